@@ -104,6 +104,9 @@ struct CBioImportDeductionFacts
     QList<CBioImportColumnTie> m_Ties;
     QList<CBioImportValueGuess> m_Guesses;
     QList<CBioImportUnprovenDecision> m_Unproven;
+    // Whether the program deduced the column set: a column it leaves out is
+    // then its own decision, which the import's check holds to the file.
+    bool m_Deduced = false;
 };
 
 // How the columns of a delimited text file become animal records: one column per

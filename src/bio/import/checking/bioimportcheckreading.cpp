@@ -156,6 +156,9 @@ bool CBioImportCheckReading::Take(int line, QByteArrayView record, const TRow &r
 
 // The mark that gives most of the first records one count of fields, two at
 // least; on a tie the first of TAB, ";", ",", "|", blank runs and a blank.
+// A record of several lines votes with each of its lines as well: a stray
+// quote that swallows rows leaves them a count of their own, which the
+// separator still gives each line.
 void CBioImportCheckReading::ChooseSeparator()
 {
     m_Chosen = true;
@@ -164,9 +167,22 @@ void CBioImportCheckReading::ChooseSeparator()
     for (const char candidate : {'\t', ';', ',', '|', kBlankRuns, ' '}) {
         m_Separator = candidate;
         std::array<qsizetype, kCheckReadingWidestVote + 1> votes{};
-        for (const SHeld &held : std::as_const(m_Held)) {
-            if (Split(held.m_Bytes))
+        const auto vote = [this, &votes](QByteArrayView record) {
+            if (Split(record))
                 ++votes[size_t(std::min(m_Cells.size(), kCheckReadingWidestVote))];
+        };
+        for (const SHeld &held : std::as_const(m_Held)) {
+            const QByteArrayView record(held.m_Bytes);
+            vote(record);
+            if (!record.contains('\n') && !record.contains('\r'))
+                continue;
+            for (qsizetype start = 0; start < record.size();) {
+                qsizetype end = start;
+                while (end < record.size() && record.at(end) != '\n' && record.at(end) != '\r')
+                    ++end;
+                vote(record.sliced(start, end - start));
+                start = end + 1;
+            }
         }
         qsizetype most = 0;
         for (size_t width = 2; width < votes.size(); ++width)

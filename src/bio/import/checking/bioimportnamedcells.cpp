@@ -7,6 +7,8 @@ void CBioImportNamedCells::Mark(int line, qsizetype column)
     m_Cells.insert(Key(line, column));
     if (!m_Expected.isEmpty())
         m_Expected.remove(Key(line, column));
+    if (!m_ExpectedSexes.isEmpty())
+        m_ExpectedSexes.remove(Key(line, column));
 }
 
 void CBioImportNamedCells::Expect(int line, qsizetype column, const QString &written)
@@ -15,6 +17,21 @@ void CBioImportNamedCells::Expect(int line, qsizetype column, const QString &wri
         return;
     m_Cells.insert(Key(line, column));
     m_Expected.insert(Key(line, column), written);
+}
+
+void CBioImportNamedCells::ExpectSex(int line, qsizetype column, int sex)
+{
+    if (column < 0)
+        return;
+    m_Cells.insert(Key(line, column));
+    m_ExpectedSexes.insert(Key(line, column), sex);
+}
+
+int CBioImportNamedCells::ExpectedSex(int line, qsizetype column) const
+{
+    if (m_ExpectedSexes.isEmpty() || IsColumnNamed(column) || m_Lines.contains(line))
+        return 0;
+    return m_ExpectedSexes.value(Key(line, column), 0);
 }
 
 const QString *CBioImportNamedCells::Expected(int line, qsizetype column) const

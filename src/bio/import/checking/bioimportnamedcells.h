@@ -26,6 +26,8 @@ public:
     void Mark(int line, qsizetype column);
     // Marks the cell, whose value the register writes back as `written`.
     void Expect(int line, qsizetype column, const QString &written);
+    // Marks the cell, whose animal the report says was read as the sex (1 male, 2 female).
+    void ExpectSex(int line, qsizetype column, int sex);
     void MarkLine(int line);
     void MarkColumn(qsizetype column);
 
@@ -38,12 +40,15 @@ public:
     // What the register must write back for a cell named alone; null where
     // nothing is expected, or its whole line or column is named.
     const QString *Expected(int line, qsizetype column) const;
+    // The sex the report says a cell's animal was read as; 0 where it says none.
+    int ExpectedSex(int line, qsizetype column) const;
 
 private:
     static quint64 Key(int line, qsizetype column) { return quint64(quint32(line)) << 32 | quint32(column); }
 
     QSet<quint64> m_Cells;
     QHash<quint64, QString> m_Expected;
+    QHash<quint64, int> m_ExpectedSexes;
     QSet<int> m_Lines;
     std::vector<bool> m_Columns;
 };

@@ -488,9 +488,14 @@ QString SeparatorName(char separator)
 } // namespace
 
 CBioImportRegisterCheck::CBioImportRegisterCheck(const CBioReg &reg, const CBioImportCols &cols,
-                                                 CBioImportCellWriter &writer, CCmnProgressTicker &ticker)
+                                                 CBioImportCellWriter &writer, CCmnProgressTicker &ticker,
+                                                 bool deduced)
     : m_Reg(reg), m_Cols(cols), m_Writer(writer), m_KeyColumn(KeyColumn(cols, writer)), m_Ticker(ticker)
 {
+    for (qsizetype c = 0; deduced && c < cols.m_Cols.size(); ++c) {
+        if (cols.m_Cols.at(c).m_Field == BioImportFieldIgnore)
+            m_LeftOut.push_back(c);
+    }
 }
 
 // The column whose cells are the animals' keys as the register writes them
@@ -510,7 +515,13 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
 {
     m_LineOf.clear();
     m_AnimalAt.clear();
+    m_RowLines.clear();
     for (const CBioImportRoundTrip::SRow &row : rows) {
+        if (row.m_Line > 0 && !m_LeftOut.empty()) {
+            if (size_t(row.m_Line) >= m_RowLines.size())
+                m_RowLines.resize(size_t(row.m_Line) + 1, false);
+            m_RowLines[size_t(row.m_Line)] = true;
+        }
         if (row.m_RecordId <= 0 || row.m_Line <= 0)
             continue;
         if (size_t(row.m_RecordId) >= m_LineOf.size())
@@ -527,6 +538,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     CBioImportCheckReading reading;
     if (file) {
         const auto row = [this, &named](int line, const QList<QByteArrayView> &cells) {
+            if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
+                TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
             if (const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr)
                 TallyRow(line, cells, *animal, named);
@@ -539,6 +552,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
     CheckColumnRoles(report);
+    CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
     CheckWideLetters(codePageNamed, report);
@@ -620,6 +634,15 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
                     ++word->m_Sexes[size_t(std::clamp(sex, 0, 2))];
             }
         }
+        // A cell the report names with the sex it was read as holds its animal to that sex.
+        if (const int stated = kind == CBioImportCellWriter::KindSex && isNamed ? named.ExpectedSex(line, c) : 0) {
+            ++tally.m_StatedSexes;
+            if (sex != stated && tally.m_AgainstStated++ == 0) {
+                tally.m_AgainstExample = SExample{QString::fromUtf8(value), line};
+                tally.m_StatedSex = stated;
+                tally.m_HeldSex = sex;
+            }
+        }
         const bool parent = col.m_Field == BioImportFieldSireId || col.m_Field == BioImportFieldDamId
                             || col.m_Field == BioImportFieldSireName || col.m_Field == BioImportFieldDamName;
         if (parent && !held && !isNamed && tally.m_Unlinked++ < qsizetype(kUnlinkedSamples))
@@ -655,6 +678,63 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
                 tally.m_Moved = SExample{written, line};
             break;
         }
+    }
+}
+
+// The values of each column the program left out, as row numbers are written:
+// counted from 0 or 1 in the order of the rows that fill it, or the file's
+// line numbers (where the first row's is its line or less).
+void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView> &cells)
+{
+    for (const qsizetype c : m_LeftOut) {
+        const QByteArrayView value = c < cells.size() ? CBioImportCheckReading::Trimmed(cells.at(c)) : QByteArrayView();
+        if (value.isEmpty())
+            continue;
+        SColumnTally &tally = m_Tallies[size_t(c)];
+        const qsizetype ordinal = tally.m_LeftOutValues++;
+        bool number = false;
+        const qint64 n = value.toLongLong(&number);
+        if (!number) {
+            tally.m_CountsRows = false;
+            tally.m_NumbersLines = false;
+        } else if (ordinal == 0) {
+            tally.m_FirstNumber = n;
+            tally.m_LineOffset = line - n;
+            tally.m_CountsRows = n == 0 || n == 1;
+            tally.m_NumbersLines = n >= 0 && n <= line;
+        } else {
+            tally.m_CountsRows = tally.m_CountsRows && n == tally.m_FirstNumber + ordinal;
+            tally.m_NumbersLines = tally.m_NumbersLines && line - n == tally.m_LineOffset;
+        }
+        if (!tally.m_CountsRows && !tally.m_NumbersLines && tally.m_NoRowNumber.m_Line == 0)
+            tally.m_NoRowNumber = SExample{QString::fromUtf8(value), line};
+    }
+}
+
+// A column under a heading that reaches no field, though the user did not
+// leave it out, must be one whose values the file shows are row numbers: any
+// other the program left out for want of a meaning, and its values are lost.
+// A column without a heading is left to the reading's shapes (R's row labels,
+// a row's notes beyond the table), which the report names.
+void CBioImportRegisterCheck::CheckLeftOutColumns(CBioImportReport &report)
+{
+    for (const qsizetype c : m_LeftOut) {
+        const SColumnTally &tally = m_Tallies[size_t(c)];
+        const QString heading = m_Cols.m_Cols.at(c).m_Label.trimmed();
+        if (heading.isEmpty() || tally.m_LeftOutValues == 0 || tally.m_CountsRows || tally.m_NumbersLines)
+            continue;
+        m_Named[size_t(c)] = true;
+        report.Notice(CBioImportReport::NoticeMisreading,
+                      kPossibleMisreading
+                          + QStringLiteral("%1 is not imported, though its %2 %3 neither row numbers nor the file's "
+                                           "line numbers (such as \"%4\" on line %5): the import may have left it "
+                                           "out for want of a meaning. Choose its meaning on the \"Columns\" page "
+                                           "of the import")
+                                .arg(QStringLiteral("the \"%1\" column").arg(heading),
+                                     CmnInt64WithThousands(tally.m_LeftOutValues),
+                                     tally.m_LeftOutValues == 1 ? QStringLiteral("value is")
+                                                                : QStringLiteral("values are"),
+                                     tally.m_NoRowNumber.m_Cell, QString::number(tally.m_NoRowNumber.m_Line)));
     }
 }
 
@@ -773,9 +853,24 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                            "page of the import")
                                 .arg(BioImportColumnLabel(m_Cols, c), what));
     };
+    const auto sexName = [](int sex) {
+        return sex == 1 ? QStringLiteral("male") : sex == 2 ? QStringLiteral("female") : QStringLiteral("of no sex");
+    };
     for (qsizetype c = 0; c < m_Cols.m_Cols.size(); ++c) {
         const SColumnTally &tally = m_Tallies[size_t(c)];
         const qint32 field = m_Cols.m_Cols.at(c).m_Field;
+        // The report says what each such word was read as: one animal held
+        // otherwise is a word read otherwise than said.
+        if (tally.m_AgainstStated > 0) {
+            notice(c, QStringLiteral("writes \"%1\" on line %2, which the report says was read as %3, but the "
+                                     "register holds its %4 %5, as it holds %6 of the %7 %8 the report says so "
+                                     "read")
+                          .arg(tally.m_AgainstExample.m_Cell, QString::number(tally.m_AgainstExample.m_Line),
+                               sexName(tally.m_StatedSex), GetBioTerm(kBioTermAnimal, BioTermLowerCase),
+                               sexName(tally.m_HeldSex), CmnInt64WithThousands(tally.m_AgainstStated),
+                               CmnInt64WithThousands(tally.m_StatedSexes), RegisterCheckAnimals(tally.m_StatedSexes)));
+            continue;
+        }
         if (tally.m_Values < kFewestCells)
             continue;
         const qsizetype moved = std::max(tally.m_SameBefore, tally.m_SameAfter);

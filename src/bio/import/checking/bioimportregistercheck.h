@@ -36,15 +36,19 @@ class QIODevice;
 // letters of another code page, keys that differ only in how they are
 // written, a column of the file whose values the register holds none of,
 // dates whose day and month trade places, parents' columns whose animals are
-// mostly of the other sex, and a parent without a line that is both sire and
-// dam of animals, as a word for no parent would be.
+// mostly of the other sex, a parent without a line that is both sire and
+// dam of animals, as a word for no parent would be, animals held as another
+// sex than the report says their word was read as, and a column the program
+// left out whose values are no row numbers.
 // One pass over the file's rows and one over the animals.
 class CBioImportRegisterCheck
 {
 public:
-    // The ticker keeps the work answering, and tells of a Cancel.
+    // The ticker keeps the work answering, and tells of a Cancel. deduced:
+    // whether the program deduced the columns, so that a column left out is
+    // its decision, not the user's.
     CBioImportRegisterCheck(const CBioReg &reg, const CBioImportCols &cols, CBioImportCellWriter &writer,
-                            CCmnProgressTicker &ticker);
+                            CCmnProgressTicker &ticker, bool deduced = false);
 
     // rows: the animal each line of the file became; values: what the round
     // trip found of each column in the file and in the register; file: the
@@ -108,8 +112,25 @@ private:
         // A parent's cells that link no animal, which no message names, and a few of them.
         qsizetype m_Unlinked = 0;
         std::vector<SExample> m_UnlinkedSamples;
+        // Cells whose animal the report says was read as a sex, those the
+        // register holds as another, and the first of them.
+        qsizetype m_StatedSexes = 0;
+        qsizetype m_AgainstStated = 0;
+        SExample m_AgainstExample;
+        int m_StatedSex = 0;
+        int m_HeldSex = 0;
+        // A column the program left out: its values, whether they still count
+        // the rows from 0 or 1 in line order or are the file's line numbers,
+        // and the first value that is neither.
+        qsizetype m_LeftOutValues = 0;
+        qint64 m_FirstNumber = 0;
+        qint64 m_LineOffset = 0;
+        bool m_CountsRows = true;
+        bool m_NumbersLines = true;
+        SExample m_NoRowNumber;
     };
-    bool ReadFile(const CBioImportCheckReading &reading, const CBioImportNamedCells &named);
+    void TallyLeftOut(int line, const QList<QByteArrayView> &cells);
+    void CheckLeftOutColumns(CBioImportReport &report);
     void TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
                   const CBioImportNamedCells &named);
     // 1 where the cell is the text as written, 0 where not, -1 where its bytes do not tell.
@@ -154,11 +175,17 @@ private:
     const CBioImportCols &m_Cols;
     CBioImportCellWriter &m_Writer;
     const qsizetype m_KeyColumn;
+    // The columns the program left out, which the file must prove row numbers.
+    std::vector<qsizetype> m_LeftOut;
     CCmnProgressTicker &m_Ticker;
     // The line of each animal of a row, by its record's ID; 0 for the parents without a line.
     std::vector<int> m_LineOf;
     // The animal of each line, by the line; 0 for none.
     std::vector<int> m_AnimalAt;
+    // The lines the import read as rows, where a column was left out: titles
+    // and notes before the heading are no row, whatever their cells hold.
+    std::vector<bool> m_RowLines;
+
     std::vector<SColumnTally> m_Tallies;
     // Columns the check has named already, so that one fault makes one notice.
     std::vector<bool> m_Named;

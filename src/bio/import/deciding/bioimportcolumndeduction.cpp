@@ -219,4 +219,6 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
         cols->m_DateFormat = CBioImportDateReading::DeduceFormat(shapes, dateFormat);
         cols->m_TiedDateFormats = CBioImportDateReading::TiedLocaleFormats(shapes, cols->m_DateFormat);
     }
+    if (facts)
+        facts->m_Deduced = true;
 }

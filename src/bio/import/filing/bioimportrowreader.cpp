@@ -559,7 +559,8 @@ void CBioImportRowReader::ReadSex(CBioRegRecord &record, qsizetype column, QStri
     record.m_Sex = m_SexMemo.Sex(cell, &gelding);
     if (gelding) {
         TallyRowReaderWord(m_GeldingWords, m_GeldingOrder, cell, line);
-        m_Report.NamedCells().Mark(line, column);
+        // The report says each was read as male.
+        m_Report.NamedCells().ExpectSex(line, column, 1);
     }
     if (record.m_Sex != 0)
         return;

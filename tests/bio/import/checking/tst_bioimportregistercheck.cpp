@@ -36,8 +36,10 @@ using TChange = std::function<void(CBioReg &)>;
 // The import of the bytes with the columns and format given, as a breeder may
 // have set them wrong, its register changed by `change` before its check: what
 // it names as possible misreadings.
+// deduced: whether the columns stand as the program deduced them, not as the
+// user set them.
 QStringList Misreadings(const QByteArray &bytes, const QString &columns, QChar separator, const QString &codec,
-                        const TChange &change = {}, bool heading = true)
+                        const TChange &change = {}, bool heading = true, bool deduced = false)
 {
     CBioImportCols cols;
     cols.SetDefaults();
@@ -52,6 +54,7 @@ QStringList Misreadings(const QByteArray &bytes, const QString &columns, QChar s
     buffer.open(QIODevice::ReadOnly);
     CBioTextImportExtras extras;
     extras.m_BeforeOwnCheck = change;
+    extras.m_Deduction.m_Deduced = deduced;
     CBioReg reg{BioTestDefaultFieldsSettings()};
     QStringList messages;
     const CCmnOutcome result =
@@ -166,8 +169,11 @@ QString MadeUpName(QRandomGenerator &random, const SScript &script, int row)
 // A herd of made-up names with sexes, births and parents by ID, its cells
 // parted by the separator given: four founders, two of each sex, and their
 // offspring; half the births write their year with two digits.
-QByteArray MadeUpHerd(quint32 seed, const SScript &script, QChar separator, bool colour)
+// geldings: the offspring's males, which sire nothing, written with a gelding's word.
+QByteArray MadeUpHerd(quint32 seed, const SScript &script, QChar separator, bool colour, bool geldings = false)
 {
+    static const QStringList kGeldingWords{QStringLiteral("gelding"), QStringLiteral("Wallach"),
+                                           QStringLiteral("hongre")};
     QRandomGenerator random(seed);
     const int rows = 8 + random.bounded(8);
     QStringList heading{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Sex"), QStringLiteral("Born"),
@@ -190,7 +196,10 @@ QByteArray MadeUpHerd(quint32 seed, const SScript &script, QChar separator, bool
                                  .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
                                  .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
                                  .arg(row % 2 == 0 ? year % 100 : year, row % 2 == 0 ? 2 : 4, 10, QLatin1Char('0'));
-        QStringList cells{id(row), name, male ? QStringLiteral("M") : QStringLiteral("F"), born, sire, dam};
+        const QString sex = !male ? QStringLiteral("F")
+                            : geldings && row >= 4 ? kGeldingWords.at(int(seed % kGeldingWords.size()))
+                                                   : QStringLiteral("M");
+        QStringList cells{id(row), name, sex, born, sire, dam};
         if (colour)
             cells.append(MadeUpWord(random, script));
         text += cells.join(separator) + u'\n';
@@ -224,6 +233,7 @@ enum ECorruption {
     CorruptDropColumn,
     CorruptBreakLinks,
     CorruptCentury,
+    CorruptCenturyLater,
     CorruptDayMonthTraded,
     CorruptParentsSwapped,
     CorruptNoParentWordAnimal,
@@ -285,11 +295,13 @@ void Corrupt(CBioReg &reg, int corruption)
             animal->m_Sire = 0;
             animal->m_Dam = 0;
             break;
-        case CorruptCentury: {
+        case CorruptCentury:
+        case CorruptCenturyLater: {
             const CCmnDateFields born = animal->DateOfBirth().Fields(CmnDateCalendarGregorian);
-            CCmnDate earlier;
-            if (born.m_Year > 0 && earlier.SetGregorianYmd(born.m_Day, born.m_Month, born.m_Year - 100))
-                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(earlier));
+            const int year = born.m_Year + (corruption == CorruptCentury ? -100 : 100);
+            CCmnDate moved;
+            if (born.m_Year > 0 && moved.SetGregorianYmd(born.m_Day, born.m_Month, year))
+                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(moved));
             break;
         }
         case CorruptDayMonthTraded: {
@@ -350,6 +362,12 @@ private slots:
     void namesAMisplacedHeading_data();
     void namesAMisplacedHeading();
     void namesAOneColumnReadingOfSuchNames();
+    void namesASexReadOtherwiseThanSaid_data();
+    void namesASexReadOtherwiseThanSaid();
+    void namesAColumnLeftOut_data();
+    void namesAColumnLeftOut();
+    void namesAColumnOfMadeUpWordsLeftOut();
+    void namesParentsByNameLeftUnlinked();
 
 private:
     CTestSettingsScope m_Settings;
@@ -512,6 +530,13 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
         << QStringLiteral("Possible misreading: the \"Sex\" column is read as the names, but its 6 values are 2 words "
                           "recurring (such as \"M\" on line 2), as a sex column's are. Check the columns' meanings")
                + page.arg("Columns");
+    // A sex column of three words, as one of unknown sexes has.
+    QTest::newRow("names from a sex column of three words")
+        << QByteArray("ID,Name,Sex\n1,Rex,M\n2,Bella,F\n3,Max,U\n4,Luna,F\n5,Bob,M\n6,Ann,U\n7,Ida,F\n8,Eva,M\n")
+        << QStringLiteral("0;1:1,1,ID;2:12,1,Called;3:6,1,Sex") << QChar(u',') << "UTF-8"
+        << QStringLiteral("Possible misreading: the \"Sex\" column is read as the names, but its 8 values are 3 words "
+                          "recurring (such as \"M\" on line 2), as a sex column's are. Check the columns' meanings")
+               + page.arg("Columns");
     QTest::newRow("names from a date column")
         << QByteArray("ID,Name,Born\n1,Rex,01/02/2015\n2,Bella,03/04/2016\n3,Max,05/06/2017\n")
         << QStringLiteral("0;1:1,1,ID;2:12,1,Called;3:6,1,Born") << QChar(u',') << "UTF-8"
@@ -667,6 +692,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
                                                          << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
                                        << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("a century later") << int(CorruptCenturyLater)
+                                     << QStringLiteral("the century of its two-digit years may be another") << 0
+                                     << QStringLiteral("UTF-8");
 }
 
 // A right import of generated herds, its register then changed as a misreading
@@ -738,6 +766,117 @@ void TestBioImportRegisterCheck::namesAMisplacedHeading()
     QFETCH(QString, named);
     const QStringList said = Misreadings(file, columns, u',', QStringLiteral("UTF-8"), {}, heading);
     QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+}
+
+void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid_data()
+{
+    // The sex the register holds the geldings as; -1 for as read.
+    QTest::addColumn<int>("held");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("geldings held male, as said") << -1 << QString();
+    QTest::newRow("geldings held female")
+        << 2 << QStringLiteral("which the report says was read as male, but the register holds its animal female");
+    QTest::newRow("geldings held of no sex")
+        << 0 << QStringLiteral("which the report says was read as male, but the register holds its animal of no sex");
+}
+
+// Generated herds whose males among the offspring are geldings, which the
+// report says were read as male: the check holds each to it.
+void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
+{
+    QFETCH(int, held);
+    QFETCH(QString, named);
+    // A gelding's word read otherwise: the offspring's males, all geldings, held so.
+    const TChange geldingsHeld = [held](CBioReg &reg) {
+        for (CBioRegRecord *animal : Animals(reg)) {
+            if (animal->m_Sex == 1 && animal->m_Sire > 0)
+                animal->m_Sex = held;
+        }
+    };
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QByteArray file = MadeUpHerd(seed, kScripts[seed % std::size(kScripts)], u',', true, true);
+        if (!file.contains("gelding") && !file.contains("Wallach") && !file.contains("hongre"))
+            continue;
+        const QStringList said = Misreadings(file, kHerdColumns, u',', QStringLiteral("UTF-8"),
+                                             held >= 0 ? geldingsHeld : TChange());
+        const bool right = named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1;
+        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRegisterCheck::namesAColumnLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    // Whether the program deduced the columns, rather than the user setting them.
+    QTest::addColumn<bool>("deduced");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    const QString idNameX = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:13,1,X");
+    const QString xIdName = QStringLiteral("0;1:13,1,X;2:1,1,ID;3:6,1,Name");
+    const QString notImported = QStringLiteral("the \"X\" column is not imported, though its 3 values are neither "
+                                               "row numbers nor the file's line numbers (such as \"%1\" on line %2)");
+    QTest::newRow("words") << QByteArray("ID,Name,X\nA1,Rex,brown\nA2,Bella,black\nA3,Max,brown\n") << idNameX
+                           << true << notImported.arg("brown").arg(2);
+    QTest::newRow("numbers that count nothing")
+        << QByteArray("ID,Name,X\nA1,Rex,12\nA2,Bella,7\nA3,Max,30\n") << idNameX << true
+        << notImported.arg("12").arg(2);
+    QTest::newRow("row numbers but one")
+        << QByteArray("X,ID,Name\n1,A1,Rex\n2,A2,Bella\n4,A3,Max\n") << xIdName << true
+        << notImported.arg("4").arg(4);
+    QTest::newRow("row numbers from 1") << QByteArray("X,ID,Name\n1,A1,Rex\n2,A2,Bella\n3,A3,Max\n") << xIdName
+                                        << true << QString();
+    QTest::newRow("row numbers from 0") << QByteArray("X,ID,Name\n0,A1,Rex\n1,A2,Bella\n2,A3,Max\n") << xIdName
+                                        << true << QString();
+    // A blank line is no row: the count goes on from the row before.
+    QTest::newRow("row numbers over a blank line")
+        << QByteArray("X,ID,Name\n1,A1,Rex\n\n2,A2,Bella\n3,A3,Max\n") << xIdName << true << QString();
+    QTest::newRow("the file's line numbers")
+        << QByteArray("X,ID,Name\n2,A1,Rex\n3,A2,Bella\n4,A3,Max\n") << xIdName << true << QString();
+    QTest::newRow("the file's line numbers past a blank line")
+        << QByteArray("X,ID,Name\n2,A1,Rex\n\n4,A2,Bella\n5,A3,Max\n") << xIdName << true << QString();
+    QTest::newRow("row labels under no heading")
+        << QByteArray("ID,Name\n541,A1,Rex\n542,A2,Bella\n600,A3,Max\n") << QStringLiteral("0;1:13,1,;2:1,1,ID;3:6,1,Name")
+        << true << QString();
+    QTest::newRow("words the user left out")
+        << QByteArray("ID,Name,X\nA1,Rex,brown\nA2,Bella,black\nA3,Max,brown\n") << idNameX << false << QString();
+}
+
+void TestBioImportRegisterCheck::namesAColumnLeftOut()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(bool, deduced);
+    QFETCH(QString, named);
+    const QStringList said = Misreadings(file, columns, u',', QStringLiteral("UTF-8"), {}, true, deduced);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+}
+
+// Generated herds whose column of made-up words, in any script, the program
+// left out: each is named, whatever its words.
+void TestBioImportRegisterCheck::namesAColumnOfMadeUpWordsLeftOut()
+{
+    const QString columns = QString(kHerdColumns).replace(QStringLiteral("7:12,1,Colour"), QStringLiteral("7:13,1,Colour"));
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QByteArray file = MadeUpHerd(seed, kScripts[seed % std::size(kScripts)], u',', true);
+        const QStringList said = Misreadings(file, columns, u',', QStringLiteral("UTF-8"), {}, true, true);
+        QVERIFY2(said.size() == 1 && said.first().contains(QStringLiteral("the \"Colour\" column is not imported")),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+// Parents given by name whose links the register lost: their cells are the
+// names of animals of the file, as the check finds them among the names.
+void TestBioImportRegisterCheck::namesParentsByNameLeftUnlinked()
+{
+    const QByteArray file("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,Rex,Bella\n4,Luna,Rex,Bella\n5,Ida,Max,Luna\n");
+    const QStringList said = Misreadings(file, QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:7,1,Sire;4:8,1,Dam"), u',',
+                                         QStringLiteral("UTF-8"), [](CBioReg &reg) { Corrupt(reg, CorruptBreakLinks); });
+    QVERIFY2(said.filter(QStringLiteral("the \"Sire\" column links no parent on 3 of its 3 rows")).size() == 1,
+             qPrintable(said.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRegisterCheck)
