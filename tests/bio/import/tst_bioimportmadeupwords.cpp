@@ -33,21 +33,33 @@ struct CMadeUpHerd
     qsizetype m_MissingCells = 0;
 };
 
+// Made-up names or capitalised words, none twice in any letter case.
+class CFreshWords
+{
+public:
+    explicit CFreshWords(CSheetMadeUpWords &words) : m_Words(words) {}
+    QString operator()(bool name)
+    {
+        for (;;) {
+            const QString word = name ? m_Words.Name() : m_Words.Capitalised();
+            if (!m_Used.contains(word, Qt::CaseInsensitive)) {
+                m_Used.append(word);
+                return word;
+            }
+        }
+    }
+
+private:
+    CSheetMadeUpWords &m_Words;
+    QStringList m_Used;
+};
+
 CMadeUpHerd MakeMadeUpHerd(quint32 seed, bool oneRow, bool birth)
 {
     CSheetMadeUpWords words{CSheetRandom(seed)};
     CSheetRandom random(seed + 1000);
     CMadeUpHerd herd;
-    QStringList used;
-    const auto fresh = [&](bool name) {
-        for (;;) {
-            const QString word = name ? words.Name() : words.Capitalised();
-            if (!used.contains(word, Qt::CaseInsensitive)) {
-                used.append(word);
-                return word;
-            }
-        }
-    };
+    CFreshWords fresh(words);
     const QStringList headings{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
     const QString male = fresh(false);
     const QString female = fresh(false);
@@ -113,16 +125,7 @@ CFilledHerd MakeFilledHerd(const QString &script, bool damFilled, int percent, c
         ++seed;
     CSheetMadeUpWords words{CSheetRandom(seed)};
     CSheetRandom random(seed + 1000);
-    QStringList used;
-    const auto fresh = [&](bool name) {
-        for (;;) {
-            const QString word = name ? words.Name() : words.Capitalised();
-            if (!used.contains(word, Qt::CaseInsensitive)) {
-                used.append(word);
-                return word;
-            }
-        }
-    };
+    CFreshWords fresh(words);
     CFilledHerd herd;
     const QStringList headings{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
     const QString male = fresh(false);

@@ -217,6 +217,27 @@ QString MadeUpWord(QRandomGenerator &random, const CScript &script)
     return word;
 }
 
+// Made-up words of the script, none twice.
+class CFreshWords
+{
+public:
+    CFreshWords(QRandomGenerator &random, const CScript &script) : m_Random(random), m_Script(script) {}
+    QString operator()()
+    {
+        QString word;
+        do
+            word = MadeUpWord(m_Random, m_Script);
+        while (m_Used.contains(word));
+        m_Used.insert(word);
+        return word;
+    }
+
+private:
+    QRandomGenerator &m_Random;
+    const CScript &m_Script;
+    QSet<QString> m_Used;
+};
+
 // A herd whose headings, names and sex words no list knows, with a registry
 // number in front: the parents named by their numbers or their names, the
 // sire's column or the dam's first, a column of small numbers beside.
@@ -224,15 +245,7 @@ CHerd MadeUpHerd(quint32 seed)
 {
     QRandomGenerator random(seed);
     const CScript &script = kScripts[random.bounded(int(std::size(kScripts)))];
-    QSet<QString> used;
-    const auto fresh = [&]() {
-        QString word;
-        do
-            word = MadeUpWord(random, script);
-        while (used.contains(word));
-        used.insert(word);
-        return word;
-    };
+    CFreshWords fresh(random, script);
     const int count = 30 + int(random.bounded(60));
     const bool byName = random.bounded(2) == 0;
     const bool damFirst = random.bounded(2) == 0;
@@ -284,15 +297,7 @@ struct CDenseShape
 CHerd DenseMadeUpHerd(quint32 seed, const CDenseShape &shape, const CScript &script)
 {
     QRandomGenerator random(seed);
-    QSet<QString> used;
-    const auto fresh = [&]() {
-        QString word;
-        do
-            word = MadeUpWord(random, script);
-        while (used.contains(word));
-        used.insert(word);
-        return word;
-    };
+    CFreshWords fresh(random, script);
     const int count = 40 + int(random.bounded(40));
     const QString male = fresh();
     const QString female = fresh();
