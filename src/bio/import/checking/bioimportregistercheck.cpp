@@ -686,6 +686,10 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
 // line numbers (where the first row's is its line or less).
 void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView> &cells)
 {
+    // A line this reading splits otherwise than into the import's columns (its
+    // separator misled by titles above the heading) tells nothing of a column.
+    if (cells.size() != m_Cols.m_Cols.size())
+        return;
     for (const qsizetype c : m_LeftOut) {
         const QByteArrayView value = c < cells.size() ? CBioImportCheckReading::Trimmed(cells.at(c)) : QByteArrayView();
         if (value.isEmpty())
