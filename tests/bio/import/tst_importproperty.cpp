@@ -170,6 +170,8 @@ private slots:
     void init();
     void cleanup();
     void everyCellArrivesOrIsNamed();
+    void seedsFarOutArriveOrAreNamed_data();
+    void seedsFarOutArriveOrAreNamed();
     void madeUpWordsArriveOrAreAsked();
 
 private:
@@ -219,6 +221,23 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
                             .arg(shapeNames)
                             .arg(run.m_NamedByCheck.size())
                             .arg(run.m_Failed.mid(0, kNamedInSummary).join(u'\n'))));
+}
+
+void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // Files of ranges the suite does not run, that once came in wrong or were
+    // called misread: pandas' index beside titles whose marks misled the
+    // check's own reading of the columns.
+    for (const quint32 seed : {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u})
+        QTest::addRow("%u", seed) << seed;
+}
+
+void TestImportProperty::seedsFarOutArriveOrAreNamed()
+{
+    QFETCH(quint32, seed);
+    const SImportPropertyRun run = RunImportProperty(seed, 1, OrvTestSpreadsheetShapes(QStringLiteral("default"), nullptr));
+    QVERIFY2(run.m_Failed.isEmpty(), qPrintable(run.m_Failed.join(u'\n')));
 }
 
 // Files no list can read: headings, names, sex words and words for no parent

@@ -532,6 +532,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         m_AnimalAt[size_t(row.m_Line)] = row.m_RecordId;
     }
     m_Tallies.assign(size_t(m_Cols.m_Cols.size()), SColumnTally());
+    m_LeftOutRowsSplitAlike = 0;
+    m_LeftOutRowsSplitOtherwise = 0;
     m_Named.assign(size_t(m_Cols.m_Cols.size()), false);
     if (m_Ticker.TickNow())
         return false;
@@ -686,25 +688,30 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
 // line numbers (where the first row's is its line or less).
 void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView> &cells)
 {
-    // A line this reading splits otherwise than into the import's columns (its
-    // separator misled by titles above the heading) tells nothing of a column.
-    if (cells.size() != m_Cols.m_Cols.size())
+    // Where this reading splits a row otherwise than into the import's columns
+    // (a ragged row, or its separator misled by titles above the heading), the
+    // row's cells say nothing of the import's columns; it still counts among
+    // the rows that row numbers count.
+    if (cells.size() != m_Cols.m_Cols.size()) {
+        ++m_LeftOutRowsSplitOtherwise;
         return;
+    }
+    ++m_LeftOutRowsSplitAlike;
     for (const qsizetype c : m_LeftOut) {
         const QByteArrayView value = c < cells.size() ? CBioImportCheckReading::Trimmed(cells.at(c)) : QByteArrayView();
         if (value.isEmpty())
             continue;
         SColumnTally &tally = m_Tallies[size_t(c)];
-        const qsizetype ordinal = tally.m_LeftOutValues++;
+        const qsizetype ordinal = tally.m_LeftOutValues++ + m_LeftOutRowsSplitOtherwise;
         bool number = false;
         const qint64 n = value.toLongLong(&number);
         if (!number) {
             tally.m_CountsRows = false;
             tally.m_NumbersLines = false;
-        } else if (ordinal == 0) {
-            tally.m_FirstNumber = n;
+        } else if (tally.m_LeftOutValues == 1) {
+            tally.m_FirstNumber = n - ordinal;
             tally.m_LineOffset = line - n;
-            tally.m_CountsRows = n == 0 || n == 1;
+            tally.m_CountsRows = tally.m_FirstNumber == 0 || tally.m_FirstNumber == 1;
             tally.m_NumbersLines = n >= 0 && n <= line;
         } else {
             tally.m_CountsRows = tally.m_CountsRows && n == tally.m_FirstNumber + ordinal;
@@ -722,6 +729,10 @@ void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView>
 // a row's notes beyond the table), which the report names.
 void CBioImportRegisterCheck::CheckLeftOutColumns(CBioImportReport &report)
 {
+    // Where this reading splits most rows otherwise than the import, it has not
+    // read the import's columns: the rule keeps silent rather than cry wolf.
+    if (m_LeftOutRowsSplitOtherwise * 2 > m_LeftOutRowsSplitAlike)
+        return;
     for (const qsizetype c : m_LeftOut) {
         const SColumnTally &tally = m_Tallies[size_t(c)];
         const QString heading = m_Cols.m_Cols.at(c).m_Label.trimmed();

@@ -177,6 +177,9 @@ private:
     const qsizetype m_KeyColumn;
     // The columns the program left out, which the file must prove row numbers.
     std::vector<qsizetype> m_LeftOut;
+    // The rows this reading split into the import's columns, and otherwise.
+    qsizetype m_LeftOutRowsSplitAlike = 0;
+    qsizetype m_LeftOutRowsSplitOtherwise = 0;
     CCmnProgressTicker &m_Ticker;
     // The line of each animal of a row, by its record's ID; 0 for the parents without a line.
     std::vector<int> m_LineOf;
