@@ -160,6 +160,13 @@ void Free(SReleaseWork &work)
 // a few small values do not earn.
 constexpr qsizetype kGiveBackParts = 100000;
 
+// How much more than after its last giving back the process must hold before
+// it gives back again. An import of genea140 (41,523 animals) and its close
+// leave some 10 to 25 MB more; given back, the next import faulted all of it in
+// again page by page, a third of its time. A document of 100,000 records and
+// more leaves far more.
+constexpr qint64 kGiveBackBytes = qint64(64) << 20;
+
 // At the program's end, frees here what still waits, the windows gone: nothing
 // is left unfreed, for a leak checker to report.
 void FreeAllHere()
@@ -233,7 +240,7 @@ void FreeInTurn()
             // machine and seconds on one core, with a window frozen meanwhile.
             // So only where no window is shown.
             if (!CCmnEventLoopWaits::Instance().WindowsShown())
-                CmnGiveBackFreedMemory();
+                CmnGiveBackFreedMemoryBeyond(kGiveBackBytes);
             lock.lock();
             freedParts = 0;
             continue;

@@ -23,6 +23,7 @@ class TestCmnGiveBackFreedMemory : public QObject
 private slots:
     void initTestCase();
     void manyThreadsShareFewArenas();
+    void givesBackOncePastItsBound();
 };
 
 void TestCmnGiveBackFreedMemory::initTestCase()
@@ -74,6 +75,40 @@ void TestCmnGiveBackFreedMemory::manyThreadsShareFewArenas()
     QVERIFY2(ArenasInUse() <= kCmnAllocatorArenas, qPrintable(QString::number(ArenasInUse())));
 #else
     QSKIP("Only glibc's allocator, outside the sanitizers, is bounded here.");
+#endif
+}
+
+// Memory freed since the last giving back is kept below the bound, for the
+// next document to reuse without faulting it in again, and given back past it.
+void TestCmnGiveBackFreedMemory::givesBackOncePastItsBound()
+{
+#if defined(ORV_GLIBC_HEAP)
+    constexpr qint64 kFreedBytes = qint64(48) << 20;
+    constexpr size_t kBlockBytes = 4000;
+    CmnGiveBackFreedMemory();
+    // One block of every 256 kept between the freed ones, as a window's own
+    // blocks lie among a document's: the heap cannot shrink from its end on its own.
+    std::vector<void *> blocks;
+    std::vector<void *> kept;
+    blocks.reserve(size_t(kFreedBytes) / kBlockBytes);
+    for (qint64 n = 0; n < kFreedBytes / qint64(kBlockBytes); ++n) {
+        void *block = std::malloc(kBlockBytes);
+        std::memset(block, 1, kBlockBytes);
+        (n % 256 == 255 ? kept : blocks).push_back(block);
+    }
+    for (void *block : blocks)
+        std::free(block);
+    const qint64 held = CmnAnonymousResidentBytes();
+    QVERIFY(!CmnGiveBackFreedMemoryBeyond(kFreedBytes * 4));
+    QCOMPARE_GT(CmnAnonymousResidentBytes(), held - kFreedBytes / 2);
+    QVERIFY(CmnGiveBackFreedMemoryBeyond(kFreedBytes / 2));
+    QCOMPARE_LT(CmnAnonymousResidentBytes(), held - kFreedBytes / 2);
+    // Just given back, it has nothing more to give.
+    QVERIFY(!CmnGiveBackFreedMemoryBeyond(kFreedBytes / 2));
+    for (void *block : kept)
+        std::free(block);
+#else
+    QSKIP("Only glibc's allocator, outside the sanitizers, is trimmed here.");
 #endif
 }
 
