@@ -368,6 +368,7 @@ private slots:
     void namesAColumnLeftOut();
     void namesAColumnOfMadeUpWordsLeftOut();
     void namesParentsByNameLeftUnlinked();
+    void namesParentsKeptApartFromRowsOfTheirKey();
 
 private:
     CTestSettingsScope m_Settings;
@@ -879,5 +880,22 @@ void TestBioImportRegisterCheck::namesParentsByNameLeftUnlinked()
              qPrintable(said.join(u'\n')));
 }
 
+// With the names as the keys, the import keeps each dam the sires' column names
+// apart from her row, as a new male of her name without a line of his own, and
+// each sire the dams' column names likewise: only the rows' keys tell.
+void TestBioImportRegisterCheck::namesParentsKeptApartFromRowsOfTheirKey()
+{
+    const QByteArray file("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nMax,M,,\nLuna,F,,\nMoritz,M,Bella,Rex\n"
+                          "Anna,F,Luna,Max\nOtto,M,Bella,Max\nIda,F,Luna,Rex\n");
+    const QString notice = QStringLiteral(
+        "Possible misreading: the \"%1\" column is read as the %2s, but 4 of the 4 parents it links are %3s of the "
+        "file, or kept apart from one (such as \"%4\" on line 6): the sires' and the dams' columns may be the other "
+        "way round. Check the parents on the \"Columns\" page of the import.");
+    QCOMPARE(Misreadings(file, QStringLiteral("0;1:1,1,Name;2:4,1,Sex;3:2,1,Sire;4:3,1,Dam"), u',',
+                         QStringLiteral("UTF-8")),
+             QStringList({notice.arg("Sire", "sire", "female", "Bella"), notice.arg("Dam", "dam", "male", "Rex")}));
+}
+
 QTEST_GUILESS_MAIN(TestBioImportRegisterCheck)
 #include "tst_bioimportregistercheck.moc"
+
