@@ -162,9 +162,9 @@ constexpr qsizetype kGiveBackParts = 100000;
 
 // How much more than after its last giving back the process must hold before
 // it gives back again. An import of genea140 (41,523 animals) and its close
-// leave some 10 to 25 MB more; given back, the next import faulted all of it in
-// again page by page, a third of its time. A document of 100,000 records and
-// more leaves far more.
+// leave some 10 to 25 MB more, which the next import of its size reuses: given
+// back, it faulted all of it in again page by page. A document of a million
+// records leaves hundreds of megabytes.
 constexpr qint64 kGiveBackBytes = qint64(64) << 20;
 
 // At the program's end, frees here what still waits, the windows gone: nothing
