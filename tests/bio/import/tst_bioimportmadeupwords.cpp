@@ -512,7 +512,7 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()
 
 // Beside a key of numbers under headings no list knows, texts are the
 // animals' names only where the file proves it: weights written with a
-// decimal comma hold digits, as names do not, and a few owners over a dozen
+// decimal comma hold no letter, as names do, and a few owners over a dozen
 // rows are as different as names would be. Each stays a field of its
 // heading, its values as written, and the names are the keys'.
 void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()

@@ -624,9 +624,11 @@ bool CBioImportColumnDeductionRun::GivesWayTo(qsizetype c, const SLinkedRole &ro
     return false;
 }
 
-QStringList CBioImportColumnDeductionRun::SharedNoParentWords(qsizetype a, qsizetype b) const
+QStringList CBioImportColumnDeductionRun::SharedNoParentWords(qsizetype a, qsizetype b, qsizetype *rows) const
 {
     QStringList words;
+    if (rows)
+        *rows = 0;
     const CEvidence::SColumn *values = m_Evidence->Column(a);
     if (!values)
         return words;
@@ -640,8 +642,20 @@ QStringList CBioImportColumnDeductionRun::SharedNoParentWords(qsizetype a, qsize
     };
     for (const QStringList &row : m_Rows) {
         const QString value = row.value(a).trimmed();
-        if (value.isEmpty() || value != row.value(b).trimmed() || words.contains(value))
+        if (value.isEmpty() || value != row.value(b).trimmed())
             continue;
+        // A value in a third cell of the row too is a writer's filler for
+        // any missing value, not the two parents.
+        qsizetype cells = 0;
+        for (const QString &cell : row)
+            cells += cell.trimmed() == value ? 1 : 0;
+        if (cells > 2)
+            continue;
+        if (words.contains(value)) {
+            if (rows)
+                ++*rows;
+            continue;
+        }
         const size_t hash = CBioImportDistinctValues::Hash(value);
         const auto found = values->m_Distinct.constFind(hash);
         // Listed words are none already; numbers that agree in a row are as
@@ -650,6 +664,8 @@ QStringList CBioImportColumnDeductionRun::SharedNoParentWords(qsizetype a, qsize
             || namesAnAnimal(hash))
             continue;
         words.append(value);
+        if (rows)
+            ++*rows;
     }
     words.sort();
     return words;
@@ -718,12 +734,15 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
         return;
     }
     // Neither parent taken: a pair of columns that share the word, each
-    // naming an animal of the file by the key, or each by the names.
+    // naming an animal of the file by the key, or each by the names; or one
+    // of them naming one, where the word stands as both in two rows or more,
+    // as founders write it.
     for (qsizetype i = 0; i < open.size(); ++i) {
         for (qsizetype j = i + 1; j < open.size(); ++j) {
             const qsizetype a = open.at(i);
             const qsizetype b = open.at(j);
-            const QStringList words = SharedNoParentWords(a, b);
+            qsizetype rows = 0;
+            const QStringList words = SharedNoParentWords(a, b, &rows);
             if (words.isEmpty())
                 continue;
             qint32 by = -1;
@@ -732,7 +751,7 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
                     const CEvidence::SLinks links = m_Evidence->Links(c, animals);
                     return links.m_Hits > 0 && links.m_OwnRows * 2 <= links.m_Distinct;
                 };
-                if (by < 0 && animals >= 0 && names(a) && names(b))
+                if (by < 0 && animals >= 0 && (names(a) || names(b)) && ((names(a) && names(b)) || rows >= 2))
                     by = animals;
             }
             if (by < 0)
@@ -740,8 +759,9 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
             const bool byName = by != key;
             const QString why =
                 QStringLiteral("by its place, as the first of the \"%1\" and \"%2\" columns, which name %3 of the "
-                               "file and share %4 as both parents of a row, the file's word for no parent: %5; "
-                               "no sex tells the %6' column from the %7', and their links are too few to prove them")
+                               "file between them and share %4 as both parents of a row, the file's word for no "
+                               "parent: %5; no sex tells the %6' column from the %7', and their links are too few to "
+                               "prove them")
                     .arg(Heading(a), Heading(b), animals, quoted(words), none,
                          GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
@@ -933,9 +953,9 @@ void CBioImportColumnDeductionRun::ByValues()
         // digits, some of them plain numbers (a registry's beside the key:
         // "AB-123456", "7007599"), are no names, nor a few colours each on
         // many rows; "Rex 12" may be one.
-        // Decimals with a comma ("30,6") are texts that hold digits all the same.
-        const bool words = facts.m_WithDigits * 2 <= facts.m_Values
-                           && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values);
+        // Decimals with a comma ("30,6") are texts without a letter, as no names are.
+        const bool words = (!facts.Has(CEvidence::KindInteger) || facts.m_WithDigits * 2 <= facts.m_Values)
+                           && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values) && MostHoldLetters(c);
         // With the whole file, texts are the names only where the file proves
         // it, as under a heading no list knows: an owner's or a note's few
         // words differ on a few rows too. Where not, they stay a field, said.
@@ -960,6 +980,20 @@ void CBioImportColumnDeductionRun::ByValues()
         if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser && Col(c).m_Field != BioImportFieldIgnore)
             Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
     }
+}
+
+bool CBioImportColumnDeductionRun::MostHoldLetters(qsizetype c) const
+{
+    qsizetype values = 0;
+    qsizetype lettered = 0;
+    for (const QStringList &row : m_Rows) {
+        const QString value = row.value(c).trimmed();
+        if (value.isEmpty())
+            continue;
+        ++values;
+        lettered += std::any_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.isLetter(); }) ? 1 : 0;
+    }
+    return lettered * 2 > values;
 }
 
 CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyTheParentsName(qsizetype first) const

@@ -169,7 +169,8 @@ private:
     // The values that stand in both columns in one row and name no animal of
     // the file, the file's own words rather than numbers or listed words: no
     // animal is both parents of a row, so such a value is its word for none.
-    QStringList SharedNoParentWords(qsizetype a, qsizetype b) const;
+    // rows: where given, the rows that hold one of them so.
+    QStringList SharedNoParentWords(qsizetype a, qsizetype b, qsizetype *rows = nullptr) const;
     // A parent's column that names few animals of the file, its other cells
     // parents without a line and the file's word for no parent, reads as no
     // parent by its links; but that word stands in it and in the other
@@ -206,6 +207,10 @@ private:
     // A parent's column decided by its heading whose values name animals nearly
     // all of the other sex: the heading stands, and a note says so.
     void NoteContradictions();
+
+    // Most of the column's values hold a letter, as names do: numbers written
+    // with a decimal comma ("30,6") or codes of digits and marks hold none.
+    bool MostHoldLetters(qsizetype c) const;
 
     // No heading the table knows: the first column of plain values, all different
     // and none empty, is the ID, else a column taken by its place and said so;
