@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -165,6 +166,108 @@ CFilledHerd MakeFilledHerd(const QString &script, bool damFilled, int percent, c
     return herd;
 }
 
+// A small herd keyed by made-up names, parents by name, whose parents'
+// columns name few animals of the file: most of their cells are parents
+// without a line of their own and the file's word for no parent, which the
+// founders write as both parents. With sireNamesMost, the sires' column names
+// animals of the file in most of its cells and the dams' column in none;
+// otherwise each names one.
+struct CWordHerd
+{
+    QByteArray m_Bytes;
+    QString m_NoParent;
+    QStringList m_Headings;
+    // By name, the sire and dam the file gives ("" for none); the parents
+    // without a line among them.
+    QHash<QString, QPair<QString, QString>> m_Parents;
+    QStringList m_Outside;
+};
+
+CWordHerd MakeWordHerd(const QString &script, bool sireNamesMost)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CSheetRandom random(seed + 1000);
+    CFreshWords fresh(words);
+    CWordHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    herd.m_NoParent = fresh(false);
+    constexpr int kAnimals = 9;
+    constexpr int kFounders = 3;
+    QStringList lines{herd.m_Headings.join(u';')};
+    QStringList males;
+    QStringList females;
+    // Parents without a line, some written again in the role they have.
+    QStringList outsideSires;
+    QStringList outsideDams;
+    const auto outside = [&](QStringList &met) {
+        if (!met.isEmpty() && random.Chance(40))
+            return met.at(random.Roll(int(met.size())));
+        met.append(fresh(true));
+        herd.m_Outside.append(met.constLast());
+        return met.constLast();
+    };
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString name = fresh(true);
+        const bool isMale = i % 2 == 0;
+        QString sire;
+        QString dam;
+        if (i >= kFounders) {
+            const bool fileSire = sireNamesMost || i == kFounders;
+            sire = fileSire ? males.at(random.Roll(int(males.size()))) : outside(outsideSires);
+            dam = !sireNamesMost && i == kFounders + 1 ? females.at(random.Roll(int(females.size())))
+                                                       : outside(outsideDams);
+        }
+        (isMale ? males : females).append(name);
+        herd.m_Parents.insert(name, {sire, dam});
+        const QString sireCell = sire.isEmpty() ? herd.m_NoParent : sire;
+        const QString damCell = dam.isEmpty() ? herd.m_NoParent : dam;
+        lines.append(QStringList{name, isMale ? male : female, sireCell, damCell}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A herd keyed by numbers under made-up headings, parents by their numbers,
+// beside a column of texts that are no names: weights written with a decimal
+// comma over more rows than prove names by their count alone, or a few
+// owners' names over a dozen rows, each on two of them.
+QByteArray MakeNumberedHerdBeside(const QString &script, bool weights)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CSheetRandom random(seed + 1000);
+    CFreshWords fresh(words);
+    const QStringList headings{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList owners;
+    for (int i = 0; i < 6; ++i)
+        owners.append(fresh(true));
+    const int animals = weights ? 16 : 12;
+    constexpr int kFounders = 4;
+    QStringList lines{headings.join(u'\t')};
+    QStringList males;
+    QStringList females;
+    for (int i = 0; i < animals; ++i) {
+        const QString id = QString::number(700 + i);
+        const bool isMale = i % 2 == 0;
+        const QString sire = i < kFounders ? QString() : males.at(random.Roll(int(males.size())));
+        const QString dam = i < kFounders ? QString() : females.at(random.Roll(int(females.size())));
+        (isMale ? males : females).append(id);
+        const QString beside = weights ? QStringLiteral("%1,%2").arg(20 + random.Roll(40)).arg(random.Roll(10))
+                                       : owners.at(i % owners.size());
+        lines.append(QStringList{id, isMale ? male : female, sire, dam, beside}.join(u'\t'));
+    }
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
+
 QString NameOf(const CBioReg &reg, int id)
 {
     return id > 0 ? reg.GetBioRecord(id)->m_Name : QString();
@@ -187,6 +290,10 @@ private slots:
     void takesDatesAmongAWordForAMissingOne();
     void takesTheParentsColumnTheFilesWordFills_data();
     void takesTheParentsColumnTheFilesWordFills();
+    void takesTheParentsByTheWordTheyShare_data();
+    void takesTheParentsByTheWordTheyShare();
+    void keepsTextsThatProveNoNamesAsAField_data();
+    void keepsTextsThatProveNoNamesAsAField();
 
 private:
     CTestSettingsScope m_Settings;
@@ -334,6 +441,99 @@ void TestBioImportMadeUpWords::takesTheParentsColumnTheFilesWordFills()
     // More than half the column's cells: the links alone would not have taken it.
     const QString weighed = QStringLiteral("cells of \"%1\" were weighed as no parent").arg(herd.m_NoParent);
     QCOMPARE(run.m_Messages.filter(weighed).size(), listedWord.isEmpty() && percent > 50 ? 1 : 0);
+}
+
+void TestBioImportMadeUpWords::takesTheParentsByTheWordTheyShare_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("sireNamesMost");
+    for (const char *script : {"Latin", "Cyrillic", "Armenian", "Georgian", "Arabic", "kana", "hangul", "Devanagari"}) {
+        QTest::addRow("%s, beside the sires' column", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, neither column taken", script) << QString::fromLatin1(script) << false;
+    }
+}
+
+// Parents' columns that name too few animals of the file for their links to
+// prove them, their other cells parents without a line and the file's own
+// word for no parent, which the founders write as both parents: the word they
+// share in a row tells them the parents' columns. The register does not prove
+// it, so the report says so first and the values are kept as written too; no
+// animal is made of the word, and each animal keeps the parents the file gives.
+void TestBioImportMadeUpWords::takesTheParentsByTheWordTheyShare()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, sireNamesMost);
+    const CWordHerd herd = MakeWordHerd(script, sireNamesMost);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    const QList<qint32> parents{run.m_Cols.m_Cols.value(2).m_Field, run.m_Cols.m_Cols.value(3).m_Field};
+    QVERIFY2(parents == QList<qint32>({BioImportFieldSireId, BioImportFieldDamId})
+                 || parents == QList<qint32>({BioImportFieldDamId, BioImportFieldSireId}),
+             qPrintable(story));
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
+    const bool swapped = parents.constFirst() == BioImportFieldDamId;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        QVERIFY2(animal->m_Name != herd.m_NoParent, qPrintable(story));
+        if (!herd.m_Parents.contains(animal->m_Name)) {
+            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
+            continue;
+        }
+        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, swapped ? animal->m_Dam : animal->m_Sire), given.first);
+        QCOMPARE(NameOf(reg, swapped ? animal->m_Sire : animal->m_Dam), given.second);
+    }
+    // The doubt comes before all else, naming the column the word decided.
+    const QString dams = herd.m_Headings.at(3);
+    const qsizetype stated = run.m_Messages.indexOf(
+        QRegularExpression(QStringLiteral("^The file does not prove the (sire|dam)'s column: the \"%1\" column was "
+                                          "taken .*\"%2\".*")
+                               .arg(QRegularExpression::escape(dams), QRegularExpression::escape(herd.m_NoParent))));
+    QVERIFY2(stated >= 0, qPrintable(story));
+    for (qsizetype i = 0; i < stated; ++i)
+        QVERIFY2(run.m_Messages.at(i).startsWith(QStringLiteral("The file does not prove ")), qPrintable(story));
+    QVERIFY2(!run.m_Messages.filter(QStringLiteral("The \"%1\" column was read as").arg(dams))
+                  .filter(QStringLiteral("its values were kept as written in the field"))
+                  .isEmpty(),
+             qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("weights");
+    for (const char *script : {"Latin", "Greek", "Hebrew", "hangul", "Devanagari"}) {
+        QTest::addRow("%s, weights", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, owners", script) << QString::fromLatin1(script) << false;
+    }
+}
+
+// Beside a key of numbers under headings no list knows, texts are the
+// animals' names only where the file proves it: weights written with a
+// decimal comma hold no letter, as names do, and a few owners over a dozen
+// rows are as different as names would be. Each stays a field of its
+// heading, its values as written, and the names are the keys'.
+void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, weights);
+    const QByteArray bytes = MakeNumberedHerdBeside(script, weights);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    QVERIFY2(run.m_Cols.m_Cols.value(4).m_Field == BioImportFieldUser, qPrintable(story));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldName), -1);
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^%1\t").arg(animal->m_Name))).size() == 1,
+                 qPrintable(animal->m_Name + u'\n' + story));
+    }
+    QCOMPARE(reg.GetRecordIds().size(), lines.size() - 1);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -1,5 +1,6 @@
 #include "bioimportcolumndeductionrun.h"
 
+#include "bioimportdistinctvalues.h"
 #include "bioimportevidence.h"
 #include "bioimportsexbyroles.h"
 #include "biosexwords.h"
@@ -252,6 +253,7 @@ void CBioImportColumnDeductionRun::ByHeadings()
     }
     const bool parentsNamed = !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
     GuessUnknownHeadings(parentsNamed);
+    TakeParentsByTheirWord();
     for (const auto &[column, nameField] : openParents)
         DecideIdsOrNames(column, nameField);
     ProveSexByRoles();
@@ -622,6 +624,156 @@ bool CBioImportColumnDeductionRun::GivesWayTo(qsizetype c, const SLinkedRole &ro
     return false;
 }
 
+QStringList CBioImportColumnDeductionRun::SharedNoParentWords(qsizetype a, qsizetype b, qsizetype *rows) const
+{
+    QStringList words;
+    if (rows)
+        *rows = 0;
+    const CEvidence::SColumn *values = m_Evidence->Column(a);
+    if (!values)
+        return words;
+    const auto namesAnAnimal = [this](size_t hash) {
+        for (const qint32 field : {BioImportFieldId, BioImportFieldName}) {
+            const CEvidence::SColumn *animals = m_Evidence->Column(IndexOf(field));
+            if (animals && animals->m_Distinct.constFind(hash) != animals->m_Distinct.cend())
+                return true;
+        }
+        return false;
+    };
+    for (const QStringList &row : m_Rows) {
+        const QString value = row.value(a).trimmed();
+        if (value.isEmpty() || value != row.value(b).trimmed())
+            continue;
+        // A value in a third cell of the row too is a writer's filler for
+        // any missing value, not the two parents.
+        qsizetype cells = 0;
+        for (const QString &cell : row)
+            cells += cell.trimmed() == value ? 1 : 0;
+        if (cells > 2)
+            continue;
+        if (words.contains(value)) {
+            if (rows)
+                ++*rows;
+            continue;
+        }
+        const size_t hash = CBioImportDistinctValues::Hash(value);
+        const auto found = values->m_Distinct.constFind(hash);
+        // Listed words are none already; numbers that agree in a row are as
+        // often a pen's and a litter's.
+        if (found == values->m_Distinct.cend() || found->m_NoParent || found->m_Missing || found->m_Integer
+            || namesAnAnimal(hash))
+            continue;
+        words.append(value);
+        if (rows)
+            ++*rows;
+    }
+    words.sort();
+    return words;
+}
+
+void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
+{
+    const qint32 key = IndexOf(BioImportFieldId);
+    if (!m_WholeFile || key < 0)
+        return;
+    const qint32 sire = std::max(IndexOf(BioImportFieldSireId), IndexOf(BioImportFieldSireName));
+    const qint32 dam = std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName));
+    if (sire >= 0 && dam >= 0)
+        return;
+    QList<qsizetype> open;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
+            open.append(c);
+    }
+    const auto quoted = [](const QStringList &words) {
+        QStringList list;
+        for (const QString &word : words)
+            list.append(QStringLiteral("\"%1\"").arg(word));
+        return list.join(QStringLiteral(" and "));
+    };
+    const auto take = [this](qsizetype c, qint32 field, const QString &why) {
+        Set(c, field);
+        Unproven(field, c, why);
+        NoteGuessed(c, QStringLiteral("it shares the file's word for no parent with the other parent's column, and "
+                                      "the report says why first"));
+    };
+    const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+    const QString none = QStringLiteral("no %1 can be both parents of a row, and none names an %1 of the file")
+                             .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase));
+    if (sire >= 0 || dam >= 0) {
+        const qint32 taken = sire >= 0 ? sire : dam;
+        const qint32 takenField = Col(taken).m_Field;
+        const bool byName = takenField == BioImportFieldSireName || takenField == BioImportFieldDamName;
+        qsizetype partner = -1;
+        QStringList words;
+        for (const qsizetype c : std::as_const(open)) {
+            if (const QStringList shared = SharedNoParentWords(c, taken); !shared.isEmpty()) {
+                // Two columns alike leave the role to the breeder.
+                if (partner >= 0)
+                    return;
+                partner = c;
+                words = shared;
+            }
+        }
+        if (partner < 0)
+            return;
+        const qint32 field = sire >= 0 ? (byName ? BioImportFieldDamName : BioImportFieldDamId)
+                                       : (byName ? BioImportFieldSireName : BioImportFieldSireId);
+        const qsizetype named =
+            m_Evidence->Links(partner, byName ? IndexOf(BioImportFieldName) : key).m_Distinct;
+        take(partner, field,
+             QStringLiteral("as the %1's by %2, which %3 in it and in the \"%4\" column as both parents of a "
+                            "row, the file's word for no parent: %5; its other values name %6 of the file, too few "
+                            "to prove it")
+                 .arg(DeductionTerm(sire >= 0 ? kBioTermDam : kBioTermSire), quoted(words),
+                      words.size() == 1 ? QStringLiteral("stands") : QStringLiteral("each stand"), Heading(taken),
+                      none,
+                      QStringLiteral("%1 %2").arg(CmnInt64WithThousands(named),
+                                                  GetBioTerm(kBioTermAnimal, (named == 1 ? 0 : BioTermPlural)
+                                                                                 | BioTermLowerCase))));
+        return;
+    }
+    // Neither parent taken: a pair of columns that share the word, each
+    // naming an animal of the file by the key, or each by the names; or one
+    // of them naming one, where the word stands as both in two rows or more,
+    // as founders write it.
+    for (qsizetype i = 0; i < open.size(); ++i) {
+        for (qsizetype j = i + 1; j < open.size(); ++j) {
+            const qsizetype a = open.at(i);
+            const qsizetype b = open.at(j);
+            qsizetype rows = 0;
+            const QStringList words = SharedNoParentWords(a, b, &rows);
+            if (words.isEmpty())
+                continue;
+            qint32 by = -1;
+            for (const qint32 animals : {key, IndexOf(BioImportFieldName)}) {
+                const auto names = [&](qsizetype c) {
+                    const CEvidence::SLinks links = m_Evidence->Links(c, animals);
+                    return links.m_Hits > 0 && links.m_OwnRows * 2 <= links.m_Distinct;
+                };
+                if (by < 0 && animals >= 0 && (names(a) || names(b)) && ((names(a) && names(b)) || rows >= 2))
+                    by = animals;
+            }
+            if (by < 0)
+                continue;
+            const bool byName = by != key;
+            const QString why =
+                QStringLiteral("by its place, as the first of the \"%1\" and \"%2\" columns, which name %3 of the "
+                               "file between them and share %4 as both parents of a row, the file's word for no "
+                               "parent: %5; no sex tells the %6' column from the %7', and their links are too few to "
+                               "prove them")
+                    .arg(Heading(a), Heading(b), animals, quoted(words), none,
+                         GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                         GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+            take(a, byName ? BioImportFieldSireName : BioImportFieldSireId, why);
+            take(b, byName ? BioImportFieldDamName : BioImportFieldDamId,
+                 QString(why).replace(QStringLiteral("as the first of"), QStringLiteral("as the second of")));
+            m_RolesByPlace = true;
+            return;
+        }
+    }
+}
+
 void CBioImportColumnDeductionRun::ProveSexByRoles()
 {
     const qint32 sexColumn = IndexOf(BioImportFieldSex);
@@ -781,6 +933,7 @@ void CBioImportColumnDeductionRun::ByValues()
         if (!m_Decided.at(c))
             DecideParentByLinks(c, false);
     }
+    TakeParentsByTheirWord();
     ProveSexByRoles();
     // The sample rows alone cannot show which columns name other rows: there
     // the columns after the ID are the parents by their place. The whole
@@ -800,10 +953,17 @@ void CBioImportColumnDeductionRun::ByValues()
         // digits, some of them plain numbers (a registry's beside the key:
         // "AB-123456", "7007599"), are no names, nor a few colours each on
         // many rows; "Rex 12" may be one.
+        // Decimals with a comma ("30,6") are texts without a letter, as no names are.
         const bool words = (!facts.Has(CEvidence::KindInteger) || facts.m_WithDigits * 2 <= facts.m_Values)
-                           && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values);
-        if (text && words && numericIds && !Has(BioImportFieldName)) {
+                           && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values) && MostHoldLetters(c);
+        // With the whole file, texts are the names only where the file proves
+        // it, as under a heading no list knows: an owner's or a note's few
+        // words differ on a few rows too. Where not, they stay a field, said.
+        if (text && words && numericIds && !Has(BioImportFieldName) && (!m_WholeFile || NamesProven(c))) {
             Set(c, BioImportFieldName);
+            if (m_WholeFile)
+                NoteGuessed(c, QStringLiteral("by its values, texts beside the numbers of the key, as the "
+                                              "animals' names are"));
         } else if (parentsByPlace && (text ? !numericIds : parentIds) && !Has(BioImportFieldSireId)) {
             Set(c, BioImportFieldSireId);
             Unproven(BioImportFieldSireId, c, QStringLiteral("by its place, from the first lines alone"));
@@ -820,6 +980,20 @@ void CBioImportColumnDeductionRun::ByValues()
         if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser && Col(c).m_Field != BioImportFieldIgnore)
             Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
     }
+}
+
+bool CBioImportColumnDeductionRun::MostHoldLetters(qsizetype c) const
+{
+    qsizetype values = 0;
+    qsizetype lettered = 0;
+    for (const QStringList &row : m_Rows) {
+        const QString value = row.value(c).trimmed();
+        if (value.isEmpty())
+            continue;
+        ++values;
+        lettered += std::any_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.isLetter(); }) ? 1 : 0;
+    }
+    return lettered * 2 > values;
 }
 
 CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyTheParentsName(qsizetype first) const

@@ -166,6 +166,21 @@ private:
     // alternatives, for the register as a whole to tell apart.
     bool GivesWayTo(qsizetype c, const SLinkedRole &role, qint32 field);
 
+    // The values that stand in both columns in one row and name no animal of
+    // the file, the file's own words rather than numbers or listed words: no
+    // animal is both parents of a row, so such a value is its word for none.
+    // rows: where given, the rows that hold one of them so.
+    QStringList SharedNoParentWords(qsizetype a, qsizetype b, qsizetype *rows = nullptr) const;
+    // A parent's column that names few animals of the file, its other cells
+    // parents without a line and the file's word for no parent, reads as no
+    // parent by its links; but that word stands in it and in the other
+    // parent's column as both parents of a row. Beside a parent taken, the
+    // one open column that shares such a word with it is the other parent;
+    // where none is taken, two open columns that share one and each name an
+    // animal of the file are the two, by their place. The register does not
+    // prove it: the values are kept as written too, and the report says so
+    // first.
+    void TakeParentsByTheirWord();
     // Sex words no list knows, proven by the parents' roles.
     void ProveSexByRoles();
 
@@ -192,6 +207,10 @@ private:
     // A parent's column decided by its heading whose values name animals nearly
     // all of the other sex: the heading stands, and a note says so.
     void NoteContradictions();
+
+    // Most of the column's values hold a letter, as names do: numbers written
+    // with a decimal comma ("30,6") or codes of digits and marks hold none.
+    bool MostHoldLetters(qsizetype c) const;
 
     // No heading the table knows: the first column of plain values, all different
     // and none empty, is the ID, else a column taken by its place and said so;

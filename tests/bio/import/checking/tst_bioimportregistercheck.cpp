@@ -21,6 +21,7 @@
 #include "testsettingsscope.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextCodec>
@@ -229,6 +230,8 @@ enum ECorruption {
     CorruptLatin2AsLatin1,
     CorruptUtf8AsLatin1,
     CorruptCyrillicAsLatin1,
+    CorruptCyrillicAsLatin1Half,
+    CorruptCyrillicAsLatin1Most,
     CorruptLatin2AsUtf8,
     CorruptDropColumn,
     CorruptBreakLinks,
@@ -236,6 +239,7 @@ enum ECorruption {
     CorruptCenturyLater,
     CorruptDayMonthTraded,
     CorruptParentsSwapped,
+    CorruptParentsKeptApart,
     CorruptNoParentWordAnimal,
 };
 
@@ -249,6 +253,39 @@ void Corrupt(CBioReg &reg, int corruption)
             if (animal->m_Sire > 0 && offspring++ % 2 == 0)
                 animal->m_Sire = animal->m_Dam = word;
         }
+        return;
+    }
+    if (corruption == CorruptParentsKeptApart) {
+        // The sires' and dams' columns read the other way round, each parent
+        // kept apart from its row as a new animal of the role's sex, as the
+        // import keeps a parent of the other sex: no parent links a line.
+        QHash<int, int> keptApart;
+        const auto apart = [&reg, &keptApart](int id, int sex) {
+            if (id <= 0)
+                return 0;
+            if (!keptApart.contains(id)) {
+                CBioRegRecord copy(*reg.GetBioRecord(id));
+                copy.m_Sex = sex;
+                copy.m_Sire = copy.m_Dam = 0;
+                keptApart.insert(id, reg.StoreNewRecord(copy));
+            }
+            return keptApart.value(id);
+        };
+        for (CBioRegRecord *animal : Animals(reg)) {
+            const int sire = animal->m_Sire;
+            animal->m_Sire = apart(animal->m_Dam, 1);
+            animal->m_Dam = apart(sire, 2);
+        }
+        return;
+    }
+    if (corruption == CorruptCyrillicAsLatin1Half || corruption == CorruptCyrillicAsLatin1Most) {
+        // Some of the names only, as where another writer added lines: the
+        // rest stand as written.
+        const QList<CBioRegRecord *> animals = Animals(reg);
+        const qsizetype changed = animals.size() / 2 + (corruption == CorruptCyrillicAsLatin1Most ? 1 : 0);
+        for (qsizetype a = 0; a < changed; ++a)
+            animals.at(a)->m_Name =
+                QString::fromLatin1(QTextCodec::codecForName("windows-1251")->fromUnicode(animals.at(a)->m_Name));
         return;
     }
     QTextCodec *latin2 = QTextCodec::codecForName("ISO-8859-2");
@@ -355,6 +392,8 @@ private slots:
     void keepsQuietOnSoundFiles_data();
     void keepsQuietOnSoundFiles();
     void keepsQuietOnNamesOfLargerTokens();
+    void keepsQuietOnCellsTheReportNames_data();
+    void keepsQuietOnCellsTheReportNames();
     void namesEachCorruption_data();
     void namesEachCorruption();
     void keepsQuietOnRightImports_data();
@@ -647,6 +686,29 @@ void TestBioImportRegisterCheck::namesAOneColumnReadingOfSuchNames()
     }
 }
 
+void TestBioImportRegisterCheck::keepsQuietOnCellsTheReportNames_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+
+    // Each is its own sire: the report names every such cell, left unlinked.
+    QTest::newRow("animals their own sires")
+        << QByteArray("ID,Name,Sire\nA1,Rex,A1\nA2,Bella,A2\nA3,Max,A3\nA4,Luna,A4\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire");
+    // One number repeated, named as no date on each line.
+    QTest::newRow("a birth-date column of one number")
+        << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,0\nA3,Max,0\nA4,Luna,0\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy");
+}
+
+// Cells the report names, each as what it is, are no misreading for the check.
+void TestBioImportRegisterCheck::keepsQuietOnCellsTheReportNames()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QCOMPARE(Misreadings(file, columns, u',', QStringLiteral("UTF-8")), QStringList());
+}
+
 void TestBioImportRegisterCheck::namesEachCorruption_data()
 {
     QTest::addColumn<int>("corruption");
@@ -662,6 +724,12 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
     // Windows-1251's letters are all letters of Latin-1: only the file's bytes tell.
     QTest::newRow("Cyrillic read as Windows-1252") << int(CorruptCyrillicAsLatin1)
                                                    << QStringLiteral("the file's encoding may be another") << 1 << QStringLiteral("UTF-8");
+    QTest::newRow("Cyrillic read as Windows-1252 in most names")
+        << int(CorruptCyrillicAsLatin1Most) << QStringLiteral("the file's encoding may be another") << 1
+        << QStringLiteral("UTF-8");
+    // No more than half the cells held otherwise is no code page of the file.
+    QTest::newRow("Cyrillic read as Windows-1252 in half the names")
+        << int(CorruptCyrillicAsLatin1Half) << QString() << 1 << QStringLiteral("UTF-8");
     QTest::newRow("names shifted a column") << int(CorruptShiftNames)
                                             << QStringLiteral("the value the file writes in the column after it") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a date column emptied") << int(CorruptEmptyDates)
@@ -688,6 +756,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
     QTest::newRow("sires and dams swapped") << int(CorruptParentsSwapped)
                                             << QStringLiteral("the sires' and the dams' columns may be the other way round")
                                             << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("sires and dams swapped, each kept apart")
+        << int(CorruptParentsKeptApart)
+        << QStringLiteral("links are females of the file, or kept apart from one") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a word for no parent made an animal") << int(CorruptNoParentWordAnimal)
                                                          << QStringLiteral("the file's word for no parent") << 0
                                                          << QStringLiteral("UTF-8");
@@ -822,6 +893,9 @@ void TestBioImportRegisterCheck::namesAColumnLeftOut_data()
                                                "row numbers nor the file's line numbers (such as \"%1\" on line %2)");
     QTest::newRow("words") << QByteArray("ID,Name,X\nA1,Rex,brown\nA2,Bella,black\nA3,Max,brown\n") << idNameX
                            << true << notImported.arg("brown").arg(2);
+    QTest::newRow("one word") << QByteArray("ID,Name,X\nA1,Rex,\nA2,Bella,brown\nA3,Max,\n") << idNameX << true
+                              << QStringLiteral("the \"X\" column is not imported, though its 1 value is neither "
+                                                "row numbers nor the file's line numbers (such as \"brown\" on line 3)");
     QTest::newRow("numbers that count nothing")
         << QByteArray("ID,Name,X\nA1,Rex,12\nA2,Bella,7\nA3,Max,30\n") << idNameX << true
         << notImported.arg("12").arg(2);
