@@ -8,7 +8,9 @@
 #include "../reg/bioregtesting.h"
 #include "importautomatically.h"
 
+#include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -181,6 +183,8 @@ private slots:
     void readsMadeUpSexWordsOfAnyScript();
     void leavesAColumnTheRolesDoNotSplit_data();
     void leavesAColumnTheRolesDoNotSplit();
+    void readsGeldingsBesideMadeUpSexWords_data();
+    void readsGeldingsBesideMadeUpSexWords();
 };
 
 // Words in the breeders' languages, under headings of the file's language
@@ -378,6 +382,68 @@ void TestBioImportSexByRoles::leavesAColumnTheRolesDoNotSplit()
     for (const int id : reg.GetRecordIds()) {
         if (!parents.contains(id))
             QCOMPARE(reg.GetBioRecord(id)->m_Sex, 0);
+    }
+}
+
+void TestBioImportSexByRoles::readsGeldingsBesideMadeUpSexWords_data()
+{
+    QTest::addColumn<int>("seed");
+    for (int seed = 1; seed <= 24; ++seed)
+        QTest::addRow("seed %d", seed) << seed;
+}
+
+// Sex words of made-up syllables that only the parents hold, while the pups
+// that are no parent write a gelding's word of the table or a word no list
+// knows, so that the words the roles prove fill no more than half the column:
+// the column is the sex all the same, every gelding is male and the report
+// says how each gelding's word was read.
+void TestBioImportSexByRoles::readsGeldingsBesideMadeUpSexWords()
+{
+    QFETCH(int, seed);
+    // Words the table reads as a gelding's, in several scripts and letter cases.
+    static const QStringList kGeldings{QStringLiteral("Wallach"), QStringLiteral("gelding"), QStringLiteral("HONGRE"),
+                                       QStringLiteral("castrado"), u"мерин"_qs, QStringLiteral("ruuna"), u"wałach"_qs};
+    QRandomGenerator random{quint32(seed)};
+    const int script = int(random.bounded(kMadeUpScripts));
+    const QString male = UnlistedWord(script, random, {});
+    const QString female = UnlistedWord(script, random, {male});
+    const QString stray = UnlistedWord(script, random, {male, female});
+    const QString heading = UnlistedWord(int(random.bounded(kMadeUpScripts)), random, {QStringLiteral("ID")});
+    QString text = QStringLiteral("ID,%1,Sire,Dam\n").arg(heading);
+    QStringList sexes;
+    QMap<QString, int> geldings;
+    for (int founder = 0; founder < 4; ++founder) {
+        const int sex = founder % 2 + 1;
+        text += QStringLiteral("K%1,%2,,\n").arg(100 + founder).arg(sex == 1 ? male : female);
+        sexes.append(QStringLiteral("K%1/%2").arg(100 + founder).arg(sex));
+    }
+    // Geldings and the pups of unknown sex take turns; no pup is a parent,
+    // and each founder is one.
+    const int pups = int(random.bounded(6, 14));
+    for (int pup = 0; pup < pups; ++pup) {
+        const bool gelding = pup % 2 == 0;
+        const QString word = gelding ? kGeldings.at(random.bounded(kGeldings.size())) : stray;
+        if (gelding)
+            ++geldings[word];
+        text += QStringLiteral("K%1,%2,K%3,K%4\n")
+                    .arg(200 + pup)
+                    .arg(word)
+                    .arg(100 + 2 * (pup / 2 % 2))
+                    .arg(101 + 2 * ((pup / 2 + pup) % 2));
+        sexes.append(QStringLiteral("K%1/%2").arg(200 + pup).arg(gelding ? 1 : 0));
+    }
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, text.toUtf8());
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    const qint32 sex = run.m_Cols.IndexOfField(BioImportFieldSex);
+    QVERIFY2(sex >= 0, qPrintable(run.m_Messages.join(u'\n') + u'\n' + text));
+    QCOMPARE(run.m_Cols.m_Cols.at(sex).m_Label, heading);
+    QCOMPARE(Sexes(reg), sexes);
+    for (auto it = geldings.cbegin(); it != geldings.cend(); ++it) {
+        const QRegularExpression said(QStringLiteral("^%1 .+ ha(?:s|ve) the sex \"%2\", a gelding: read as male")
+                                          .arg(it.value())
+                                          .arg(QRegularExpression::escape(it.key())));
+        QVERIFY2(!run.m_Messages.filter(said).isEmpty(), qPrintable(it.key() + u'\n' + run.m_Messages.join(u'\n')));
     }
 }
 

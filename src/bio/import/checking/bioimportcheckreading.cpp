@@ -90,6 +90,16 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         while (scan < end) {
             const char c = data[scan];
             if (c == '"') {
+                // Inside quotes, a quote written twice is one of the cell's
+                // ("=HYPERLINK(""http://..."",""Rex"")"), not its end: taken as
+                // an end, the next quote would not open and a line feed in the
+                // cell would end the record. At a chunk's end, the next byte waits.
+                if (inQuote && scan + 1 == end && !atEnd)
+                    break;
+                if (inQuote && scan + 1 < end && data[scan + 1] == '"') {
+                    scan += 2;
+                    continue;
+                }
                 if (inQuote || CheckReadingOpensQuote(pending, scan))
                     inQuote = !inQuote;
                 ++scan;

@@ -569,6 +569,22 @@ private:
     std::vector<SSlot> m_Slots;
 };
 
+// The line ends inside a record's cells, CR LF as one: the lines it runs on over.
+int RegisterCheckLineBreaks(const QList<QByteArrayView> &cells)
+{
+    int breaks = 0;
+    for (const QByteArrayView cell : cells) {
+        // Most cells hold none: the library's search passes them whole.
+        if (!cell.contains('\n') && !cell.contains('\r'))
+            continue;
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            if (cell.at(i) == '\n' || (cell.at(i) == '\r' && (i + 1 == cell.size() || cell.at(i + 1) != '\n')))
+                ++breaks;
+        }
+    }
+    return breaks;
+}
+
 } // namespace
 
 CBioImportRegisterCheck::CBioImportRegisterCheck(const CBioReg &reg, const CBioImportCols &cols,
@@ -627,7 +643,14 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
-            if (const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr)
+            const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
+            // A record that runs on over lines the import read as rows of
+            // their own (a stray quote left open to a later one) holds another
+            // row's cells, however many: they say nothing of this animal.
+            const int last = line + RegisterCheckLineBreaks(cells);
+            for (int within = line + 1; animal && within <= last && size_t(within) < m_AnimalAt.size(); ++within)
+                animal = m_AnimalAt[size_t(within)] > 0 ? nullptr : animal;
+            if (animal)
                 TallyRow(line, cells, *animal, named);
             return true;
         };

@@ -154,7 +154,9 @@ QStringList CBioImportSexByRoles::WordsInDoubt(const CBioImportCols &cols, qsize
 CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportCols &cols, qsizetype c) const
 {
     const CBioSexWords listed(cols.m_MaleWords, cols.m_FemaleWords);
-    const CBioImportRoleWords roles(RoleCounts(cols, 1, c), RoleCounts(cols, 2, c));
+    const CBioImportEvidence::TFewCounts sires = RoleCounts(cols, 1, c);
+    const CBioImportEvidence::TFewCounts dams = RoleCounts(cols, 2, c);
+    const CBioImportRoleWords roles(sires, dams);
     if (!roles.IsProven())
         return {};
     const CBioImportFewValues &few = m_Evidence.Column(c)->m_Few;
@@ -190,8 +192,15 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
     constexpr qsizetype kMostSexCodes = 3;
     qsizetype codes = 0;
     for (qsizetype index = 0; index < few.Size(); ++index) {
+        const QString &word = few.Text(index);
         values += few.Count(index);
-        codes += IsSexByRolesCode(few.Text(index)) ? 1 : 0;
+        codes += IsSexByRolesCode(word) ? 1 : 0;
+        // A word a list reads as a sex that no parent holds is a sex all the
+        // same: geldings ("Wallach", "castrado") sire nothing, and the young
+        // have no offspring yet.
+        if (sires[size_t(index)] == 0 && dams[size_t(index)] == 0 && !IsSexByRolesCode(word)
+            && listed.Readings(word, true) != 0)
+            held += few.Count(index);
     }
     if (held * 2 <= values || codes > kMostSexCodes)
         return {};

@@ -24,7 +24,8 @@ private slots:
 namespace {
 
 // A cell of letters, digits and blanks; quoted, with the separator, a doubled
-// quote or a line end inside, where `quoted`.
+// quote or a line end inside, where `quoted`, or doubled quotes before a line
+// end, as a spreadsheet's formula writes its arguments.
 QByteArray CheckReadingCell(QRandomGenerator &random, bool quoted, const QByteArray &lineEnd)
 {
     static const QByteArray letters("abcXYZ019 -.'");
@@ -37,9 +38,10 @@ QByteArray CheckReadingCell(QRandomGenerator &random, bool quoted, const QByteAr
         cell.prepend('k');
     if (!quoted)
         return cell;
-    switch (random.bounded(3)) {
+    switch (random.bounded(4)) {
     case 0: return cell + ',' + cell;
     case 1: return cell + "\"\"" + cell;
+    case 2: return "\"\"" + cell + "\"\",\"\"" + cell + lineEnd + cell + "\"\"";
     default: return cell + lineEnd + cell;
     }
 }
@@ -127,6 +129,26 @@ void TestBioImportCheckReading::findsTheSeparatorAndHeading_data()
                       "Duke\t108\tB2\tlong\tM\n"
                       "Ida\t110\t3\twide\tF\n")
         << '\t' << 1;
+    // Formulas whose arguments, quoted twice, hold a line end, below a title:
+    // each is one cell of one record, and the heading stays the heading.
+    QTest::newRow("formulas over two lines below a title")
+        << QByteArray("\"Inventario 2025\"\r\n"
+                      "\r\n"
+                      "\"Comments\";\"Nombre\";\"Ken\";\"Padre\";\"Madre\";\"Fecha\";\"Tattoo\";\"Notes\";\"Weight\"\r\n"
+                      "\"sold; co-owned, see contract\";\"=HYPERLINK(\"\"http://a.invalid\"\",\"\"Duke of\n"
+                      "Ely\"\")\";\"hona\";\"@Olga\";0;976-06-14;969;\"bought in\";\r\n"
+                      "\"shown twice, placed 2nd; BOB\";\"Odin\";\"hona\";;\"Cesar\";972-11-20;261;\"sold 2021\";30,0\r\n"
+                      ";\"Grefin\";\"hona\";\"none\";\"=HYPERLINK(\"\"http://a.invalid\"\",\"\"Duke of\n"
+                      "Ely\"\")\";998-08-27;349;12;51,2\r\n"
+                      ";\"Lotte\";;;0;1003-01-06;576;\"good mover, kind\";47,7\r\n"
+                      ";\"Tessa van 't Zand\";;\"none\";\"Odin\";996-04-22;28;\"hip score A; eyes clear\";11,3\r\n"
+                      ";\"Tessa\";\"hane\";0;\"Odin\";1007-09-07;94;\"bought in\";45,8\r\n"
+                      ";\"=HYPERLINK(\"\"http://a.invalid\"\",\"\"Xena\"\")\";\"gelding\";\"Tessa\";\"none\";\"2014\";584;"
+                      "\"sold 2021\";10,2\r\n"
+                      ";\"Cesar de la Sierra\";\"hona\";\"Tessa\";\"=HYPERLINK(\"\"http://a.invalid\"\",\"\"Duke of\n"
+                      "Ely\"\")\";1023-05-28;816;\"sold 2021\";59,9\r\n"
+                      "\"a, b; c\";\"Jergen\";\"hona\";0;\"Odin\";1029-11-07;\"0997\";\"hip score A; eyes clear\";10,7\r\n")
+        << ';' << 3;
     // A quoted cell of two lines in every row is one record, not two.
     QTest::newRow("cells of two lines")
         << QByteArray("Name,ID,Note\nRex,1,\"big\nand brown\"\nBella,2,\"small\nand black\"\nMax,3,\"tall\nand red\"\n")

@@ -208,6 +208,32 @@ QByteArray MadeUpHerd(quint32 seed, const SScript &script, QChar separator, bool
     return text.toUtf8();
 }
 
+// A herd of made-up names parted by TABs in which pairs of rows, a female's
+// and the male's below it, begin their names with a quote left open, as a
+// slip of the breeder's: each quote would run to the next, yet each line is
+// a row of its own.
+QByteArray StrayQuoteHerd(quint32 seed, const SScript &script)
+{
+    QRandomGenerator random(seed);
+    const int rows = 12 + random.bounded(6);
+    QString text = QStringLiteral("ID\tName\tSex\tBorn\tSire\tDam\n");
+    const auto id = [](int row) { return QStringLiteral("QX%1").arg(100 + row); };
+    for (int row = 0; row < rows; ++row) {
+        const bool paired = row >= 4 && row % 3 != 0;
+        const bool male = row < 4 ? row % 2 == 0 : paired ? row % 3 == 2 : random.bounded(2) == 0;
+        const QString name = (paired ? QStringLiteral("\"") : QString()) + MadeUpName(random, script, row);
+        const QString born = QStringLiteral("%1/%2/%3")
+                                 .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
+                                 .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                                 .arg(2004 + random.bounded(16));
+        const QString sire = row >= 4 ? id(2 * random.bounded(2)) : QString();
+        const QString dam = row >= 4 ? id(1 + 2 * random.bounded(2)) : QString();
+        text += QStringList{id(row), name, male ? QStringLiteral("M") : QStringLiteral("F"), born, sire, dam}.join(u'\t')
+                + u'\n';
+    }
+    return text.toUtf8();
+}
+
 const QString kHerdColumns = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:5,2,Born;5:2,1,Sire;6:3,1,Dam;"
                                             "7:12,1,Colour;addidfield:1;dateformat:dd/mm/yyyy");
 
@@ -398,6 +424,8 @@ private slots:
     void namesEachCorruption();
     void keepsQuietOnRightImports_data();
     void keepsQuietOnRightImports();
+    void keepsQuietOnRowsAStrayQuoteWouldJoin_data();
+    void keepsQuietOnRowsAStrayQuoteWouldJoin();
     void namesAMisplacedHeading_data();
     void namesAMisplacedHeading();
     void namesAOneColumnReadingOfSuchNames();
@@ -806,6 +834,24 @@ void TestBioImportRegisterCheck::keepsQuietOnRightImports()
     QFETCH(int, script);
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
         const QString misread = MisreadingsOfSoundFile(seed, MadeUpHerd(seed, kScripts[script], u'\t', false));
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    }
+}
+
+void TestBioImportRegisterCheck::keepsQuietOnRowsAStrayQuoteWouldJoin_data()
+{
+    keepsQuietOnRightImports_data();
+}
+
+// Generated herds whose names open quotes that no cell closes, read with the
+// wizard's automatic choices, which read each such quote as a character: a
+// record of the check's own reading that runs over rows of the import holds
+// the sexes of the rows below, and tells nothing of its animal.
+void TestBioImportRegisterCheck::keepsQuietOnRowsAStrayQuoteWouldJoin()
+{
+    QFETCH(int, script);
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QString misread = MisreadingsOfSoundFile(seed, StrayQuoteHerd(seed, kScripts[script]));
         QVERIFY2(misread.isEmpty(), qPrintable(misread));
     }
 }
