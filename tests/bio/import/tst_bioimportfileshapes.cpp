@@ -188,6 +188,8 @@ private slots:
     void cleanup();
     void readsTheHeadingBelowGroupRows_data();
     void readsTheHeadingBelowGroupRows();
+    void readsAHeadingOverCodesBelowSparseTitles_data();
+    void readsAHeadingOverCodesBelowSparseTitles();
     void tellsAHeadingFromAFirstRow_data();
     void tellsAHeadingFromAFirstRow();
     void readsAFirstRowOfNamesAsAnAnimal_data();
@@ -292,6 +294,87 @@ void TestBioImportFileShapes::readsTheHeadingBelowGroupRows()
         QVERIFY2(run.m_Messages.contains(title), qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
     }
     QVERIFY2(run.m_Messages.filter(QStringLiteral("second reading")).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
+}
+
+void TestBioImportFileShapes::readsAHeadingOverCodesBelowSparseTitles_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 40; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// A table of words alone but for a column of registry numbers ("Ab-4711"),
+// under headings of two made-up words, perhaps with a separator after every
+// line's last cell, and perhaps below a line of a few words over some of its
+// columns (over the empty one after the last as well): no figure proves the
+// heading, the registry numbers do, as they do for the census's own reading.
+// The heading is taken from its line, every row is an animal, the title line
+// is left out, and the second reading finds nothing to say.
+void TestBioImportFileShapes::readsAHeadingOverCodesBelowSparseTitles()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    const auto twoWords = [&] { return FileShapesWord(random, &taken) + u' ' + FileShapesWord(random, &taken); };
+    const QStringList headings{twoWords(), twoWords(), twoWords(), twoWords(), twoWords()};
+    const QStringList sexWords{FileShapesWord(random, &taken), FileShapesWord(random, &taken)};
+    const bool trailing = random.bounded(2);
+    const bool title = random.bounded(2);
+    const QString separator = QStringList{",", ";", "\t"}.at(random.bounded(3));
+    const QString end = trailing ? separator : QString();
+    QStringList lines;
+    if (title) {
+        QStringList cells(headings.size() + (trailing ? 1 : 0));
+        // Fewer words than the heading has, too many for a note, one over
+        // its last column.
+        cells[random.bounded(2)] = FileShapesWord(random, &taken);
+        cells[3] = FileShapesWord(random, &taken);
+        cells.last() = FileShapesWord(random, &taken);
+        lines.append(cells.join(separator));
+    }
+    // Name, registry number, sex, sire, dam.
+    lines.append(headings.join(separator) + end);
+    const int count = 6 + random.bounded(20);
+    QStringList names;
+    QList<int> sexes;
+    QStringList expected;
+    for (int n = 0; n < count; ++n) {
+        names.append(FileShapesWord(random, &taken));
+        sexes.append(n < 2 ? n : int(random.bounded(2)));
+        QList<int> sires;
+        QList<int> dams;
+        for (int m = 0; m < n; ++m)
+            (sexes.at(m) == 0 ? sires : dams).append(m);
+        const QString sire = n < 2 || sires.isEmpty() ? QString() : names.at(sires.at(random.bounded(sires.size())));
+        const QString dam = n < 2 || dams.isEmpty() ? QString() : names.at(dams.at(random.bounded(dams.size())));
+        const QString code = FileShapesWord(random, &taken).left(2) + u'-' + QString::number(1000 + random.bounded(9000));
+        lines.append(QStringList{names.at(n), code, sexWords.at(sexes.at(n)), sire, dam}.join(separator) + end);
+        expected.append(QStringLiteral("%1/%2/%3/%4").arg(names.at(n), sire, dam, code));
+    }
+    expected.sort();
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+    const QString file = QString::fromUtf8(bytes);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + file));
+    QVERIFY2(run.m_Format.HeaderFlag(), qPrintable(file));
+    QCOMPARE(run.m_Format.TableLine(), qsizetype(title ? 2 : 1));
+    const CCmnRegUserFieldSet &set = reg.GetFieldsSettings().GetUserFields();
+    const qint32 codes = set.FindField(headings.at(1), Qt::CaseSensitive);
+    QVERIFY2(codes >= 0, qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
+    QStringList animals;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        const auto name = [&reg](int parent) { return parent > 0 ? reg.GetBioRecord(parent)->m_Name : QString(); };
+        animals.append(QStringLiteral("%1/%2/%3/%4").arg(record->m_Name, name(record->m_Sire), name(record->m_Dam),
+                                                         record->GetValue(set.m_Items.at(codes).second.m_Id,
+                                                                          CmnRegValueText).toString()));
+    }
+    animals.sort();
+    QCOMPARE(animals, expected);
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("second reading")).isEmpty(),
+             qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
 }
 
 const QString kFileShapesUnprovenHeading = QStringLiteral("The file does not prove that the table's first line");

@@ -123,6 +123,7 @@ SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype st
             continue;
         qsizetype values = 0;
         qsizetype numbers = 0;
+        qsizetype coded = 0;
         bool below = false;
         for (qsizetype row = start + 1; row < records.size() && row <= start + kRowsBelowHeading; ++row) {
             const QString value = records.at(row).m_Fields.value(column + shift).trimmed();
@@ -130,11 +131,17 @@ SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype st
                 continue;
             ++values;
             numbers += CmnIsNumberOrDigitDateText(value) ? 1 : 0;
+            coded += std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); }) ? 1 : 0;
             below = below || value.compare(cell, Qt::CaseInsensitive) == 0;
         }
         const bool overNumbers = values > 0 && numbers * 2 > values;
         proof.m_LikeRows += below || (overNumbers && CmnIsNumberOrDigitDateText(cell)) ? 1 : 0;
-        proof.m_TextOverNumbers += overNumbers && !CmnIsNumberOrDigitDateText(cell) ? 1 : 0;
+        // A word over registry numbers or tags stands out as one over figures
+        // does: the census weighs the heading so too.
+        proof.m_TextOverNumbers +=
+            (overNumbers && !CmnIsNumberOrDigitDateText(cell)) || CCmnCsvHeadingLine::WordOverCodes(cell, values, coded)
+                ? 1
+                : 0;
     }
     return proof;
 }
@@ -246,18 +253,22 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
             }
         }
     }
-    // Group rows over the heading are titles: the heading is the lowest line
-    // that heads the rows with every line from the table's first over it.
-    if (isHeading(table)) {
+    // Group rows and titles over the heading are no part of the table: the
+    // heading is the lowest line that heads the rows with every line from the
+    // table's first over it, each grouping its columns or holding fewer words
+    // than it. The line on top need not read as a heading itself: a group's
+    // few words over a column of blanks prove nothing.
+    {
         const qsizetype top = table;
         for (qsizetype below = top + 1; below + 1 < records.size() && below - top <= CCmnCsvHeadingLine::kMostGroupRows;
              ++below) {
             // A group's words are no values of the rows, as a founder's name
             // and sex over blanks are.
-            const QStringList &heading = records.at(below).m_Fields;
+            const STableStartRecord &heading = records.at(below);
             if (std::all_of(records.cbegin() + top, records.cbegin() + below,
                             [&](const STableStartRecord &group) {
-                                return CCmnCsvHeadingLine::GroupsColumns(group.m_Fields, heading)
+                                return (CCmnCsvHeadingLine::GroupsColumns(group.m_Fields, heading.m_Fields)
+                                        || group.m_Values < heading.m_Values)
                                        && !valueBelow(group.m_Fields, below);
                             })
                 && isHeading(below))

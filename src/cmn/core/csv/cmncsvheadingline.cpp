@@ -160,12 +160,7 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStrin
             continue;
         }
         heading = heading && !figure;
-        // Registry numbers and tags ("NO-1234/56") are no figures, but a word
-        // without a digit over a column of them is as plainly a heading; over
-        // one or two, a row's word as well.
-        constexpr qsizetype kFewestCodesBelow = 3;
-        const bool codesBelow =
-            values >= kFewestCodesBelow && coded * 2 > values && !HeadingLineHoldsDigit(cell);
+        const bool codesBelow = WordOverCodes(cell, values, coded);
         if ((figuresBelow && !figure) || codesBelow)
             overFigures = true;
         else if (figuresBelow && finding.m_RowColumn == 0)
@@ -176,6 +171,15 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStrin
     if (shift > 0 || overFigures)
         return SFinding();
     return finding;
+}
+
+bool CCmnCsvHeadingLine::WordOverCodes(QStringView cell, qsizetype values, qsizetype coded)
+{
+    // Registry numbers and tags are no figures, but a word without a digit
+    // over a column of them is as plainly a heading; over one or two, a row's
+    // word as well.
+    constexpr qsizetype kFewestCodesBelow = 3;
+    return values >= kFewestCodesBelow && coded * 2 > values && !HeadingLineHoldsDigit(cell);
 }
 
 qsizetype CCmnCsvHeadingLine::ValueBelow(const QStringList &cells, const QList<QStringList> &rowsBelow)

@@ -53,6 +53,11 @@ public:
     // words are no values of its table, a row's may be.
     static qsizetype ValueBelow(const QStringList &cells, const QList<QStringList> &rowsBelow);
 
+    // Whether a heading's word stands over a column of registry numbers or
+    // tags ("NO-1234/56"), which are no figures: a word without a digit over
+    // `values` cells below, `coded` of them holding a digit.
+    static bool WordOverCodes(QStringView cell, qsizetype values, qsizetype coded);
+
     // What the rows below make of the line's cells: a heading, a row, or neither.
     SFinding Judge(qint64 line, const QStringList &cells, const QList<QStringList> &rowsBelow) const;
 

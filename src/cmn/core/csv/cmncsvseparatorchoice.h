@@ -43,8 +43,13 @@ public:
     QChar Separator() const { return ColumnStarts().isEmpty() ? m_Taken.m_Separator : QChar(u' '); }
     // The best other separator that gives the lines one count too, which lost
     // on a later ground, or one as good where nothing decided; null where none
-    // does.
-    QChar Rival() const { return m_Rival.m_Separator; }
+    // does, and where it would split the dates or times the one taken reads
+    // whole: links it makes by the pieces prove nothing against those.
+    QChar Rival() const
+    {
+        return m_Rival.m_Separator.isNull() || m_Taken.SplitBy(m_Rival.m_Separator, true) ? QChar()
+                                                                                          : m_Rival.m_Separator;
+    }
     // Where no separator gives the lines one count, the starts of the columns
     // aligned by blanks that the lines prove; empty otherwise.
     const QList<qsizetype> &ColumnStarts() const { return m_Aligned.Starts(); }

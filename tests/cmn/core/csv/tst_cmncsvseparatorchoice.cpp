@@ -185,6 +185,7 @@ private slots:
     void keepsTypedValuesWhole();
     void generatedTablesTakeTheSeparatorWritten();
     void takesAnyMarkThatSplitsEveryLineAlike();
+    void offersNoRivalThatSplitsTheDates();
 };
 
 void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole_data()
@@ -385,6 +386,43 @@ void TestCmnCsvSeparatorChoice::takesAnyMarkThatSplitsEveryLineAlike()
                                    lines.join(u'\n')));
     }
     QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 tables misread\n").arg(failures) + failed.join(u'\n')));
+}
+
+// A table of made-up words by TABs with a column of dates on every row: the
+// dates' mark gives every row one count too, but a reading by it would split
+// the dates the TABs read whole, so it is offered as no rival for the whole
+// file's register to weigh: links its pieces made would prove nothing.
+void TestCmnCsvSeparatorChoice::offersNoRivalThatSplitsTheDates()
+{
+    QStringList failed;
+    for (quint32 seed = 1; seed <= 100; ++seed) {
+        CSheetRandom random(seed);
+        CSheetMadeUpWords words(random);
+        const QChar mark = QStringLiteral("./-").at(random.Roll(3));
+        const int columns = 3 + random.Roll(4);
+        QStringList heading;
+        for (int column = 0; column < columns; ++column)
+            heading.append(words.Name());
+        QStringList lines{heading.join(u'\t')};
+        for (int row = 0, rows = 5 + random.Roll(40); row < rows; ++row) {
+            QStringList cells{QStringLiteral("%1%2%3%4%5")
+                                  .arg(1 + random.Roll(28), 2, 10, QChar(u'0'))
+                                  .arg(mark)
+                                  .arg(1 + random.Roll(12), 2, 10, QChar(u'0'))
+                                  .arg(mark)
+                                  .arg(random.Chance(50) ? 1990 + random.Roll(30) : random.Roll(100), 2, 10, QChar(u'0'))};
+            for (int column = 1; column < columns; ++column)
+                cells.append(column == 1 ? words.RegistryNumber() : words.Name());
+            lines.append(cells.join(u'\t'));
+        }
+        CCmnCsvSeparatorChoice choice;
+        choice.Choose(lines, u'#', IsHeadingLine);
+        if (choice.Separator() != u'\t' || choice.Rival() == mark)
+            failed.append(QStringLiteral("seed %1, taken U+%2, rival U+%3:\n%4")
+                              .arg(QString::number(seed), QString::number(choice.Separator().unicode(), 16),
+                                   QString::number(choice.Rival().unicode(), 16), lines.join(u'\n')));
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 tables\n").arg(failed.size()) + failed.mid(0, 3).join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvSeparatorChoice)
