@@ -779,6 +779,13 @@ int CBioImportRegisterCheck::SameAsWritten(QByteArrayView cell, int utf8, const 
         return -1;
     // A quote inside a quoted cell is written twice.
     if (utf8 == 0) {
+        // Most cells are the text as written: compared whole, as Latin-1 is ASCII's widening.
+        if (!cell.contains('"')) {
+            if (QLatin1StringView(cell.data(), cell.size()) == text)
+                return 1;
+            if (cs == Qt::CaseSensitive)
+                return 0;
+        }
         const QChar *letters = text.constData();
         qsizetype j = 0;
         for (qsizetype i = 0; i < cell.size(); ++i, ++j) {
