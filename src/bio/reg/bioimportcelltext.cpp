@@ -22,7 +22,11 @@ constexpr bool IsDroppedImportChar(char16_t code)
 int BioCleanImportCell(QStringView &cell, QString &made)
 {
     const auto dropped = [](QChar c) { return IsDroppedImportChar(c.unicode()); };
-    const auto first = std::find_if(cell.cbegin(), cell.cend(), dropped);
+    // Printable ASCII, which most cells are, in a loop of its own.
+    auto printable = cell.cbegin();
+    while (printable != cell.cend() && printable->unicode() >= 0x20 && printable->unicode() < 0x7F)
+        ++printable;
+    const auto first = std::find_if(printable, cell.cend(), dropped);
     if (first == cell.cend())
         return 0;
     made.clear();

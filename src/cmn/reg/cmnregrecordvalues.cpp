@@ -335,6 +335,20 @@ void CCmnRegRecordValues::AssignTo(qsizetype i, QVariant &target) const
     target = ValueAt(i);
 }
 
+bool CCmnRegRecordValues::TextAt(qsizetype i, QString &target) const
+{
+    Q_ASSERT(i >= 0 && i < Size());
+    const CSlot &slot = Slots()[i];
+    if (slot.m_Form != RecordValueText)
+        return false;
+    auto *data = static_cast<CRecordValueTextData *>(slot.m_Text);
+    alignas(QString) unsigned char place[sizeof(QString)];
+    const QString *borrowed =
+        new (place) QString(QString::DataPointer(data, RecordValueTextStart(data), slot.m_TextSize));
+    target = *borrowed;
+    return true;
+}
+
 CCmnRegStoredValue CCmnRegRecordValues::At(qsizetype i) const
 {
     return CCmnRegStoredValue{CCmnRegFieldValue{ValueAt(i), KindAt(i)}, FieldIdAt(i)};

@@ -53,6 +53,10 @@ public:
     // Sets the variant to ValueAt(i), in place where it already holds a value of
     // that type: an export does so for every cell, row after row.
     void AssignTo(qsizetype i, QVariant &target) const;
+    // Where the value is a text of characters, sets the text to it (sharing its
+    // data, as ValueAt's does) and gives true; false, the text unchanged, for
+    // any other. Without a variant: a cell writer asks this of every text cell.
+    bool TextAt(qsizetype i, QString &target) const;
     CCmnRegStoredValue At(qsizetype i) const;
 
     // The first value of the field stored under a kind that answers the one

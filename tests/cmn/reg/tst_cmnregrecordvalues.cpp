@@ -91,6 +91,8 @@ private slots:
     void keepsEachDecodedValueExactly_data() { keepsEachValueExactly_data(); }
     void keepsEachDecodedValueExactly();
     void textsShareTheirCopyAndStayApart();
+    void textAtGivesOnlyTexts_data() { keepsEachValueExactly_data(); }
+    void textAtGivesOnlyTexts();
     void followsAListThroughEdits();
 };
 
@@ -135,6 +137,27 @@ void TestCmnRegRecordValues::keepsEachDecodedValueExactly()
     QCOMPARE(values.Size(), 1);
     QCOMPARE(values.ValueAt(0).metaType(), value.m_Value.m_Value.metaType());
     QCOMPARE(StoredBytes(values, 0), StoredBytes(value.m_FieldId, quint8(value.m_Value.m_Kind), value.m_Value.m_Value));
+}
+
+// A cell writer takes a stored text without its variant: the same text, and
+// nothing for any other value.
+void TestCmnRegRecordValues::textAtGivesOnlyTexts()
+{
+    QFETCH(CCmnRegStoredValue, value);
+    CCmnRegRecordValues values;
+    values.Append(value.m_FieldId, value.m_Value.m_Kind, value.m_Value.m_Value);
+    values.Append(value.m_FieldId + 1, CmnRegValueText, QVariant(QStringLiteral("Rex") + QString::number(7)));
+    QString text = QStringLiteral("before");
+    if (values.TextAt(0, text)) {
+        QCOMPARE(values.ValueAt(0).metaType(), QMetaType::fromType<QString>());
+        QCOMPARE(text, values.ValueAt(0).toString());
+        QVERIFY(!text.isEmpty());
+    } else {
+        // Left to the variant: numbers, dates, empty texts and texts held in a box.
+        QCOMPARE(text, QStringLiteral("before"));
+    }
+    QVERIFY(values.TextAt(1, text));
+    QCOMPARE(text, QStringLiteral("Rex7"));
 }
 
 void TestCmnRegRecordValues::textsShareTheirCopyAndStayApart()

@@ -14,7 +14,7 @@
 CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportCols &cols,
                                            const CBioImportUserFields &fields)
     : m_Reg(reg), m_Columns(size_t(cols.m_Cols.size())), m_Texts(size_t(cols.m_Cols.size()), CCmnRegExportCellTexts(true)),
-      m_Values(size_t(cols.m_Cols.size()))
+      m_Values(size_t(cols.m_Cols.size())), m_HeldTexts(size_t(cols.m_Cols.size()))
 {
     if (CCmnLocaleDates::IsLocaleFormat(cols.m_DateFormat)) {
         m_LocaleDates = std::make_unique<CCmnLocaleDateWriter>(cols.m_DateFormat);
@@ -81,6 +81,7 @@ void CBioImportCellWriter::SetField(SColumn &column, int fieldId, const QString 
     column.m_Def = def;
     column.m_ValueKind = def->ValueKind();
     column.m_Make = def->ExportTextsMaker(CmnExportCellValueText);
+    column.m_PlainText = def->m_Type == CmnRegFieldText && def->m_TextLetterCase == CmnLetterCaseNone;
     column.m_Format = def->GetColumnType();
     switch (def->m_Type) {
     case CmnRegFieldDate:
@@ -124,16 +125,31 @@ const QString &CBioImportCellWriter::Write(const CBioRegRecord &record, qsizetyp
         return texts.Value();
     }
     switch (column.m_Source) {
-    case SourceField:
-        m_Values[size_t(c)] = animal->GetValue(column.m_FieldId, column.m_ValueKind);
+    case SourceField: {
+        // The record's own search, its value set in place: a new variant for
+        // every cell cost more than the cell's text.
+        const CCmnRegRecordValues &values = animal->StoredValues();
+        const qsizetype at = values.Find(column.m_FieldId, column.m_ValueKind);
+        // A stored text is its own cell, as the export's maker hands it over:
+        // shared without a variant.
+        if (column.m_PlainText && at >= 0 && values.TextAt(at, m_HeldTexts[size_t(c)])) {
+            texts.SetShared(m_HeldTexts[size_t(c)], m_HeldTexts[size_t(c)]);
+            break;
+        }
+        QVariant &value = m_Values[size_t(c)];
+        if (at >= 0)
+            values.AssignTo(at, value);
+        else if (value.isValid())
+            value = QVariant();
         if (column.m_InLocale) {
             QString &text = m_LocaleDateTexts[size_t(c)];
-            text = m_LocaleDates->Write(m_Values[size_t(c)].value<CCmnDate>());
+            text = m_LocaleDates->Write(value.value<CCmnDate>());
             texts.SetShared(text, text);
             break;
         }
-        column.m_Make(*column.m_Def, m_Values[size_t(c)], column.m_Format, texts);
+        column.m_Make(*column.m_Def, value, column.m_Format, texts);
         break;
+    }
     case SourceName:
         // As the export writes the name columns: the name where it lies.
         texts.SetShared(animal->m_Name, animal->m_Name);

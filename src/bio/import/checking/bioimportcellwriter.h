@@ -63,6 +63,8 @@ private:
         CCmnRegFieldDef m_BuiltIn;
         // A date in a locale's format, which the export's texts do not write.
         bool m_InLocale = false;
+        // A text field whose stored text is the cell as it stands.
+        bool m_PlainText = false;
     };
     // builtInType: the type of a built-in field, for a register whose settings
     // lack it; its values are kept all the same.
@@ -77,6 +79,8 @@ private:
     // Each column's value, held until its next cell: a stored text's cell is
     // the text itself, handed over uncopied.
     std::vector<QVariant> m_Values;
+    // Each text column's stored text, held the same way.
+    std::vector<QString> m_HeldTexts;
     // The sexes' texts, made once: a sex column writes one of three.
     QString m_SexTexts[3];
     // The dates of a locale's format: one writer for every date column, and

@@ -40,7 +40,7 @@ qsizetype CBioImportCheckLineShape::Match(const QList<QStringView> &cells, bool 
         const QStringView cell = cells.at(c).trimmed();
         qsizetype h = 0;
         while (h < m_Words.size()
-               && (from[size_t(h)] >= 0 || m_Words.at(h).isEmpty()
+               && (from[size_t(h)] >= 0 || m_Words.at(h).size() != cell.size()
                    || QStringView(m_Words.at(h)).compare(cell, Qt::CaseInsensitive) != 0))
             ++h;
         if (h < m_Words.size()) {

@@ -337,7 +337,7 @@ bool CBioImportCheckReading::HeadingStandsOut() const
     return overFigures;
 }
 
-QByteArrayView CBioImportCheckReading::Trimmed(QByteArrayView cell)
+QByteArrayView CBioImportCheckReading::TrimmedSlowly(QByteArrayView cell)
 {
     cell = cell.trimmed();
     if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
@@ -347,8 +347,15 @@ QByteArrayView CBioImportCheckReading::Trimmed(QByteArrayView cell)
 
 int CBioImportCheckReading::Utf8Kind(QByteArrayView cell)
 {
+    // Most cells are ASCII: eight bytes at a time until a byte beyond it.
+    qsizetype ascii = 0;
+    for (quint64 eight = 0; ascii + 8 <= cell.size(); ascii += 8) {
+        std::memcpy(&eight, cell.data() + ascii, sizeof eight);
+        if (eight & 0x8080808080808080ULL)
+            break;
+    }
     int kind = 0;
-    for (qsizetype i = 0; i < cell.size(); ++i) {
+    for (qsizetype i = ascii; i < cell.size(); ++i) {
         const auto c = uchar(cell.at(i));
         if (c < 0x80)
             continue;

@@ -46,8 +46,14 @@ public:
     // word over every column most rows fill, over a column of figures at least.
     bool HeadingStandsOut() const;
 
-    // The cell without its outer blanks and quotes.
-    static QByteArrayView Trimmed(QByteArrayView cell);
+    // The cell without its outer blanks and quotes. Asked several times of
+    // every cell: one that begins and ends with neither is answered inline.
+    static QByteArrayView Trimmed(QByteArrayView cell)
+    {
+        if (cell.isEmpty() || (!IsOuterBlank(cell.front()) && !IsOuterBlank(cell.back()) && cell.front() != '"'))
+            return cell;
+        return TrimmedSlowly(cell);
+    }
     // 1 for UTF-8's multibyte letters, 0 for ASCII alone, -1 for bytes UTF-8 never writes.
     static int Utf8Kind(QByteArrayView cell);
     // Three runs of digits parted twice by the same one of ". / -": day, month
@@ -55,6 +61,9 @@ public:
     static bool IsDigitDate(QByteArrayView cell, bool *twoDigitYear = nullptr);
 
 private:
+    // What QByteArrayView::trimmed takes away.
+    static bool IsOuterBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static QByteArrayView TrimmedSlowly(QByteArrayView cell);
     // The first records, held until the separator is chosen from them.
     struct SHeld
     {

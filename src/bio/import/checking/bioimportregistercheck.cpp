@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -707,7 +708,12 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         if (tally.m_Values++ == 0)
             tally.m_First = SExample{QString::fromUtf8(value), line};
         bool twoDigitYear = false;
-        if (CBioImportCheckReading::IsDigitDate(value, &twoDigitYear)) {
+        // A date begins with a digit, where no blank or quote stands before
+        // it: most cells are asked no further.
+        const char head = value.front();
+        const bool mayBeDate =
+            (head >= '0' && head <= '9') || head == '"' || head == ' ' || (head >= '\t' && head <= '\r');
+        if (mayBeDate && CBioImportCheckReading::IsDigitDate(value, &twoDigitYear)) {
             ++tally.m_Dates;
             // Named or not: another reading would take what has a date's shape.
             if (kind == CBioImportCellWriter::KindDate && !held && tally.m_DatesLost++ == 0)
@@ -886,6 +892,16 @@ int CBioImportRegisterCheck::SameAsWritten(QByteArrayView cell, int utf8, const 
         return -1;
     // A quote inside a quoted cell is written twice.
     if (utf8 == 0) {
+        // Most cells are the text as written: compared whole, as Latin-1 is ASCII's widening.
+        if (cell.isEmpty() || !std::memchr(cell.data(), '"', size_t(cell.size()))) {
+            // Without a quote, only a cell of the text's length may be it.
+            if (cell.size() != text.size())
+                return 0;
+            if (QLatin1StringView(cell.data(), cell.size()) == text)
+                return 1;
+            if (cs == Qt::CaseSensitive)
+                return 0;
+        }
         const QChar *letters = text.constData();
         qsizetype j = 0;
         for (qsizetype i = 0; i < cell.size(); ++i, ++j) {

@@ -21,7 +21,7 @@ bool CBioImportCellMemo::Same(const SEntry &entry, QStringView text) const
 const CBioImportCellReading *CBioImportCellMemo::Find(size_t hash, QStringView text)
 {
     if (m_Slots.empty())
-        return nullptr;
+        return FindRecent(hash, text);
     const size_t mask = m_Slots.size() - 1;
     for (size_t at = hash & mask; m_Slots[at] != 0; at = (at + 1) & mask) {
         const SEntry &entry = m_Entries[m_Slots[at] - 1];
@@ -31,7 +31,31 @@ const CBioImportCellReading *CBioImportCellMemo::Find(size_t hash, QStringView t
             return &entry.m_Reading;
         }
     }
-    return nullptr;
+    return FindRecent(hash, text);
+}
+
+const CBioImportCellReading *CBioImportCellMemo::FindRecent(size_t hash, QStringView text) const
+{
+    if (m_Recent.empty())
+        return nullptr;
+    const SRecent &recent = m_Recent[hash % kRecentSlots];
+    return recent.m_Hash == hash && recent.m_Length == text.size()
+                   && std::equal(text.utf16(), text.utf16() + text.size(), recent.m_Text)
+               ? &recent.m_Reading
+               : nullptr;
+}
+
+void CBioImportCellMemo::KeepRecent(size_t hash, QStringView text, const CBioImportCellReading &reading)
+{
+    if (text.size() > kLongestText)
+        return;
+    if (m_Recent.empty())
+        m_Recent.resize(kRecentSlots);
+    SRecent &recent = m_Recent[hash % kRecentSlots];
+    recent.m_Hash = hash;
+    recent.m_Length = text.size();
+    std::copy(text.utf16(), text.utf16() + text.size(), recent.m_Text);
+    recent.m_Reading = reading;
 }
 
 void CBioImportCellMemo::Keep(size_t hash, QStringView text, const CBioImportCellReading &reading)

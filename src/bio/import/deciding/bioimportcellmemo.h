@@ -26,7 +26,10 @@ struct CBioImportCellReading
 // and each is read once. A value is kept from its second sighting on, and a
 // column whose kept values seldom come back (IDs, parents named twice) stops
 // keeping them; the values and their texts are bounded, so a column costs
-// little memory whatever the file holds.
+// little memory whatever the file holds. The values met last are kept apart
+// a while, a few by their hash, each over the one before: a parent named
+// again on the rows that follow (its offspring, born together) is read once.
+
 class CBioImportCellMemo
 {
 public:
@@ -40,6 +43,8 @@ public:
     // Keeps the reading of a value met before, while there is room and the
     // column's kept values come back.
     void Keep(size_t hash, QStringView text, const CBioImportCellReading &reading);
+    // Keeps the reading of a value met for the first time among the last few.
+    void KeepRecent(size_t hash, QStringView text, const CBioImportCellReading &reading);
 
 private:
     struct SEntry
@@ -49,7 +54,16 @@ private:
         quint32 m_Length = 0;
         CBioImportCellReading m_Reading;
     };
+    struct SRecent
+    {
+        size_t m_Hash = 0;
+        qsizetype m_Length = -1; // -1: free
+        char16_t m_Text[kLongestText] = {};
+        CBioImportCellReading m_Reading;
+    };
+    static constexpr size_t kRecentSlots = 64;
     bool Same(const SEntry &entry, QStringView text) const;
+    const CBioImportCellReading *FindRecent(size_t hash, QStringView text) const;
     void Rehash(size_t size);
 
     std::vector<SEntry> m_Entries;
@@ -57,4 +71,6 @@ private:
     std::vector<quint32> m_Slots;
     std::vector<char16_t> m_Texts;
     qsizetype m_Hits = 0;
+    // Made at the first value kept among them.
+    std::vector<SRecent> m_Recent;
 };

@@ -23,13 +23,24 @@ CBioImportDistinctValues::CBioImportDistinctValues()
 
 size_t CBioImportDistinctValues::Hash(QStringView value)
 {
-    // IDs, numbers and dates fold to themselves: hashed without a folded copy.
-    if (CmnIsAsciiWithoutLowerCase(value))
+    QVarLengthArray<char16_t, 64> folded;
+    // Most values are ASCII: folded in the one pass that finds them so. IDs,
+    // numbers and dates fold to themselves.
+    if (value.size() <= folded.capacity()) {
+        folded.resize(value.size());
+        const char16_t *const text = value.utf16();
+        qsizetype i = 0;
+        for (; i < value.size() && text[i] < 0x80; ++i)
+            folded[i] = CBioFoldedWords::FoldedAscii(text[i]);
+        if (i == value.size())
+            return CmnTextHash(QStringView(folded.data(), folded.size()), QHashSeed::globalSeed());
+    } else if (CmnIsAsciiWithoutLowerCase(value)) {
         return CmnTextHash(value, QHashSeed::globalSeed());
+    }
     // One value whichever form of Unicode writes its accents, as the keys are.
     const QString composed = CmnMayChangeWhenComposed(value) ? CmnComposed(value) : QString();
     const QStringView text = composed.isNull() ? value : QStringView(composed);
-    QVarLengthArray<char16_t, 64> folded(text.size());
+    folded.resize(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         // Most values are ASCII: folded without a look at the Unicode tables.

@@ -363,6 +363,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         const CBioImportCellReading reading = known ? *known : ReadCell(value, i == sexColumn, sexWords);
         if (!known && metBefore)
             column.m_Memo.Keep(hash, value, reading);
+        else if (!known && distinct)
+            column.m_Memo.KeepRecent(hash, value, reading);
         const int kind = reading.m_Kind;
         column.m_Kinds |= kind;
         // Whole numbers and texts are counted as the dates they would be (a year

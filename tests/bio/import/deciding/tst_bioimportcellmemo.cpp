@@ -10,6 +10,9 @@ class TestBioImportCellMemo : public QObject
 private slots:
     void tellsApartTextsOfOneHash_data();
     void tellsApartTextsOfOneHash();
+    void tellsApartRecentTextsOfOneHash_data() { tellsApartTextsOfOneHash_data(); }
+    void tellsApartRecentTextsOfOneHash();
+    void findsTheValuesMetLast();
     void keepsNoMoreThanComeBack();
     void keepsAtMostItsBound();
 };
@@ -55,6 +58,46 @@ void TestBioImportCellMemo::tellsApartTextsOfOneHash()
     QCOMPARE(memo.Find(kHash, kept)->m_Kind, 7);
     QVERIFY(memo.Find(kHash, asked));
     QCOMPARE(memo.Find(kHash, asked)->m_Kind, 9);
+}
+
+void TestBioImportCellMemo::tellsApartRecentTextsOfOneHash()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, asked);
+    constexpr size_t kHash = 42;
+    CBioImportCellMemo memo;
+    memo.KeepRecent(kHash, kept, MemoReading(7));
+    QCOMPARE(memo.Find(kHash, asked), nullptr);
+    QVERIFY(memo.Find(kHash, kept));
+    QCOMPARE(memo.Find(kHash, kept)->m_Kind, 7);
+    // The one met last of a hash stands for it.
+    memo.KeepRecent(kHash, asked, MemoReading(9));
+    QCOMPARE(memo.Find(kHash, kept), nullptr);
+    QVERIFY(memo.Find(kHash, asked));
+    QCOMPARE(memo.Find(kHash, asked)->m_Kind, 9);
+}
+
+// Parents named on the rows that follow: each value met once is found again
+// while few came between, and the memo keeps no more for it.
+void TestBioImportCellMemo::findsTheValuesMetLast()
+{
+    CBioImportCellMemo memo;
+    int found = 0;
+    for (int n = 0; n < 10000; ++n) {
+        const size_t hash = size_t(n) * 2654435761U;
+        memo.KeepRecent(hash, MemoText(n), MemoReading(n));
+        if (n > 0) {
+            const size_t before = size_t(n - 1) * 2654435761U;
+            const CBioImportCellReading *again = memo.Find(before, MemoText(n - 1));
+            found += again && again->m_Kind == n - 1 ? 1 : 0;
+        }
+    }
+    // Two hashes may share a slot now and then.
+    QVERIFY2(found > 9000, qPrintable(QString::number(found)));
+    QCOMPARE(memo.Find(0, MemoText(0)), nullptr);
+    const QString longest(CBioImportCellMemo::kLongestText + 1, u'x');
+    memo.KeepRecent(1, longest, MemoReading(1));
+    QCOMPARE(memo.Find(1, longest), nullptr);
 }
 
 // A column of IDs and parents meets each value twice at most: after a trial
