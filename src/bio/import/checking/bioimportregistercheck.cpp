@@ -489,8 +489,7 @@ QString SeparatorName(char separator)
 
 // Texts looked up by their hash: one array of slots probed in turn over the
 // texts kept in a row. A set of strings allocated a node for each and grew by
-// rehashing all of them, the most of the check's time on a file of a key for
-// each of its 40,000 rows.
+// rehashing all of them: a tenth of the check's instructions on genea140.
 class CTextSet
 {
 public:
@@ -523,8 +522,6 @@ public:
         return !text.isEmpty() && !m_Slots.empty() && m_Slots[Find(text, qHash(text, m_Seed))].m_Text != 0;
     }
 
-    bool IsEmpty() const { return m_Texts.empty(); }
-
     // The texts held, for the caller to let go of.
     std::vector<QString> TakeTexts()
     {
@@ -544,8 +541,7 @@ private:
     {
         const size_t mask = m_Slots.size() - 1;
         size_t at = hash & mask;
-        while (m_Slots[at].m_Text != 0
-               && (m_Slots[at].m_Hash != hash || m_Texts[m_Slots[at].m_Text - 1] != text))
+        while (m_Slots[at].m_Text != 0 && (m_Slots[at].m_Hash != hash || m_Texts[m_Slots[at].m_Text - 1] != text))
             at = (at + 1) & mask;
         return at;
     }
@@ -1412,7 +1408,8 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             // key written would overwrite.
             if (!hasLine && m_KeyColumn >= 0 && !rowKeysMade && !makeRowKeys())
                 return false;
-            const bool keptApart = !hasLine && m_KeyColumn >= 0 && rowKeys.Contains(m_Writer.Write(*parent, m_KeyColumn));
+            const bool keptApart = !hasLine && m_KeyColumn >= 0
+                                   && rowKeys.Contains(m_Writer.Write(*parent, m_KeyColumn));
             // The sex of a parent without a line is the import's guess; one kept
             // apart from a row's animal of the same key says the role was not its.
             if ((hasLine && sex == otherSex) || keptApart) {

@@ -37,6 +37,11 @@ namespace {
 class CArenaSorter
 {
 public:
+    // Sorts nothing: with no window shown, no paint waits for the sorting, and
+    // the blocks that sort cost a mapping and an unmapping each, which stops
+    // every core the program runs on to forget the mapping (a dozen for each
+    // import of 40,000 animals).
+    CArenaSorter() = default;
     // On the caller's thread, enough blocks to sort the `parts` freed blocks.
     explicit CArenaSorter(qsizetype parts)
     {
@@ -289,9 +294,10 @@ void StartFreeingThread(SBackgroundReleaseQueue &queue)
 void CCmnBackgroundRelease::Run(std::function<void()> work, qsizetype parts)
 {
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
-    SReleaseWork release{std::move(work), CArenaSorter(parts)};
+    const bool waitsForWindows = WaitsForWindows();
+    SReleaseWork release{std::move(work), waitsForWindows ? CArenaSorter(parts) : CArenaSorter()};
     release.m_Parts = parts;
-    release.m_WaitsForWindows = WaitsForWindows();
+    release.m_WaitsForWindows = waitsForWindows;
     release.m_HandedOver = SteadyClock::now();
     release.m_WaitsBefore = CCmnEventLoopWaits::Instance().Waits();
     {

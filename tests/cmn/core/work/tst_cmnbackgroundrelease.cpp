@@ -353,6 +353,10 @@ void TestCmnBackgroundRelease::freedBlocksAreSortedApart()
 #if !defined(__GLIBC__) || defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
     QSKIP("The arenas are glibc's own");
 #else
+    // The freeing sorts only where a window is shown: with none, no paint waits
+    // for the sorting.
+    CShownWindow window;
+    QVERIFY(window.Shown());
     // Every other block stays, so that the freed ones cannot merge: each waits
     // apart on the list, as a register's records do among the window's blocks.
     constexpr int kBlocks = 100000;
