@@ -1258,6 +1258,9 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
     });
     // Each parent without a line that is both parents of one animal, and how many.
     QHash<int, qsizetype> bothParents;
+    // Each parent without a line by its key as written, and the animals it is
+    // sire and dam of, each beside another parent.
+    QHash<QString, std::array<qsizetype, 2>> lineless;
     for (const bool sire : {true, false}) {
         qsizetype column = m_Cols.IndexOfField(sire ? BioImportFieldSireId : BioImportFieldDamId);
         if (column < 0)
@@ -1281,6 +1284,8 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             const int sex = CBioImportCellWriter::Sex(*parent);
             const QString key = m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : QString();
             const bool keptApart = !hasLine && !key.isEmpty() && rowKeys.contains(key);
+            if (!hasLine && (sire ? animal->m_Dam : animal->m_Sire) != id)
+                ++lineless[key.isEmpty() ? parent->m_Name : key][sire ? 0 : 1];
             // The sex of a parent without a line is the import's guess; one kept
             // apart from a row's animal of the same key says the role was not its.
             if ((hasLine && sex == otherSex) || keptApart) {
@@ -1316,7 +1321,7 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             words.append(it.key());
     }
     if (words.isEmpty())
-        return true;
+        return CheckParentInBothRoles(lineless, report);
     std::sort(words.begin(), words.end());
     const CBioRegRecord *word = m_Reg.GetBioRecord(words.first());
     const QString written = m_KeyColumn >= 0 ? m_Writer.Write(*word, m_KeyColumn) : QString();
@@ -1481,4 +1486,44 @@ void CBioImportRegisterCheck::CheckDroppedColumns(const std::vector<CBioImportRo
                                 .arg(BioImportColumnLabel(m_Cols, c), CmnInt64WithThousands(column.m_InFile),
                                      column.m_First, QString::number(column.m_FirstLine)));
     }
+}
+
+// A parent no line gives that is the sire of some animals and the dam of
+// others is no animal either, whatever sex it was added as: a word the file
+// writes for no parent in both columns, each time beside another parent.
+// Said where no parent was found both sire and dam of one animal.
+bool CBioImportRegisterCheck::CheckParentInBothRoles(const QHash<QString, std::array<qsizetype, 2>> &lineless,
+                                                     CBioImportReport &report) const
+{
+    // A parent written once in the other column is a slip of the pen, which
+    // the import names; a word recurs in both.
+    constexpr qsizetype kFewestEach = 2;
+    QString first;
+    std::array<qsizetype, 2> firstRoles{};
+    qsizetype words = 0;
+    for (auto it = lineless.cbegin(); it != lineless.cend(); ++it) {
+        const std::array<qsizetype, 2> &roles = it.value();
+        if (it.key().isEmpty() || std::min(roles[0], roles[1]) < kFewestEach)
+            continue;
+        ++words;
+        // The one of most animals, then the first in letter order: the same from run to run.
+        if (first.isNull() || roles[0] + roles[1] > firstRoles[0] + firstRoles[1]
+            || (roles[0] + roles[1] == firstRoles[0] + firstRoles[1] && it.key() < first)) {
+            first = it.key();
+            firstRoles = roles;
+        }
+    }
+    if (words == 0)
+        return true;
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  kPossibleMisreading
+                      + QStringLiteral("\"%1\", which no line of the file gives, is the sire of %2 %3 and the dam of "
+                                       "%4%5: it may be the file's word for no parent. Check the parents on the "
+                                       "\"Columns\" page of the import")
+                            .arg(first, CmnInt64WithThousands(firstRoles[0]), RegisterCheckAnimals(firstRoles[0]),
+                                 CmnInt64WithThousands(firstRoles[1]),
+                                 words > 1 ? QStringLiteral(", as %1 more such parents are")
+                                                 .arg(CmnInt64WithThousands(words - 1))
+                                           : QString()));
+    return true;
 }

@@ -241,10 +241,22 @@ enum ECorruption {
     CorruptParentsSwapped,
     CorruptParentsKeptApart,
     CorruptNoParentWordAnimal,
+    CorruptNoParentWordInBothColumns,
 };
 
 void Corrupt(CBioReg &reg, int corruption)
 {
+    if (corruption == CorruptNoParentWordInBothColumns) {
+        // A word for no parent read as an animal, written in the sires' column
+        // of some offspring and the dams' of others, beside their other parent.
+        const int word = reg.StoreNewRecord(CBioRegRecord(QStringLiteral("kx"), &reg));
+        int offspring = 0;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            if (animal->m_Sire > 0 && animal->m_Sire != word)
+                (offspring++ % 2 == 0 ? animal->m_Sire : animal->m_Dam) = word;
+        }
+        return;
+    }
     if (corruption == CorruptNoParentWordAnimal) {
         // A word for no parent read as an animal: one added, both parents of every other offspring.
         const int word = reg.StoreNewRecord(CBioRegRecord(QStringLiteral("kx"), &reg));
@@ -694,6 +706,11 @@ void TestBioImportRegisterCheck::keepsQuietOnCellsTheReportNames_data()
     QTest::newRow("animals their own sires")
         << QByteArray("ID,Name,Sire\nA1,Rex,A1\nA2,Bella,A2\nA3,Max,A3\nA4,Luna,A4\n")
         << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire");
+    // An outside parent written once in the other parent's column: a slip the
+    // import names, not a word for no parent.
+    QTest::newRow("an outside sire once a dam")
+        << QByteArray("ID,Name,Sire,Dam\nA1,Rex,X9,\nA2,Bella,X9,\nA3,Max,,X9\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:3,1,Dam");
     // One number repeated, named as no date on each line.
     QTest::newRow("a birth-date column of one number")
         << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,0\nA3,Max,0\nA4,Luna,0\n")
@@ -761,6 +778,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
     QTest::newRow("a word for no parent made an animal") << int(CorruptNoParentWordAnimal)
                                                          << QStringLiteral("the file's word for no parent") << 0
                                                          << QStringLiteral("UTF-8");
+    QTest::newRow("a word for no parent in both columns made an animal")
+        << int(CorruptNoParentWordInBothColumns) << QStringLiteral("it may be the file's word for no parent") << 0
+        << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
                                        << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a century later") << int(CorruptCenturyLater)
