@@ -1377,7 +1377,65 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
     }
     ReportCodePageMarks(marks, report);
     codePageNamed = marks.m_Count > 0;
-    return allPlain || CheckLookAlikeKeys(keys, report);
+    if (!allPlain && !CheckLookAlikeKeys(keys, report))
+        return false;
+    return CheckParentsWrittenAsNumbers(keys, report);
+}
+
+// A parent without a line whose key is a row's written as another number
+// would be ("100049.0", full-width "１０００４９"), which the look-alike keys
+// do not fold: the import left it unlinked from its row's animal. A parent
+// alone may be one the file writes so by chance.
+bool CBioImportRegisterCheck::CheckParentsWrittenAsNumbers(const std::vector<SKey> &keys, CBioImportReport &report)
+{
+    constexpr qsizetype kFewestWritten = 2;
+    // The key as the number it writes, null where it writes none otherwise.
+    const auto numberForm = [](const QString &key) {
+        if (!key.contains(u'.') && std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0xFF00; }))
+            return QString();
+        QString form = key.normalized(QString::NormalizationForm_KC);
+        const qsizetype point = form.indexOf(u'.');
+        if (point > 0 && std::all_of(form.cbegin() + point + 1, form.cend(), [](QChar c) { return c == u'0'; })
+            && std::all_of(form.cbegin(), form.cbegin() + point, [](QChar c) { return c.unicode() < 128 && c.isDigit(); }))
+            form.truncate(point);
+        return form == key ? QString() : LookAlikeKey(form);
+    };
+    std::vector<std::pair<QString, size_t>> forms;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (LineOf(keys[k].m_Record) > 0)
+            continue;
+        if (QString form = numberForm(keys[k].m_Key); !form.isNull())
+            forms.emplace_back(std::move(form), k);
+    }
+    if (qsizetype(forms.size()) < kFewestWritten)
+        return true;
+    QHash<QString, size_t> rowKeys;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (m_Ticker.Tick())
+            return false;
+        if (LineOf(keys[k].m_Record) > 0)
+            rowKeys.insert(LookAlikeKey(keys[k].m_Key), k);
+    }
+    qsizetype written = 0;
+    QString example;
+    for (const auto &[form, k] : forms) {
+        const auto row = rowKeys.constFind(form);
+        if (row == rowKeys.cend())
+            continue;
+        if (written++ == 0)
+            example = QStringLiteral("\"%1\" for \"%2\" %3")
+                          .arg(keys[k].m_Key, keys[row.value()].m_Key, Where(keys[row.value()].m_Record));
+    }
+    if (written < kFewestWritten)
+        return true;
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  kPossibleMisreading
+                      + QStringLiteral("%1 parents added without a line of the file are written as the keys of %2 "
+                                       "that have one, written as another number (such as %3): they may be left "
+                                       "unlinked from them. Check the key and the parents on the \"Columns\" page "
+                                       "of the import")
+                            .arg(CmnInt64WithThousands(written), RegisterCheckAnimals(2), example));
+    return true;
 }
 
 void CBioImportRegisterCheck::ReportCodePageMarks(const SCodePageMarks &marks, CBioImportReport &report) const

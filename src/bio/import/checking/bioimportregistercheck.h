@@ -168,6 +168,7 @@ private:
     bool CheckAnimals(CBioImportReport &report, bool &codePageNamed);
     void ReportCodePageMarks(const SCodePageMarks &marks, CBioImportReport &report) const;
     bool CheckLookAlikeKeys(const std::vector<SKey> &keys, CBioImportReport &report);
+    bool CheckParentsWrittenAsNumbers(const std::vector<SKey> &keys, CBioImportReport &report);
     void CheckDroppedColumns(const std::vector<CBioImportRoundTrip::SColumnValues> &values,
                              const CBioImportNamedCells &named, CBioImportReport &report) const;
     static qsizetype KeyColumn(const CBioImportCols &cols, const CBioImportCellWriter &writer);

@@ -419,6 +419,8 @@ private slots:
     void namesAColumnLeftOut();
     void namesAColumnOfMadeUpWordsLeftOut();
     void namesParentsByNameLeftUnlinked();
+    void namesParentsWrittenAsNumbersLeftUnlinked_data();
+    void namesParentsWrittenAsNumbersLeftUnlinked();
 
 private:
     CTestSettingsScope m_Settings;
@@ -971,6 +973,65 @@ void TestBioImportRegisterCheck::namesParentsByNameLeftUnlinked()
                                          QStringLiteral("UTF-8"), [](CBioReg &reg) { Corrupt(reg, CorruptBreakLinks); });
     QVERIFY2(said.filter(QStringLiteral("the \"Sire\" column links no parent on 3 of its 3 rows")).size() == 1,
              qPrintable(said.join(u'\n')));
+}
+
+void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked_data()
+{
+    // How the parents' keys are written; "" leaves them linked.
+    QTest::addColumn<QString>("form");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    const QString named = QStringLiteral("parents added without a line of the file are written as the keys of "
+                                         "animals that have one, written as another number");
+    QTest::newRow("linked") << QString() << QString();
+    QTest::newRow("as decimals") << QStringLiteral("%1.0") << named;
+    QTest::newRow("in full-width digits") << QStringLiteral("fullwidth") << named;
+    // Another key altogether is an outside parent, as bought-in sires are.
+    QTest::newRow("as other numbers") << QStringLiteral("9%1") << QString();
+}
+
+// Generated herds of numbered animals whose parents the register keeps apart
+// from their rows, added without a line under their keys written otherwise.
+void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, named);
+    const TChange unlink = [form](CBioReg &reg) {
+        const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+        const int idField = fields.m_Items.at(fields.FindField(QStringLiteral("ID"), Qt::CaseSensitive)).second.m_Id;
+        const auto written = [&form](const QString &key) {
+            if (form != u"fullwidth")
+                return form.arg(key);
+            QString wide;
+            for (const QChar c : key)
+                wide += QChar(c.unicode() - u'0' + 0xFF10);
+            return wide;
+        };
+        QHash<int, int> apart;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            for (int *parent : {&animal->m_Sire, &animal->m_Dam}) {
+                if (*parent <= 0)
+                    continue;
+                if (!apart.contains(*parent)) {
+                    CBioRegRecord copy(*reg.GetBioRecord(*parent));
+                    copy.m_Sire = copy.m_Dam = 0;
+                    copy.SetValue(idField, CmnRegValueText,
+                                  written(copy.GetValue(idField, CmnRegValueText).toString()));
+                    apart.insert(*parent, reg.StoreNewRecord(copy));
+                }
+                *parent = apart.value(*parent);
+            }
+        }
+    };
+    for (quint32 seed = kFirstTokenSeed; seed < kFirstTokenSeed + kTokenSeeds / 4; ++seed) {
+        const QByteArray file = TokenNameHerd(seed, u',');
+        const QStringList said = Misreadings(file, kIdNameParents + QStringLiteral(";addidfield:1"), u',',
+                                             QStringLiteral("UTF-8"), form.isEmpty() ? TChange() : unlink);
+        const bool right = named.isEmpty() ? said.filter(QStringLiteral("another number")).isEmpty()
+                                           : said.filter(named).size() == 1;
+        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRegisterCheck)
