@@ -1383,6 +1383,9 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
     });
     // Each parent without a line that is both parents of one animal, and how many.
     QHash<int, qsizetype> bothParents;
+    // Each parent without a line by its key as written, and the animals it is
+    // sire and dam of, each beside another parent.
+    QHash<QString, std::array<qsizetype, 2>> lineless;
     for (const bool sire : {true, false}) {
         qsizetype column = m_Cols.IndexOfField(sire ? BioImportFieldSireId : BioImportFieldDamId);
         if (column < 0)
@@ -1408,8 +1411,10 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             // key written would overwrite.
             if (!hasLine && m_KeyColumn >= 0 && !rowKeysMade && !makeRowKeys())
                 return false;
-            const bool keptApart = !hasLine && m_KeyColumn >= 0
-                                   && rowKeys.Contains(m_Writer.Write(*parent, m_KeyColumn));
+            const QString key = !hasLine && m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : QString();
+            const bool keptApart = !key.isEmpty() && rowKeys.Contains(key);
+            if (!hasLine && (sire ? animal->m_Dam : animal->m_Sire) != id)
+                ++lineless[key.isEmpty() ? parent->m_Name : key][sire ? 0 : 1];
             // The sex of a parent without a line is the import's guess; one kept
             // apart from a row's animal of the same key says the role was not its.
             if ((hasLine && sex == otherSex) || keptApart) {
@@ -1446,7 +1451,7 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             words.append(it.key());
     }
     if (words.isEmpty())
-        return true;
+        return CheckParentInBothRoles(lineless, report);
     std::sort(words.begin(), words.end());
     const CBioRegRecord *word = m_Reg.GetBioRecord(words.first());
     const QString written = m_KeyColumn >= 0 ? m_Writer.Write(*word, m_KeyColumn) : QString();
@@ -1502,7 +1507,65 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
     }
     ReportCodePageMarks(marks, report);
     codePageNamed = marks.m_Count > 0;
-    return allPlain || CheckLookAlikeKeys(keys, report);
+    if (!allPlain && !CheckLookAlikeKeys(keys, report))
+        return false;
+    return CheckParentsWrittenAsNumbers(keys, report);
+}
+
+// A parent without a line whose key is a row's written as another number
+// would be ("100049.0", full-width "１０００４９"), which the look-alike keys
+// do not fold: the import left it unlinked from its row's animal. A parent
+// alone may be one the file writes so by chance.
+bool CBioImportRegisterCheck::CheckParentsWrittenAsNumbers(const std::vector<SKey> &keys, CBioImportReport &report)
+{
+    constexpr qsizetype kFewestWritten = 2;
+    // The key as the number it writes, null where it writes none otherwise.
+    const auto numberForm = [](const QString &key) {
+        if (!key.contains(u'.') && std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0xFF00; }))
+            return QString();
+        QString form = key.normalized(QString::NormalizationForm_KC);
+        const qsizetype point = form.indexOf(u'.');
+        if (point > 0 && std::all_of(form.cbegin() + point + 1, form.cend(), [](QChar c) { return c == u'0'; })
+            && std::all_of(form.cbegin(), form.cbegin() + point, [](QChar c) { return c.unicode() < 128 && c.isDigit(); }))
+            form.truncate(point);
+        return form == key ? QString() : LookAlikeKey(form);
+    };
+    std::vector<std::pair<QString, size_t>> forms;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (LineOf(keys[k].m_Record) > 0)
+            continue;
+        if (QString form = numberForm(keys[k].m_Key); !form.isNull())
+            forms.emplace_back(std::move(form), k);
+    }
+    if (qsizetype(forms.size()) < kFewestWritten)
+        return true;
+    QHash<QString, size_t> rowKeys;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (m_Ticker.Tick())
+            return false;
+        if (LineOf(keys[k].m_Record) > 0)
+            rowKeys.insert(LookAlikeKey(keys[k].m_Key), k);
+    }
+    qsizetype written = 0;
+    QString example;
+    for (const auto &[form, k] : forms) {
+        const auto row = rowKeys.constFind(form);
+        if (row == rowKeys.cend())
+            continue;
+        if (written++ == 0)
+            example = QStringLiteral("\"%1\" for \"%2\" %3")
+                          .arg(keys[k].m_Key, keys[row.value()].m_Key, Where(keys[row.value()].m_Record));
+    }
+    if (written < kFewestWritten)
+        return true;
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  kPossibleMisreading
+                      + QStringLiteral("%1 parents added without a line of the file are written as the keys of %2 "
+                                       "that have one, written as another number (such as %3): they may be left "
+                                       "unlinked from them. Check the key and the parents on the \"Columns\" page "
+                                       "of the import")
+                            .arg(CmnInt64WithThousands(written), RegisterCheckAnimals(2), example));
+    return true;
 }
 
 void CBioImportRegisterCheck::ReportCodePageMarks(const SCodePageMarks &marks, CBioImportReport &report) const
@@ -1611,4 +1674,44 @@ void CBioImportRegisterCheck::CheckDroppedColumns(const std::vector<CBioImportRo
                                 .arg(BioImportColumnLabel(m_Cols, c), CmnInt64WithThousands(column.m_InFile),
                                      column.m_First, QString::number(column.m_FirstLine)));
     }
+}
+
+// A parent no line gives that is the sire of some animals and the dam of
+// others is no animal either, whatever sex it was added as: a word the file
+// writes for no parent in both columns, each time beside another parent.
+// Said where no parent was found both sire and dam of one animal.
+bool CBioImportRegisterCheck::CheckParentInBothRoles(const QHash<QString, std::array<qsizetype, 2>> &lineless,
+                                                     CBioImportReport &report) const
+{
+    // A parent written once in the other column is a slip of the pen, which
+    // the import names; a word recurs in both.
+    constexpr qsizetype kFewestEach = 2;
+    QString first;
+    std::array<qsizetype, 2> firstRoles{};
+    qsizetype words = 0;
+    for (auto it = lineless.cbegin(); it != lineless.cend(); ++it) {
+        const std::array<qsizetype, 2> &roles = it.value();
+        if (it.key().isEmpty() || std::min(roles[0], roles[1]) < kFewestEach)
+            continue;
+        ++words;
+        // The one of most animals, then the first in letter order: the same from run to run.
+        if (first.isNull() || roles[0] + roles[1] > firstRoles[0] + firstRoles[1]
+            || (roles[0] + roles[1] == firstRoles[0] + firstRoles[1] && it.key() < first)) {
+            first = it.key();
+            firstRoles = roles;
+        }
+    }
+    if (words == 0)
+        return true;
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  kPossibleMisreading
+                      + QStringLiteral("\"%1\", which no line of the file gives, is the sire of %2 %3 and the dam of "
+                                       "%4%5: it may be the file's word for no parent. Check the parents on the "
+                                       "\"Columns\" page of the import")
+                            .arg(first, CmnInt64WithThousands(firstRoles[0]), RegisterCheckAnimals(firstRoles[0]),
+                                 CmnInt64WithThousands(firstRoles[1]),
+                                 words > 1 ? QStringLiteral(", as %1 more such parents are")
+                                                 .arg(CmnInt64WithThousands(words - 1))
+                                           : QString()));
+    return true;
 }

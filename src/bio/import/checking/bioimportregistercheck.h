@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
@@ -37,9 +38,10 @@ class QIODevice;
 // written, a column of the file whose values the register holds none of,
 // dates whose day and month trade places, parents' columns whose animals are
 // mostly of the other sex, a parent without a line that is both sire and
-// dam of animals, as a word for no parent would be, animals held as another
-// sex than the report says their word was read as, and a column the program
-// left out whose values are no row numbers.
+// dam of animals, or the sire of some and the dam of others, as a word for
+// no parent would be, animals held as another sex than the report says their
+// word was read as, and a column the program left out whose values are no row
+// numbers.
 // One pass over the file's rows and one over the animals.
 class CBioImportRegisterCheck
 {
@@ -145,6 +147,8 @@ private:
                                CBioImportReport &report);
     bool CheckParentLinks(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
     bool CheckParentRoles(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
+    bool CheckParentInBothRoles(const QHash<QString, std::array<qsizetype, 2>> &lineless,
+                                CBioImportReport &report) const;
     void TallyDateOrder(QByteArrayView cell, const QString &held, int line, SColumnTally &tally) const;
     // Names with another code page's marks, found in the walk of the animals.
     struct SCodePageMarks
@@ -164,6 +168,7 @@ private:
     bool CheckAnimals(CBioImportReport &report, bool &codePageNamed);
     void ReportCodePageMarks(const SCodePageMarks &marks, CBioImportReport &report) const;
     bool CheckLookAlikeKeys(const std::vector<SKey> &keys, CBioImportReport &report);
+    bool CheckParentsWrittenAsNumbers(const std::vector<SKey> &keys, CBioImportReport &report);
     void CheckDroppedColumns(const std::vector<CBioImportRoundTrip::SColumnValues> &values,
                              const CBioImportNamedCells &named, CBioImportReport &report) const;
     static qsizetype KeyColumn(const CBioImportCols &cols, const CBioImportCellWriter &writer);

@@ -267,10 +267,22 @@ enum ECorruption {
     CorruptParentsSwapped,
     CorruptParentsKeptApart,
     CorruptNoParentWordAnimal,
+    CorruptNoParentWordInBothColumns,
 };
 
 void Corrupt(CBioReg &reg, int corruption)
 {
+    if (corruption == CorruptNoParentWordInBothColumns) {
+        // A word for no parent read as an animal, written in the sires' column
+        // of some offspring and the dams' of others, beside their other parent.
+        const int word = reg.StoreNewRecord(CBioRegRecord(QStringLiteral("kx"), &reg));
+        int offspring = 0;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            if (animal->m_Sire > 0 && animal->m_Sire != word)
+                (offspring++ % 2 == 0 ? animal->m_Sire : animal->m_Dam) = word;
+        }
+        return;
+    }
     if (corruption == CorruptNoParentWordAnimal) {
         // A word for no parent read as an animal: one added, both parents of every other offspring.
         const int word = reg.StoreNewRecord(CBioRegRecord(QStringLiteral("kx"), &reg));
@@ -436,6 +448,8 @@ private slots:
     void namesAColumnOfMadeUpWordsLeftOut();
     void namesParentsByNameLeftUnlinked();
     void namesParentsKeptApartFromRowsOfTheirKey();
+    void namesParentsWrittenAsNumbersLeftUnlinked_data();
+    void namesParentsWrittenAsNumbersLeftUnlinked();
 
 private:
     CTestSettingsScope m_Settings;
@@ -723,6 +737,11 @@ void TestBioImportRegisterCheck::keepsQuietOnCellsTheReportNames_data()
     QTest::newRow("animals their own sires")
         << QByteArray("ID,Name,Sire\nA1,Rex,A1\nA2,Bella,A2\nA3,Max,A3\nA4,Luna,A4\n")
         << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire");
+    // An outside parent written once in the other parent's column: a slip the
+    // import names, not a word for no parent.
+    QTest::newRow("an outside sire once a dam")
+        << QByteArray("ID,Name,Sire,Dam\nA1,Rex,X9,\nA2,Bella,X9,\nA3,Max,,X9\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:3,1,Dam");
     // One number repeated, named as no date on each line.
     QTest::newRow("a birth-date column of one number")
         << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,0\nA3,Max,0\nA4,Luna,0\n")
@@ -790,6 +809,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
     QTest::newRow("a word for no parent made an animal") << int(CorruptNoParentWordAnimal)
                                                          << QStringLiteral("the file's word for no parent") << 0
                                                          << QStringLiteral("UTF-8");
+    QTest::newRow("a word for no parent in both columns made an animal")
+        << int(CorruptNoParentWordInBothColumns) << QStringLiteral("it may be the file's word for no parent") << 0
+        << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
                                        << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a century later") << int(CorruptCenturyLater)
@@ -1014,6 +1036,65 @@ void TestBioImportRegisterCheck::namesParentsKeptApartFromRowsOfTheirKey()
     QCOMPARE(Misreadings(file, QStringLiteral("0;1:1,1,Name;2:4,1,Sex;3:2,1,Sire;4:3,1,Dam"), u',',
                          QStringLiteral("UTF-8")),
              QStringList({notice.arg("Sire", "sire", "female", "Bella"), notice.arg("Dam", "dam", "male", "Rex")}));
+}
+
+void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked_data()
+{
+    // How the parents' keys are written; "" leaves them linked.
+    QTest::addColumn<QString>("form");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    const QString named = QStringLiteral("parents added without a line of the file are written as the keys of "
+                                         "animals that have one, written as another number");
+    QTest::newRow("linked") << QString() << QString();
+    QTest::newRow("as decimals") << QStringLiteral("%1.0") << named;
+    QTest::newRow("in full-width digits") << QStringLiteral("fullwidth") << named;
+    // Another key altogether is an outside parent, as bought-in sires are.
+    QTest::newRow("as other numbers") << QStringLiteral("9%1") << QString();
+}
+
+// Generated herds of numbered animals whose parents the register keeps apart
+// from their rows, added without a line under their keys written otherwise.
+void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, named);
+    const TChange unlink = [form](CBioReg &reg) {
+        const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+        const int idField = fields.m_Items.at(fields.FindField(QStringLiteral("ID"), Qt::CaseSensitive)).second.m_Id;
+        const auto written = [&form](const QString &key) {
+            if (form != u"fullwidth")
+                return form.arg(key);
+            QString wide;
+            for (const QChar c : key)
+                wide += QChar(c.unicode() - u'0' + 0xFF10);
+            return wide;
+        };
+        QHash<int, int> apart;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            for (int *parent : {&animal->m_Sire, &animal->m_Dam}) {
+                if (*parent <= 0)
+                    continue;
+                if (!apart.contains(*parent)) {
+                    CBioRegRecord copy(*reg.GetBioRecord(*parent));
+                    copy.m_Sire = copy.m_Dam = 0;
+                    copy.SetValue(idField, CmnRegValueText,
+                                  written(copy.GetValue(idField, CmnRegValueText).toString()));
+                    apart.insert(*parent, reg.StoreNewRecord(copy));
+                }
+                *parent = apart.value(*parent);
+            }
+        }
+    };
+    for (quint32 seed = kFirstTokenSeed; seed < kFirstTokenSeed + kTokenSeeds / 4; ++seed) {
+        const QByteArray file = TokenNameHerd(seed, u',');
+        const QStringList said = Misreadings(file, kIdNameParents + QStringLiteral(";addidfield:1"), u',',
+                                             QStringLiteral("UTF-8"), form.isEmpty() ? TChange() : unlink);
+        const bool right = named.isEmpty() ? said.filter(QStringLiteral("another number")).isEmpty()
+                                           : said.filter(named).size() == 1;
+        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRegisterCheck)
