@@ -960,10 +960,12 @@ void CBioImportColumnDeductionRun::ByValues()
         // Decimals with a comma ("30,6") are texts without a letter, as no names are.
         const bool words = (!facts.Has(CEvidence::KindInteger) || facts.m_WithDigits * 2 <= facts.m_Values)
                            && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values) && MostHoldLetters(c);
-        // With the whole file, texts are the names only where the file proves
-        // it, as under a heading no list knows: an owner's or a note's few
-        // words differ on a few rows too. Where not, they stay a field, said.
-        if (text && words && numericIds && !Has(BioImportFieldName) && (!m_WholeFile || NamesProven(c))) {
+        // Texts each different are the names; where some recur, only where
+        // the file proves it, as under a heading no list knows: an owner's or
+        // a note's few words differ on most of a few rows too. Where not, they
+        // stay a field, said.
+        if (text && words && numericIds && !Has(BioImportFieldName)
+            && (!m_WholeFile || facts.LooksLikeIdsWithGaps() || NamesProven(c))) {
             Set(c, BioImportFieldName);
             if (m_WholeFile)
                 NoteGuessed(c, QStringLiteral("by its values, texts beside the numbers of the key, as the "
