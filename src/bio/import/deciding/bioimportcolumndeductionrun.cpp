@@ -624,14 +624,10 @@ bool CBioImportColumnDeductionRun::GivesWayTo(qsizetype c, const SLinkedRole &ro
     return false;
 }
 
-QStringList CBioImportColumnDeductionRun::SharedNoParentWords(qsizetype a, qsizetype b, qsizetype *rows) const
+QMap<std::pair<qsizetype, qsizetype>, CBioImportColumnDeductionRun::SSharedWords>
+CBioImportColumnDeductionRun::SharedNoParentWords(const QList<qsizetype> &columns) const
 {
-    QStringList words;
-    if (rows)
-        *rows = 0;
-    const CEvidence::SColumn *values = m_Evidence->Column(a);
-    if (!values)
-        return words;
+    QMap<std::pair<qsizetype, qsizetype>, SSharedWords> shared;
     const auto namesAnAnimal = [this](size_t hash) {
         for (const qint32 field : {BioImportFieldId, BioImportFieldName}) {
             const CEvidence::SColumn *animals = m_Evidence->Column(IndexOf(field));
@@ -640,35 +636,45 @@ QStringList CBioImportColumnDeductionRun::SharedNoParentWords(qsizetype a, qsize
         }
         return false;
     };
-    for (const QStringList &row : m_Rows) {
-        const QString value = row.value(a).trimmed();
-        if (value.isEmpty() || value != row.value(b).trimmed())
-            continue;
-        // A value in a third cell of the row too is a writer's filler for
-        // any missing value, not the two parents.
-        qsizetype cells = 0;
-        for (const QString &cell : row)
-            cells += cell.trimmed() == value ? 1 : 0;
-        if (cells > 2)
-            continue;
-        if (words.contains(value)) {
-            if (rows)
-                ++*rows;
-            continue;
+    // Each value is weighed once, by the first column met in.
+    QHash<QString, bool> weighed;
+    const auto isWord = [&](const QString &value, qsizetype column) {
+        if (const auto known = weighed.constFind(value); known != weighed.cend())
+            return *known;
+        bool word = false;
+        if (const CEvidence::SColumn *values = m_Evidence->Column(column)) {
+            const size_t hash = CBioImportDistinctValues::Hash(value);
+            const auto found = values->m_Distinct.constFind(hash);
+            // Listed words are none already; numbers that agree in a row are
+            // as often a pen's and a litter's.
+            word = found != values->m_Distinct.cend() && !found->m_NoParent && !found->m_Missing
+                   && !found->m_Integer && !namesAnAnimal(hash);
         }
-        const size_t hash = CBioImportDistinctValues::Hash(value);
-        const auto found = values->m_Distinct.constFind(hash);
-        // Listed words are none already; numbers that agree in a row are as
-        // often a pen's and a litter's.
-        if (found == values->m_Distinct.cend() || found->m_NoParent || found->m_Missing || found->m_Integer
-            || namesAnAnimal(hash))
-            continue;
-        words.append(value);
-        if (rows)
-            ++*rows;
+        weighed.insert(value, word);
+        return word;
+    };
+    QHash<QString, QList<qsizetype>> cells;
+    for (const QStringList &row : m_Rows) {
+        cells.clear();
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (const QString value = row.at(c).trimmed(); !value.isEmpty())
+                cells[value].append(c);
+        }
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            // A value in a third cell of the row too is a writer's filler for
+            // any missing value, not the two parents.
+            if (it->size() != 2 || !columns.contains(it->at(0)) || !columns.contains(it->at(1))
+                || !isWord(it.key(), it->at(0)))
+                continue;
+            SSharedWords &pair = shared[{it->at(0), it->at(1)}];
+            if (!pair.m_Words.contains(it.key()))
+                pair.m_Words.append(it.key());
+            ++pair.m_Rows;
+        }
     }
-    words.sort();
-    return words;
+    for (SSharedWords &pair : shared)
+        pair.m_Words.sort();
+    return shared;
 }
 
 void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
@@ -706,14 +712,15 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
         const bool byName = takenField == BioImportFieldSireName || takenField == BioImportFieldDamName;
         qsizetype partner = -1;
         QStringList words;
-        for (const qsizetype c : std::as_const(open)) {
-            if (const QStringList shared = SharedNoParentWords(c, taken); !shared.isEmpty()) {
-                // Two columns alike leave the role to the breeder.
-                if (partner >= 0)
-                    return;
-                partner = c;
-                words = shared;
-            }
+        const auto shared = SharedNoParentWords(open + QList<qsizetype>{taken});
+        for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+            if (it.key().first != taken && it.key().second != taken)
+                continue;
+            // Two columns alike leave the role to the breeder.
+            if (partner >= 0)
+                return;
+            partner = it.key().first == taken ? it.key().second : it.key().first;
+            words = it->m_Words;
         }
         if (partner < 0)
             return;
@@ -737,40 +744,37 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
     // naming an animal of the file by the key, or each by the names; or one
     // of them naming one, where the word stands as both in two rows or more,
     // as founders write it.
-    for (qsizetype i = 0; i < open.size(); ++i) {
-        for (qsizetype j = i + 1; j < open.size(); ++j) {
-            const qsizetype a = open.at(i);
-            const qsizetype b = open.at(j);
-            qsizetype rows = 0;
-            const QStringList words = SharedNoParentWords(a, b, &rows);
-            if (words.isEmpty())
-                continue;
-            qint32 by = -1;
-            for (const qint32 animals : {key, IndexOf(BioImportFieldName)}) {
-                const auto names = [&](qsizetype c) {
-                    const CEvidence::SLinks links = m_Evidence->Links(c, animals);
-                    return links.m_Hits > 0 && links.m_OwnRows * 2 <= links.m_Distinct;
-                };
-                if (by < 0 && animals >= 0 && (names(a) || names(b)) && ((names(a) && names(b)) || rows >= 2))
-                    by = animals;
-            }
-            if (by < 0)
-                continue;
-            const bool byName = by != key;
-            const QString why =
-                QStringLiteral("by its place, as the first of the \"%1\" and \"%2\" columns, which name %3 of the "
-                               "file between them and share %4 as both parents of a row, the file's word for no "
-                               "parent: %5; no sex tells the %6' column from the %7', and their links are too few to "
-                               "prove them")
-                    .arg(Heading(a), Heading(b), animals, quoted(words), none,
-                         GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
-                         GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
-            take(a, byName ? BioImportFieldSireName : BioImportFieldSireId, why);
-            take(b, byName ? BioImportFieldDamName : BioImportFieldDamId,
-                 QString(why).replace(QStringLiteral("as the first of"), QStringLiteral("as the second of")));
-            m_RolesByPlace = true;
-            return;
+    const auto shared = SharedNoParentWords(open);
+    for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+        const qsizetype a = it.key().first;
+        const qsizetype b = it.key().second;
+        const QStringList &words = it->m_Words;
+        const qsizetype rows = it->m_Rows;
+        qint32 by = -1;
+        for (const qint32 animals : {key, IndexOf(BioImportFieldName)}) {
+            const auto names = [&](qsizetype c) {
+                const CEvidence::SLinks links = m_Evidence->Links(c, animals);
+                return links.m_Hits > 0 && links.m_OwnRows * 2 <= links.m_Distinct;
+            };
+            if (by < 0 && animals >= 0 && (names(a) || names(b)) && ((names(a) && names(b)) || rows >= 2))
+                by = animals;
         }
+        if (by < 0)
+            continue;
+        const bool byName = by != key;
+        const QString why =
+            QStringLiteral("by its place, as the first of the \"%1\" and \"%2\" columns, which name %3 of the "
+                           "file between them and share %4 as both parents of a row, the file's word for no "
+                           "parent: %5; no sex tells the %6' column from the %7', and their links are too few to "
+                           "prove them")
+                .arg(Heading(a), Heading(b), animals, quoted(words), none,
+                     GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                     GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+        take(a, byName ? BioImportFieldSireName : BioImportFieldSireId, why);
+        take(b, byName ? BioImportFieldDamName : BioImportFieldDamId,
+             QString(why).replace(QStringLiteral("as the first of"), QStringLiteral("as the second of")));
+        m_RolesByPlace = true;
+        return;
     }
 }
 
@@ -956,10 +960,12 @@ void CBioImportColumnDeductionRun::ByValues()
         // Decimals with a comma ("30,6") are texts without a letter, as no names are.
         const bool words = (!facts.Has(CEvidence::KindInteger) || facts.m_WithDigits * 2 <= facts.m_Values)
                            && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values) && MostHoldLetters(c);
-        // With the whole file, texts are the names only where the file proves
-        // it, as under a heading no list knows: an owner's or a note's few
-        // words differ on a few rows too. Where not, they stay a field, said.
-        if (text && words && numericIds && !Has(BioImportFieldName) && (!m_WholeFile || NamesProven(c))) {
+        // Texts each different are the names; where some recur, only where
+        // the file proves it, as under a heading no list knows: an owner's or
+        // a note's few words differ on most of a few rows too. Where not, they
+        // stay a field, said.
+        if (text && words && numericIds && !Has(BioImportFieldName)
+            && (!m_WholeFile || facts.LooksLikeIdsWithGaps() || NamesProven(c))) {
             Set(c, BioImportFieldName);
             if (m_WholeFile)
                 NoteGuessed(c, QStringLiteral("by its values, texts beside the numbers of the key, as the "

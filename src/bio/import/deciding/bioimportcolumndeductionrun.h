@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -169,8 +170,14 @@ private:
     // The values that stand in both columns in one row and name no animal of
     // the file, the file's own words rather than numbers or listed words: no
     // animal is both parents of a row, so such a value is its word for none.
-    // rows: where given, the rows that hold one of them so.
-    QStringList SharedNoParentWords(qsizetype a, qsizetype b, qsizetype *rows = nullptr) const;
+    // By pair of the columns (the first before the second), the words they
+    // share so and the rows that hold one of them so; one pass over the rows.
+    struct SSharedWords
+    {
+        QStringList m_Words;
+        qsizetype m_Rows = 0;
+    };
+    QMap<std::pair<qsizetype, qsizetype>, SSharedWords> SharedNoParentWords(const QList<qsizetype> &columns) const;
     // A parent's column that names few animals of the file, its other cells
     // parents without a line and the file's word for no parent, reads as no
     // parent by its links; but that word stands in it and in the other
