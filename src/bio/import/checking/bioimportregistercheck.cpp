@@ -487,85 +487,6 @@ QString SeparatorName(char separator)
     }
 }
 
-// Texts looked up by their hash: one array of slots probed in turn over the
-// texts kept in a row. A set of strings allocated a node for each and grew by
-// rehashing all of them: a tenth of the check's instructions on genea140.
-class CTextSet
-{
-public:
-    void Reserve(size_t texts)
-    {
-        m_Texts.reserve(texts);
-        size_t count = 16;
-        while (count < texts * 2)
-            count *= 2;
-        m_Slots.assign(count, SSlot());
-    }
-
-    // Empty texts are none of the set's.
-    void Insert(const QString &text)
-    {
-        if (text.isEmpty())
-            return;
-        if (m_Texts.size() * 2 >= m_Slots.size())
-            Grow();
-        const size_t hash = qHash(text, m_Seed);
-        SSlot &slot = m_Slots[Find(text, hash)];
-        if (slot.m_Text != 0)
-            return;
-        m_Texts.push_back(text);
-        slot = SSlot{hash, m_Texts.size()};
-    }
-
-    bool Contains(const QString &text) const
-    {
-        return !text.isEmpty() && !m_Slots.empty() && m_Slots[Find(text, qHash(text, m_Seed))].m_Text != 0;
-    }
-
-    // The texts held, for the caller to let go of.
-    std::vector<QString> TakeTexts()
-    {
-        m_Slots.clear();
-        return std::exchange(m_Texts, {});
-    }
-
-private:
-    struct SSlot
-    {
-        size_t m_Hash = 0;
-        size_t m_Text = 0; // 1 plus the text's place in m_Texts; 0 for a free slot
-    };
-
-    // The text's slot, or the free slot where it goes.
-    size_t Find(const QString &text, size_t hash) const
-    {
-        const size_t mask = m_Slots.size() - 1;
-        size_t at = hash & mask;
-        while (m_Slots[at].m_Text != 0 && (m_Slots[at].m_Hash != hash || m_Texts[m_Slots[at].m_Text - 1] != text))
-            at = (at + 1) & mask;
-        return at;
-    }
-
-    void Grow()
-    {
-        std::vector<SSlot> grown(std::max<size_t>(16, m_Slots.size() * 2));
-        const size_t mask = grown.size() - 1;
-        for (const SSlot &slot : m_Slots) {
-            if (slot.m_Text == 0)
-                continue;
-            size_t at = slot.m_Hash & mask;
-            while (grown[at].m_Text != 0)
-                at = (at + 1) & mask;
-            grown[at] = slot;
-        }
-        m_Slots = std::move(grown);
-    }
-
-    const size_t m_Seed = QHashSeed::globalSeed();
-    std::vector<QString> m_Texts;
-    std::vector<SSlot> m_Slots;
-};
-
 // The line ends inside a record's cells, CR LF as one: the lines it runs on over.
 int RegisterCheckLineBreaks(const QList<QByteArrayView> &cells)
 {
@@ -1361,25 +1282,27 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
     // A parent or two of the other sex is an error of the file, named as such.
     constexpr qsizetype kFewestWrong = 3;
     constexpr qsizetype kFewestBothParents = 2;
-    // The rows' keys, made only once a parent without a line asks: in most
-    // files every parent has one.
-    CTextSet rowKeys;
+    // The rows' keys, sorted, made only once a parent without a line asks: in
+    // most files every parent has one.
+    std::vector<QString> rowKeys;
     bool rowKeysMade = false;
     const auto makeRowKeys = [&]() {
         rowKeysMade = true;
-        rowKeys.Reserve(rows.size());
+        rowKeys.reserve(rows.size());
         for (const CBioImportRoundTrip::SRow &row : rows) {
-            if (const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr)
-                rowKeys.Insert(m_Writer.Write(*animal, m_KeyColumn));
+            if (const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr) {
+                if (const QString &key = m_Writer.Write(*animal, m_KeyColumn); !key.isEmpty())
+                    rowKeys.push_back(key);
+            }
             if (m_Ticker.Tick())
                 return false;
         }
+        std::sort(rowKeys.begin(), rowKeys.end());
         return true;
     };
     const auto releaseKeys = qScopeGuard([&rowKeys] {
-        std::vector<QString> keys = rowKeys.TakeTexts();
-        const auto count = qsizetype(keys.size());
-        CCmnBackgroundRelease::Release(std::move(keys), count);
+        const auto count = qsizetype(rowKeys.size());
+        CCmnBackgroundRelease::Release(std::move(rowKeys), count);
     });
     // Each parent without a line that is both parents of one animal, and how many.
     QHash<int, qsizetype> bothParents;
@@ -1412,15 +1335,15 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             if (!hasLine && m_KeyColumn >= 0 && !rowKeysMade && !makeRowKeys())
                 return false;
             const QString key = !hasLine && m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : QString();
-            const bool keptApart = !key.isEmpty() && rowKeys.Contains(key);
+            const bool keptApart = !key.isEmpty() && std::binary_search(rowKeys.cbegin(), rowKeys.cend(), key);
             if (!hasLine && (sire ? animal->m_Dam : animal->m_Sire) != id)
                 ++lineless[key.isEmpty() ? parent->m_Name : key][sire ? 0 : 1];
             // The sex of a parent without a line is the import's guess; one kept
             // apart from a row's animal of the same key says the role was not its.
             if ((hasLine && sex == otherSex) || keptApart) {
                 if (wrong++ == 0) {
-                    const QString key = m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : QString();
-                    example = key.isEmpty() ? parent->m_Name : key;
+                    const QString written = key.isEmpty() && m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : key;
+                    example = written.isEmpty() ? parent->m_Name : written;
                     exampleLine = row.m_Line;
                 }
             } else if (sex != 0) {
