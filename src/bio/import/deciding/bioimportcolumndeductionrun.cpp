@@ -21,6 +21,21 @@ QString DeductionTerm(int term)
     return GetBioTerm(term, BioTermLowerCase);
 }
 
+// Why a column of some values that are no dates was taken for dates: the
+// years alone and among words count with the dates, and the report says how
+// many of each.
+QString DeductionMostlyDatesReason(const CBioImportColumnFacts &facts)
+{
+    QString reason = QStringLiteral("most of its values are dates (%1 of %2)")
+                         .arg(CmnInt64WithThousands(facts.m_Dates), CmnInt64WithThousands(facts.m_Values));
+    if (facts.m_Years > 0)
+        reason += QStringLiteral(", %1 a year alone").arg(CmnInt64WithThousands(facts.m_Years));
+    if (facts.m_WordedYears > 0)
+        reason += QStringLiteral(", %1 a year among words, read as that year alone")
+                      .arg(CmnInt64WithThousands(facts.m_WordedYears));
+    return reason;
+}
+
 } // namespace
 
 CBioImportColumnDeductionRun::CBioImportColumnDeductionRun(const CBioImportHeadings &headings, CBioImportCols *cols,
@@ -461,8 +476,7 @@ bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)
     }
     if (facts.MostlyDates() && !Has(BioImportFieldDateOfBirth)) {
         Set(c, BioImportFieldDateOfBirth, BioImportTypeDate);
-        NoteGuessed(c, QStringLiteral("most of its values are dates (%1 of %2)")
-                           .arg(CmnInt64WithThousands(facts.m_Dates), CmnInt64WithThousands(facts.m_Values)));
+        NoteGuessed(c, DeductionMostlyDatesReason(facts));
         return true;
     }
     return false;

@@ -17,6 +17,8 @@ CBioImportColumnFacts CBioImportColumnFacts::Of(const CBioImportEvidence &eviden
         facts.m_Dates = column->m_Dates;
         facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
         facts.m_MonthNames = CBioImportDateReading::MostReadInMonthNames(column->m_DateShapes);
+        facts.m_Years = column->m_DateShapes[CBioImportDateReading::ShapeYear];
+        facts.m_WordedYears = column->m_DateShapes.m_WordedYears;
     }
     return facts;
 }
@@ -43,6 +45,7 @@ bool CBioImportColumnFacts::MostlyDates() const
     // A few dates among notes or numbers prove nothing.
     constexpr qsizetype kFewestDates = 3;
     const qsizetype values = m_Values - m_Missing;
-    return m_Dates >= kFewestDates && m_Dates * 5 >= values * 4
+    const qsizetype years = m_Years + m_WordedYears;
+    return m_Dates >= kFewestDates && m_Dates >= years && (m_Dates + years) * 5 >= values * 4
            && !Has(CEvidence::KindDecimal | CEvidence::KindSexWord);
 }

@@ -21,6 +21,8 @@ struct CBioImportColumnFacts
     qsizetype m_Dates = 0;      // dates
     qsizetype m_Compact = 0;    // whole numbers that are dates of eight digits (20190305)
     qsizetype m_MonthNames = 0; // the most values one form of month names reads ("Mar 5 2019"), years among them
+    qsizetype m_Years = 0;      // whole numbers of four digits, which are years alone where the column holds dates
+    qsizetype m_WordedYears = 0; // texts that are no date but a year among words ("spring 2011")
 
     // The facts of the evidence's column c; none where it has no such column.
     static CBioImportColumnFacts Of(const CBioImportEvidence &evidence, qsizetype c);
@@ -38,7 +40,9 @@ struct CBioImportColumnFacts
     bool OnlyDates() const;
     // Dates in four cells of five at least, beside a few texts that are none
     // (a season, a word no list knows for a missing date): a column of dates
-    // that its reading names the others of.
+    // that its reading names the others of. Years alone and years among words
+    // ("spring 2011") count with the dates, where the dates are at least as
+    // many as those and at least three.
     bool MostlyDates() const;
     // Every value holds a digit, as numbers and tags do (words and colours do not).
     bool AllHoldDigits() const { return m_WithDigits == m_Values; }

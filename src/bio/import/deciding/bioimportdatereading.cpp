@@ -322,6 +322,45 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
     return shape;
 }
 
+int CBioImportDateReading::WordedYear(QStringView value, int latestYear)
+{
+    // Longer than four words and a year is a note, not a date.
+    constexpr qsizetype kLongest = 64;
+    constexpr int kMostWords = 3;
+    if (value.size() > kLongest)
+        return 0;
+    int year = 0;
+    int words = 0;
+    qsizetype i = 0;
+    const qsizetype size = value.size();
+    while (i < size) {
+        if (value[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < size && !value[end].isSpace())
+            ++end;
+        const QStringView token = value.sliced(i, end - i);
+        i = end;
+        if (token.size() == 4 && std::all_of(token.cbegin(), token.cend(), [](QChar c) { return DateReadingDigit(c) >= 0; })) {
+            if (year > 0)
+                return 0;
+            for (const QChar c : token)
+                year = year * 10 + DateReadingDigit(c);
+            if (year < kEarliestCompactYear || year > latestYear)
+                return 0;
+            continue;
+        }
+        // A word of letters, its accents apart or not, perhaps cut short with a dot ("ca.").
+        const QStringView letters = token.endsWith(u'.') ? token.chopped(1) : token;
+        if (letters.isEmpty() || !letters.front().isLetter() || ++words > kMostWords
+            || !std::all_of(letters.cbegin(), letters.cend(), [](QChar c) { return c.isLetter() || c.isMark(); }))
+            return 0;
+    }
+    return words > 0 ? year : 0;
+}
+
 CBioImportDateReading::SShape CBioImportDateReading::ShapeOfDate(QStringView value)
 {
     SShape shape;
@@ -405,6 +444,7 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringVi
         }
     }
     shape.m_Timed = timed && shape.m_Shape >= 0;
+    shape.m_WordedYear = shape.m_Shape < 0 && WordedYear(trimmed, today.year()) > 0;
     return shape;
 }
 
@@ -434,6 +474,8 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOfWholeNumber(QStringV
 
 void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
 {
+    if (shape.m_WordedYear)
+        ++counts->m_WordedYears;
     if (shape.m_Shape < 0 || shape.m_Shape >= ShapeCount)
         return;
     ++(*counts)[size_t(shape.m_Shape)];
@@ -461,6 +503,7 @@ void CBioImportDateReading::Add(const TShapeCounts &counts, TShapeCounts *sum)
         sum->m_LocaleForms.resize(counts.m_LocaleForms.size());
     for (size_t form = 0; form < counts.m_LocaleForms.size(); ++form)
         sum->m_LocaleForms[form] += counts.m_LocaleForms[form];
+    sum->m_WordedYears += counts.m_WordedYears;
 }
 
 // The bits run over the separators first, then the name's length, then its place.
@@ -766,11 +809,18 @@ CBioImportDateReading::SRead CBioImportDateReading::Read(QStringView value) cons
 {
     bool timed = false;
     bool midnight = true;
-    SRead read = ReadDate(WithoutTime(CmnTrimmedView(value), &timed, &midnight));
+    const QStringView trimmed = CmnTrimmedView(value);
+    SRead read = ReadDate(WithoutTime(trimmed, &timed, &midnight));
     if (timed && !read.m_Date.IsEmpty()) {
         read.m_Timed = true;
         read.m_TimeOfDay = !midnight;
     }
+    // The year is what the value says of the date; the words around it are
+    // said to be left out where the cell is read. A month in words is a date
+    // the format does not read, not a year among words.
+    if (read.m_Date.IsEmpty() && ShapeInDateColumn(trimmed, m_Today).m_WordedYear
+        && read.m_Date.SetGregorianYmd(0, 0, WordedYear(trimmed, m_ThisYear)))
+        read.m_WordedYear = true;
     return read;
 }
 

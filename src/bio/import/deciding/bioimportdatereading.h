@@ -59,6 +59,7 @@ public:
         int m_LocaleCut = -1;     // and its cut's readings the numbers fit, whose forms it counts for
         quint32 m_LocaleFitting = 0;
         char32_t m_LocaleZero = 0; // the zero of its digits' script
+        bool m_WordedYear = false; // no date, but a year among words ("spring 2011"), see WordedYear()
     };
     // A date with a time of day after it, as databases and pandas write them:
     // a blank or a "T", hours and minutes, and seconds with a fraction or none
@@ -95,8 +96,17 @@ public:
     struct TShapeCounts : std::array<qsizetype, kLocaleSlot + 1>
     {
         std::vector<qsizetype> m_LocaleForms; // empty where no value is a locale's date
+        qsizetype m_WordedYears = 0;          // values that are no date but a year among words
     };
-    // Counts one value's shape, and its dashes; nothing for no date.
+    // Of a value that is no date, the year it writes among words, as breeders
+    // note a birth they know no better than a season or "about" of ("spring
+    // 2011", "ca. 2011", in any language and script): one number of four digits
+    // from 1800 up to the latest year, beside one to three words of letters
+    // alone, each perhaps ending in a dot. 0 for any other value. The words are
+    // no list's: a column of dates proves them, where most of its values are
+    // dates and the others such years.
+    static int WordedYear(QStringView value, int latestYear);
+    // Counts one value's shape, and its dashes; nothing for no date but a year among words.
     static void Count(const SShape &shape, TShapeCounts *counts);
     // Adds one column's counts to those of others.
     static void Add(const TShapeCounts &counts, TShapeCounts *sum);
@@ -157,6 +167,8 @@ public:
                                        // or in digits of another script
         bool m_Disputed = false;       // that form's words read as another date by a tied form, or where the
                                        // format does not write them, by another locale: the first's reading
+        bool m_WordedYear = false;     // no date but a year among words (see WordedYear()): read as that year
+                                       // alone, the words not kept
     };
     // The value trimmed. Gregorian dates. Under a format of day, month and year as
     // numbers, a value reads when it is written as a form of the format is, with
@@ -167,7 +179,8 @@ public:
     // first. Other formats (month names) read as CCmnDate::Parse reads them,
     // without order flags, and under a locale's format as CCmnLocaleDates reads
     // them, that locale's reading first. A time of day after the date is left
-    // out, and said.
+    // out, and said. A value no form reads that writes a year among words
+    // reads as that year alone.
     SRead Read(QStringView value) const;
     // The format in words, for the messages that name a cell it leaves unread.
     const QString &FormatInWords() const { return m_FormatInWords; }

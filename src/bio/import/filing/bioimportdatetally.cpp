@@ -60,6 +60,16 @@ void CBioImportDateTally::Add(const CBioImportDateReading::SRead &read, qsizetyp
         tally.m_OtherForms.Add(cell, line);
     if (read.m_Disputed)
         tally.m_Disputed.Add(cell, line);
+    if (read.m_WordedYear) {
+        // Each line of its own: a season or an "about" is what the breeder knew of that animal.
+        m_Report.NamedCells().Expect(line, column, Written(read.m_Date));
+        m_Report.Notice(CBioImportReport::NoticeDate, line,
+                        QStringLiteral("Line %1, \"%2\" in the \"%3\" column is no date but a year among words: the "
+                                       "date holds the year %4 alone, without the words")
+                            .arg(QString::number(line), cell.toString(), ColumnLabel(column),
+                                 QString::number(read.m_Date.Fields(CmnDateCalendarGregorian).m_Year)));
+        return;
+    }
     if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear || read.m_Timed
         || read.m_OtherForm)
         m_Report.NamedCells().Expect(

@@ -216,6 +216,8 @@ private slots:
     void takesTheSexColumnLeavingFewestContradictions();
     void deducesTheDateFormat_data();
     void deducesTheDateFormat();
+    void takesDatesBesideYearsAmongWords_data();
+    void takesDatesBesideYearsAmongWords();
     void evidenceStaysBounded_data();
     void evidenceStaysBounded();
 };
@@ -540,6 +542,59 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
     QTest::newRow("text ID far into the file")
         << QByteArray("ID,Sire,Dam\n") + QByteArray("1,,\n").repeated(3000) + "A7,1,1\n" << ","
         << QStringList{"1,1,ID", "2,1,Sire", "3,1,Dam"} << QStringList{};
+}
+
+// Under a heading no list knows, a column of dates of which some are a year
+// among words ("spring 2011", "ca. 2011") holds dates: the words are made-up
+// syllables in several scripts, which no list holds. The same column with
+// words that hold no year is not.
+void TestBioImportColumnDeduction::takesDatesBesideYearsAmongWords_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("notes");
+    QSet<QString> scripts;
+    for (quint32 seed = 1; seed <= 200 && scripts.size() < 6; ++seed) {
+        CSheetMadeUpWords words{CSheetRandom(seed)};
+        if (scripts.contains(words.ScriptName()))
+            continue;
+        scripts.insert(words.ScriptName());
+        const QString heading = words.Capitalised();
+        const QStringList dated{QStringLiteral("4.3.2008"), QStringLiteral("29.6.2014"), words.Word() + QStringLiteral(" 2012"),
+                                QStringLiteral("6.8.2011"), words.Word().left(2) + QStringLiteral(". 2010"),
+                                QStringLiteral("5.2.2008")};
+        QStringList noted = dated;
+        noted[2] = words.Word() + u' ' + words.Word();
+        noted[4] = words.Name();
+        const auto file = [&heading](const QStringList &values) {
+            QString text = QStringLiteral("Nr;") + heading + u'\n';
+            for (qsizetype row = 0; row < values.size(); ++row)
+                text += QString::number(row + 1) + u';' + values.at(row) + u'\n';
+            return text.toUtf8();
+        };
+        QTest::addRow("%s, years among words", qPrintable(words.ScriptName()))
+            << file(dated) << QStringList{"1,1,Nr", "5,2," + heading}
+            << QStringList{QStringLiteral("The \"%1\" column was taken as Date of Birth: most of its values are dates "
+                                          "(4 of 6), 2 a year among words, read as that year alone")
+                               .arg(heading)};
+        QTest::addRow("%s, words without a year", qPrintable(words.ScriptName()))
+            << file(noted) << QStringList{"1,1,Nr", "12,1," + heading} << QStringList{};
+    }
+}
+
+void TestBioImportColumnDeduction::takesDatesBesideYearsAmongWords()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, notes);
+
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file, u';');
+    QVERIFY(evidence.IsGathered());
+    CBioImportCols cols;
+    QStringList taken;
+    Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), kDayFirst, &evidence, &taken);
+    QCOMPARE(Described(cols), columns);
+    QCOMPARE(taken, notes);
 }
 
 void TestBioImportColumnDeduction::deducesFromTheWholeFile()

@@ -5,6 +5,7 @@
 #include "cmndateprovider.h"
 #include "cmnlocaledates.h"
 #include "cmnlocaledatewriter.h"
+#include "sheetgenerator.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -185,6 +186,10 @@ private slots:
     void readsDatesAsLocalesWriteThem();
     void readsEveryLocalesDatesBack();
     void agreesWithTheShapesOfGeneratedValues();
+    void readsAYearAmongMadeUpWords_data();
+    void readsAYearAmongMadeUpWords();
+    void readsNoYearInOtherTexts_data();
+    void readsNoYearInOtherTexts();
 
 private:
     std::optional<CCmnDateProviderScope> m_Today;
@@ -1054,6 +1059,104 @@ void TestBioImportDateReading::agreesWithTheShapesOfGeneratedValues()
     }
     // The generator makes dates often enough for the check to mean something.
     QCOMPARE_GT(dates, 5000);
+}
+
+
+namespace {
+
+// Words of made-up syllables in as many scripts as the first seeds draw, one
+// generator a script, so that the words are no list's in any language.
+QList<CSheetMadeUpWords> MadeUpWordsInScripts()
+{
+    QList<CSheetMadeUpWords> scripts;
+    QSet<QString> seen;
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        CSheetMadeUpWords words{CSheetRandom(seed)};
+        if (!seen.contains(words.ScriptName())) {
+            seen.insert(words.ScriptName());
+            scripts.append(words);
+        }
+    }
+    return scripts;
+}
+
+} // namespace
+
+void TestBioImportDateReading::readsAYearAmongMadeUpWords_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("year");
+    // A season or an "about" before the year or after it, a word cut short
+    // with a dot, two words, each in a script of its own.
+    QList<CSheetMadeUpWords> scripts = MadeUpWordsInScripts();
+    QVERIFY(scripts.size() >= 6);
+    int year = 1990;
+    for (CSheetMadeUpWords &words : scripts) {
+        const QString script = words.ScriptName();
+        const QString y = QString::number(++year);
+        QTest::addRow("%s, word before", qPrintable(script)) << words.Word() + u' ' + y << year;
+        QTest::addRow("%s, word after", qPrintable(script)) << y + u' ' + words.Word() << year;
+        QTest::addRow("%s, cut short", qPrintable(script)) << words.Word().left(2) + QStringLiteral(". ") + y << year;
+        QTest::addRow("%s, two words", qPrintable(script)) << words.Capitalised() + u' ' + words.Word() + u' ' + y
+                                                          << year;
+    }
+    QTest::addRow("the first year a studbook keeps") << QStringLiteral("xuvo 1800") << 1800;
+    QTest::addRow("this year") << QStringLiteral("xuvo 2026") << 2026;
+}
+
+// In a date column, such a value reads as its year alone, and says so; the
+// column's shapes count it apart from its dates.
+void TestBioImportDateReading::readsAYearAmongMadeUpWords()
+{
+    QFETCH(QString, value);
+    QFETCH(int, year);
+
+    const QDate today = CmnGetDateProvider().Today();
+    QCOMPARE(CReading::WordedYear(value, today.year()), year);
+    const CReading::SShape shape = CReading::ShapeInDateColumn(value, today);
+    QCOMPARE(shape.m_Shape, -1);
+    QVERIFY(shape.m_WordedYear);
+    TCounts counts{};
+    CReading::Count(shape, &counts);
+    QCOMPARE(counts.m_WordedYears, 1);
+    for (const QString &format : {kDayFirst, kDotted, QStringLiteral("yyyy-mm-dd")}) {
+        const CReading::SRead read = CReading(format).Read(value);
+        QVERIFY2(read.m_WordedYear, qPrintable(format));
+        CCmnDate expected;
+        QVERIFY(expected.SetGregorianYmd(0, 0, year));
+        QCOMPARE(read.m_Date, expected);
+    }
+}
+
+void TestBioImportDateReading::readsNoYearInOtherTexts_data()
+{
+    QTest::addColumn<QString>("value");
+    // Registry numbers, tags, notes and names: what beside a year is no word,
+    // or more than a few, or the number no year of a studbook.
+    CSheetMadeUpWords words{CSheetRandom(7)};
+    QTest::addRow("a name alone") << words.Name();
+    QTest::addRow("a year alone") << QStringLiteral("2011");
+    QTest::addRow("a registry number") << words.RegistryNumber();
+    QTest::addRow("letters and digits in one word") << QStringLiteral("KC-AB1234/19 2011");
+    QTest::addRow("a word holding a digit") << words.Word() + QStringLiteral("7 2011");
+    QTest::addRow("two years") << words.Word() + QStringLiteral(" 2010 2011");
+    QTest::addRow("a note of four words") << QStringList{words.Word(), words.Word(), words.Word(), words.Word(),
+                                                         QStringLiteral("2011")}
+                                                 .join(u' ');
+    QTest::addRow("before studbooks") << words.Word() + QStringLiteral(" 1799");
+    QTest::addRow("a year to come") << words.Word() + QStringLiteral(" 2027");
+    QTest::addRow("a number of five digits") << words.Word() + QStringLiteral(" 20110");
+    QTest::addRow("a decimal") << words.Word() + QStringLiteral(" 2011.5");
+}
+
+void TestBioImportDateReading::readsNoYearInOtherTexts()
+{
+    QFETCH(QString, value);
+
+    const QDate today = CmnGetDateProvider().Today();
+    QCOMPARE(CReading::WordedYear(value, today.year()), 0);
+    QVERIFY(!CReading::ShapeInDateColumn(value, today).m_WordedYear);
+    QVERIFY(!CReading(kDayFirst).Read(value).m_WordedYear);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportDateReading)
