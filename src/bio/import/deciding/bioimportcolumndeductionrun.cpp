@@ -33,6 +33,9 @@ QString DeductionMostlyDatesReason(const CBioImportColumnFacts &facts)
     if (facts.m_WordedYears > 0)
         reason += QStringLiteral(", %1 a year among words, read as that year alone")
                       .arg(CmnInt64WithThousands(facts.m_WordedYears));
+    if (facts.m_UndatedWord > 0)
+        reason += QStringLiteral(", %1 one word that is no date, as a file writes for a missing date")
+                      .arg(CmnInt64WithThousands(facts.m_UndatedWord));
     return reason;
 }
 

@@ -19,6 +19,7 @@ CBioImportColumnFacts CBioImportColumnFacts::Of(const CBioImportEvidence &eviden
         facts.m_MonthNames = CBioImportDateReading::MostReadInMonthNames(column->m_DateShapes);
         facts.m_Years = column->m_DateShapes[CBioImportDateReading::ShapeYear];
         facts.m_WordedYears = column->m_DateShapes.m_WordedYears;
+        facts.m_UndatedWord = column->m_UndatedAlike && column->m_Undated > 1 ? column->m_Undated : 0;
     }
     return facts;
 }
@@ -44,8 +45,8 @@ bool CBioImportColumnFacts::MostlyDates() const
     using CEvidence = CBioImportEvidence;
     // A few dates among notes or numbers prove nothing.
     constexpr qsizetype kFewestDates = 3;
-    const qsizetype values = m_Values - m_Missing;
+    const qsizetype values = m_Values - m_Missing - m_UndatedWord;
     const qsizetype years = m_Years + m_WordedYears;
-    return m_Dates >= kFewestDates && m_Dates >= years && (m_Dates + years) * 5 >= values * 4
+    return m_Dates >= kFewestDates && m_Dates >= years + m_UndatedWord && (m_Dates + years) * 5 >= values * 4
            && !Has(CEvidence::KindDecimal | CEvidence::KindSexWord);
 }

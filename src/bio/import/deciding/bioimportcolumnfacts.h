@@ -23,6 +23,7 @@ struct CBioImportColumnFacts
     qsizetype m_MonthNames = 0; // the most values one form of month names reads ("Mar 5 2019"), years among them
     qsizetype m_Years = 0;      // whole numbers of four digits, which are years alone where the column holds dates
     qsizetype m_WordedYears = 0; // texts that are no date but a year among words ("spring 2011")
+    qsizetype m_UndatedWord = 0; // texts that are no date where all are one word, a file's own for a missing date
 
     // The facts of the evidence's column c; none where it has no such column.
     static CBioImportColumnFacts Of(const CBioImportEvidence &evidence, qsizetype c);
@@ -42,7 +43,8 @@ struct CBioImportColumnFacts
     // (a season, a word no list knows for a missing date): a column of dates
     // that its reading names the others of. Years alone and years among words
     // ("spring 2011") count with the dates, where the dates are at least as
-    // many as those and at least three.
+    // many as those and at least three. One word that recurs among them and
+    // is no date is the file's own for a missing date, whatever its language.
     bool MostlyDates() const;
     // Every value holds a digit, as numbers and tags do (words and colours do not).
     bool AllHoldDigits() const { return m_WithDigits == m_Values; }

@@ -81,6 +81,15 @@ void EvidenceKeepWholeRange(CBioImportEvidence::SColumn &column, QStringView val
     ++column.m_DistinctWhole;
 }
 
+// A text that is no date, and whether it is the column's first such text.
+void EvidenceCountUndated(CBioImportEvidence::SColumn &column, QStringView value)
+{
+    if (column.m_Undated++ == 0)
+        column.m_FirstUndated = value.toString();
+    else if (column.m_UndatedAlike && value != column.m_FirstUndated)
+        column.m_UndatedAlike = false;
+}
+
 // The texts of a record's fields.
 QStringList ImportFieldTexts(const QList<QStringView> &fields)
 {
@@ -372,6 +381,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         // columns hold dates.
         if (reading.m_DateCounted)
             CBioImportDateReading::Count(reading.m_DateShape, &column.m_DateShapes);
+        if (kind == KindText && reading.m_DateShape.m_Shape < 0 && !reading.m_DateShape.m_WordedYear)
+            EvidenceCountUndated(column, value);
         if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
             ++column.m_LeadingZeros;
         if (reading.m_WithDigits)

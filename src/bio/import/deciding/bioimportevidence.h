@@ -77,6 +77,11 @@ public:
         // and texts as dates with their month in words ("Mar 5 2019"), which they
         // are only where the column holds dates.
         CBioImportDateReading::TShapeCounts m_DateShapes{};
+        // Its texts that are no date even in a column of dates, and whether
+        // they are one word: where dates are missing, a file writes its own.
+        qsizetype m_Undated = 0;
+        bool m_UndatedAlike = true;
+        QString m_FirstUndated;
         CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
         // The least and most of its whole numbers written in plain digits, and

@@ -579,6 +579,21 @@ void TestBioImportColumnDeduction::takesDatesBesideYearsAmongWords_data()
                                .arg(heading)};
         QTest::addRow("%s, words without a year", qPrintable(words.ScriptName()))
             << file(noted) << QStringList{"1,1,Nr", "12,1," + heading} << QStringList{};
+        // A word of the file's own where dates are missing, again and again; a
+        // different word each time is notes.
+        const QString missing = words.Word();
+        QStringList undated = dated;
+        undated[2] = undated[4] = missing;
+        undated.append({QStringLiteral("7.9.2016"), missing});
+        QTest::addRow("%s, one word for a missing date", qPrintable(words.ScriptName()))
+            << file(undated) << QStringList{"1,1,Nr", "5,2," + heading}
+            << QStringList{QStringLiteral("The \"%1\" column was taken as Date of Birth: most of its values are dates "
+                                          "(5 of 8), 3 one word that is no date, as a file writes for a missing date")
+                               .arg(heading)};
+        undated[2] = words.Word() + u'1';
+        undated[4] = words.Word() + u'2';
+        QTest::addRow("%s, a word for each missing date", qPrintable(words.ScriptName()))
+            << file(undated) << QStringList{"1,1,Nr", "12,1," + heading} << QStringList{};
     }
 }
 
