@@ -55,7 +55,7 @@ void TestBioImportCheckReading::readsEveryRowAsWritten_data()
     QTest::newRow("LF") << QByteArray("\n") << 300;
     QTest::newRow("CR LF") << QByteArray("\r\n") << 300;
     QTest::newRow("CR") << QByteArray("\r") << 300;
-    // Past the reading's chunk of a megabyte, a line end or a quote astride its end.
+    // Past the reading's chunks, a line end or a quote astride their ends.
     QTest::newRow("CR LF over several chunks") << QByteArray("\r\n") << 60000;
 }
 
