@@ -383,7 +383,7 @@ int CBioImportCheckReading::Utf8Kind(QByteArrayView cell)
     return kind;
 }
 
-bool CBioImportCheckReading::IsDigitDate(QByteArrayView cell, bool *twoDigitYear)
+bool CBioImportCheckReading::IsDigitDateSlowly(QByteArrayView cell, bool *twoDigitYear)
 {
     cell = Trimmed(cell);
     std::array<qsizetype, 3> lengths{};
