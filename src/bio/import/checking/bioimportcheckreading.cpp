@@ -17,7 +17,10 @@ constexpr qsizetype kCheckReadingSampleRecords = 200;
 // A quote still open after so many lines was a mark of a cell, not a quote:
 // the record ends at its line, and the reading goes on.
 constexpr int kCheckReadingQuotedLines = 64;
-constexpr qint64 kCheckReadingChunk = 1 << 20;
+// Read straight into the bytes still pending, small enough that the buffer
+// stays in the allocator's heap from one import to the next: a chunk of a
+// megabyte was mapped, faulted in, copied once more and unmapped each time.
+constexpr qint64 kCheckReadingChunk = 1 << 16;
 // Counts of fields beyond this are voted as this.
 constexpr qsizetype kCheckReadingWidestVote = 256;
 
@@ -55,23 +58,26 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
     int recordLine = 1;
     bool atEnd = false;
     while (!atEnd) {
-        const QByteArray chunk = device.read(kCheckReadingChunk);
-        atEnd = chunk.isEmpty();
         if (recordStart > 0) {
             pending.remove(0, recordStart);
             scan -= recordStart;
             recordStart = 0;
         }
-        if (line == 1 && pending.isEmpty() && !chunk.isEmpty()) {
+        const qsizetype held = pending.size();
+        pending.resize(held + kCheckReadingChunk);
+        const qint64 got = device.read(pending.data() + held, kCheckReadingChunk);
+        pending.resize(held + std::max<qint64>(got, 0));
+        atEnd = got <= 0;
+        if (line == 1 && held == 0 && !atEnd) {
             // A NUL among the first bytes, or a byte order mark of UTF-16
             // or UTF-32: a text of wide letters, which this reading leaves.
-            const QByteArrayView head = QByteArrayView(chunk).first(std::min<qsizetype>(chunk.size(), 4096));
+            const QByteArrayView head = QByteArrayView(pending).first(std::min<qsizetype>(pending.size(), 4096));
             if (head.contains('\0') || head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff"))
                 return !ticker.TickNow();
-            pending.append(chunk.startsWith("\xef\xbb\xbf") ? QByteArrayView(chunk).sliced(3) : QByteArrayView(chunk));
+            if (head.startsWith("\xef\xbb\xbf"))
+                pending.remove(0, 3);
             continue;
         }
-        pending.append(chunk);
         // At the end, the last record needs no line end.
         const qsizetype end = pending.size();
         const char *const data = pending.constData();
@@ -377,7 +383,7 @@ int CBioImportCheckReading::Utf8Kind(QByteArrayView cell)
     return kind;
 }
 
-bool CBioImportCheckReading::IsDigitDate(QByteArrayView cell, bool *twoDigitYear)
+bool CBioImportCheckReading::IsDigitDateSlowly(QByteArrayView cell, bool *twoDigitYear)
 {
     cell = Trimmed(cell);
     std::array<qsizetype, 3> lengths{};

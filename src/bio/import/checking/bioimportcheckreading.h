@@ -58,12 +58,22 @@ public:
     static int Utf8Kind(QByteArrayView cell);
     // Three runs of digits parted twice by the same one of ". / -": day, month
     // and year in any order a writer uses. `twoDigitYear` tells a year of two.
-    static bool IsDigitDate(QByteArrayView cell, bool *twoDigitYear = nullptr);
+    static bool IsDigitDate(QByteArrayView cell, bool *twoDigitYear = nullptr)
+    {
+        // Five digits first are no date's first run: keys and numbers, most of
+        // the cells asked, are turned away inline.
+        if (cell.size() >= 5 && IsAsciiDigit(cell[0]) && IsAsciiDigit(cell[1]) && IsAsciiDigit(cell[2])
+            && IsAsciiDigit(cell[3]) && IsAsciiDigit(cell[4]))
+            return false;
+        return IsDigitDateSlowly(cell, twoDigitYear);
+    }
 
 private:
     // What QByteArrayView::trimmed takes away.
     static bool IsOuterBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     static QByteArrayView TrimmedSlowly(QByteArrayView cell);
+    static bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool IsDigitDateSlowly(QByteArrayView cell, bool *twoDigitYear);
     // The first records, held until the separator is chosen from them.
     struct SHeld
     {

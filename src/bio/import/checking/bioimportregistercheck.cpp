@@ -490,6 +490,14 @@ QString SeparatorName(char separator)
 // The line ends inside a record's cells, CR LF as one: the lines it runs on over.
 int RegisterCheckLineBreaks(const QList<QByteArrayView> &cells)
 {
+    // The cells lie in order in one record: most records hold no line end, which
+    // one search of their bytes tells at once.
+    if (cells.isEmpty())
+        return 0;
+    const char *const first = cells.front().data();
+    const auto size = size_t(cells.back().data() + cells.back().size() - first);
+    if (!std::memchr(first, '\n', size) && !std::memchr(first, '\r', size))
+        return 0;
     int breaks = 0;
     for (const QByteArrayView cell : cells) {
         // Most cells hold none: the library's search passes them whole.

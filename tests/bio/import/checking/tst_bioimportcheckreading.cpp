@@ -19,6 +19,8 @@ private slots:
     void readsEveryRowAsWritten();
     void findsTheSeparatorAndHeading_data();
     void findsTheSeparatorAndHeading();
+    void tellsDigitDates_data();
+    void tellsDigitDates();
 };
 
 namespace {
@@ -55,7 +57,7 @@ void TestBioImportCheckReading::readsEveryRowAsWritten_data()
     QTest::newRow("LF") << QByteArray("\n") << 300;
     QTest::newRow("CR LF") << QByteArray("\r\n") << 300;
     QTest::newRow("CR") << QByteArray("\r") << 300;
-    // Past the reading's chunk of a megabyte, a line end or a quote astride its end.
+    // Past the reading's chunks, a line end or a quote astride their ends.
     QTest::newRow("CR LF over several chunks") << QByteArray("\r\n") << 60000;
 }
 
@@ -167,6 +169,34 @@ void TestBioImportCheckReading::findsTheSeparatorAndHeading()
     QVERIFY(reading.Read(buffer, ticker, [](int, const QList<QByteArrayView> &) { return true; }));
     QCOMPARE(reading.Separator(), separator);
     QCOMPARE(reading.HeadingLine(), heading);
+}
+
+void TestBioImportCheckReading::tellsDigitDates_data()
+{
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<bool>("date");
+    QTest::addColumn<bool>("twoDigitYear");
+    QTest::newRow("day first") << QByteArray("12/05/2019") << true << false;
+    QTest::newRow("year first") << QByteArray("2019-5-12") << true << false;
+    QTest::newRow("two-digit year, blanks and quotes around") << QByteArray(" \"1.2.19\" ") << true << true;
+    QTest::newRow("a time after") << QByteArray("2019-05-12T10:00") << true << false;
+    // Runs of five digits or more first are keys and numbers, quoted or not.
+    QTest::newRow("key") << QByteArray("10086") << false << false;
+    QTest::newRow("key with blanks after") << QByteArray("10086  ") << false << false;
+    QTest::newRow("five digits first, then a date's marks") << QByteArray("12019-05-12") << false << false;
+    QTest::newRow("quoted five digits first") << QByteArray("\"12019/5/12\"") << false << false;
+    QTest::newRow("four digits alone") << QByteArray("2019") << false << false;
+    QTest::newRow("marks of two kinds") << QByteArray("12/05-2019") << false << false;
+}
+
+void TestBioImportCheckReading::tellsDigitDates()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(bool, date);
+    QFETCH(bool, twoDigitYear);
+    bool twoDigits = false;
+    QCOMPARE(CBioImportCheckReading::IsDigitDate(cell, &twoDigits), date);
+    QCOMPARE(twoDigits, twoDigitYear);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportCheckReading)

@@ -211,12 +211,12 @@ QByteArray MadeUpHerd(quint32 seed, const SScript &script, QChar separator, bool
 // A herd of made-up names parted by TABs in which pairs of rows, a female's
 // and the male's below it, begin their names with a quote left open, as a
 // slip of the breeder's: each quote would run to the next, yet each line is
-// a row of its own.
-QByteArray StrayQuoteHerd(quint32 seed, const SScript &script)
+// a row of its own, whatever its line ends.
+QByteArray StrayQuoteHerd(quint32 seed, const SScript &script, const QString &lineEnd)
 {
     QRandomGenerator random(seed);
     const int rows = 12 + random.bounded(6);
-    QString text = QStringLiteral("ID\tName\tSex\tBorn\tSire\tDam\n");
+    QString text = QStringLiteral("ID\tName\tSex\tBorn\tSire\tDam") + lineEnd;
     const auto id = [](int row) { return QStringLiteral("QX%1").arg(100 + row); };
     for (int row = 0; row < rows; ++row) {
         const bool paired = row >= 4 && row % 3 != 0;
@@ -229,7 +229,7 @@ QByteArray StrayQuoteHerd(quint32 seed, const SScript &script)
         const QString sire = row >= 4 ? id(2 * random.bounded(2)) : QString();
         const QString dam = row >= 4 ? id(1 + 2 * random.bounded(2)) : QString();
         text += QStringList{id(row), name, male ? QStringLiteral("M") : QStringLiteral("F"), born, sire, dam}.join(u'\t')
-                + u'\n';
+                + lineEnd;
     }
     return text.toUtf8();
 }
@@ -873,8 +873,11 @@ void TestBioImportRegisterCheck::keepsQuietOnRowsAStrayQuoteWouldJoin()
 {
     QFETCH(int, script);
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
-        const QString misread = MisreadingsOfSoundFile(seed, StrayQuoteHerd(seed, kScripts[script]));
-        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+        // A line end of CR alone is one as well inside the record that runs on.
+        for (const QString &lineEnd : {QStringLiteral("\n"), QStringLiteral("\r")}) {
+            const QString misread = MisreadingsOfSoundFile(seed, StrayQuoteHerd(seed, kScripts[script], lineEnd));
+            QVERIFY2(misread.isEmpty(), qPrintable(misread));
+        }
     }
 }
 
