@@ -10,6 +10,7 @@
 #include "importautomatically.h"
 #include "sheetgenerator.h"
 #include "testsettingsscope.h"
+#include "testspreadsheet.h"
 
 #include <QDate>
 #include <QHash>
@@ -234,9 +235,9 @@ CWordHerd MakeWordHerd(const QString &script, bool sireNamesMost)
 
 // A herd keyed by numbers under made-up headings, parents by their numbers,
 // beside a column of texts that are no names: weights written with a decimal
-// comma over more rows than prove names by their count alone, or a few
-// owners' names over a dozen rows, each on two of them.
-QByteArray MakeNumberedHerdBeside(const QString &script, bool weights)
+// comma over more rows than prove names by their count alone, or owners'
+// names, taken in turn.
+QByteArray MakeNumberedHerdBeside(const QString &script, bool weights, int animals, int ownerCount)
 {
     quint32 seed = 1;
     while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
@@ -248,9 +249,8 @@ QByteArray MakeNumberedHerdBeside(const QString &script, bool weights)
     const QString male = fresh(false);
     const QString female = fresh(false);
     QStringList owners;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < ownerCount; ++i)
         owners.append(fresh(true));
-    const int animals = weights ? 16 : 12;
     constexpr int kFounders = 4;
     QStringList lines{headings.join(u'\t')};
     QStringList males;
@@ -504,22 +504,32 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<bool>("weights");
-    for (const char *script : {"Latin", "Greek", "Hebrew", "hangul", "Devanagari"}) {
-        QTest::addRow("%s, weights", script) << QString::fromLatin1(script) << true;
-        QTest::addRow("%s, owners", script) << QString::fromLatin1(script) << false;
+    QTest::addColumn<int>("animals");
+    QTest::addColumn<int>("owners");
+    for (const char *script : {"Latin", "Greek", "Hebrew", "hangul", "Devanagari", "CJK", "Armenian"}) {
+        QTest::addRow("%s, weights", script) << QString::fromLatin1(script) << true << 16 << 0;
+        QTest::addRow("%s, 6 owners over a dozen rows", script) << QString::fromLatin1(script) << false << 12 << 6;
+        QTest::addRow("%s, owners each on two of many rows", script)
+            << QString::fromLatin1(script) << false << 24 << 12;
+        QTest::addRow("%s, owners each on one of a few rows", script) << QString::fromLatin1(script) << false << 8 << 8;
     }
 }
 
 // Beside a key of numbers under headings no list knows, texts are the
 // animals' names only where the file proves it: weights written with a
-// decimal comma hold no letter, as names do, and a few owners over a dozen
-// rows are as different as names would be. Each stays a field of its
-// heading, its values as written, and the names are the keys'.
+// decimal comma hold no letter, as names do; owners each on one of a few rows,
+// or a few owners over a dozen rows, are as different as names would be, and
+// over many rows they recur, as names seldom do, however many rows they fill. Each stays a field of its
+// heading, its values as written, and the names are the keys'; where the
+// texts could be names, the report says first that the file does not prove
+// them so.
 void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()
 {
     QFETCH(QString, script);
     QFETCH(bool, weights);
-    const QByteArray bytes = MakeNumberedHerdBeside(script, weights);
+    QFETCH(int, animals);
+    QFETCH(int, owners);
+    const QByteArray bytes = MakeNumberedHerdBeside(script, weights, animals, owners);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
     const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
@@ -534,6 +544,8 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()
                  qPrintable(animal->m_Name + u'\n' + story));
     }
     QCOMPARE(reg.GetRecordIds().size(), lines.size() - 1);
+    if (!weights)
+        QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the Name column")), qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -445,13 +445,29 @@ bool CBioImportColumnDeductionRun::NamesProven(qsizetype names)
         if (c != names && (parent || !m_Decided.at(c)) && roles.Of(c, {qint32(names)}))
             return true;
     }
+    const CBioImportColumnFacts &facts = m_Facts.at(names);
+    const qsizetype filled = facts.m_Values - facts.m_Missing;
+    // Texts some of which recur are what notes, colours and owners are: the
+    // rows they fill prove nothing, however many, and only the parents could.
+    // The file's word for a missing value recurs in names too.
+    qsizetype different = 0;
+    const CEvidence::SColumn *column = m_Evidence ? m_Evidence->Column(names) : nullptr;
+    if (column) {
+        for (auto it = column->m_Distinct.cbegin(); it != column->m_Distinct.cend(); ++it)
+            different += it->m_Missing ? 0 : 1;
+    }
+    if (column && !facts.m_Capped && different < filled) {
+        Unproven(BioImportFieldName, -1,
+                 QStringLiteral("the \"%1\" column holds texts, as names do, but only %2 different ones in %3 "
+                                "cells, and no parent names an animal by them: it was kept as a field of its own")
+                     .arg(Heading(names), CmnInt64WithThousands(different), CmnInt64WithThousands(filled)));
+        return false;
+    }
     // Texts each different prove names only over more rows than a column of
     // words that recur (colours, owners, notes, a third sex word) would fill
     // without repeating one: a few rows of five colours are five different
     // words too.
     constexpr qsizetype kRowsThatTellNames = 15;
-    const CBioImportColumnFacts &facts = m_Facts.at(names);
-    const qsizetype filled = facts.m_Values - facts.m_Missing;
     if (filled >= kRowsThatTellNames)
         return true;
     // Its values stay in a field of its heading, as written, and the breeder
@@ -977,12 +993,12 @@ void CBioImportColumnDeductionRun::ByValues()
         // Decimals with a comma ("30,6") are texts without a letter, as no names are.
         const bool words = (!facts.Has(CEvidence::KindInteger) || facts.m_WithDigits * 2 <= facts.m_Values)
                            && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values) && MostHoldLetters(c);
-        // Texts each different are the names; where some recur, only where
-        // the file proves it, as under a heading no list knows: an owner's or
-        // a note's few words differ on most of a few rows too. Where not, they
-        // stay a field, said.
+        // Without a heading, texts each different are the names; where some
+        // recur, or a heading no list knows stands over them, only where the
+        // file proves it: an owner's or a note's few words differ on most of
+        // a few rows too. Where not, they stay a field, said.
         if (text && words && numericIds && !Has(BioImportFieldName)
-            && (!m_WholeFile || facts.LooksLikeIdsWithGaps() || NamesProven(c))) {
+            && (!m_WholeFile || (facts.LooksLikeIdsWithGaps() && Label(c).isEmpty()) || NamesProven(c))) {
             Set(c, BioImportFieldName);
             if (m_WholeFile)
                 NoteGuessed(c, QStringLiteral("by its values, texts beside the numbers of the key, as the "

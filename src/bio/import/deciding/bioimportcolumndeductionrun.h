@@ -131,10 +131,11 @@ private:
     // for what no heading claimed.
     void GuessUnknownHeadings(bool parentsNamed);
 
-    // Whether the one column of texts each different under a heading no list
-    // knows is proven the names: the parents name the animals by it, or it
-    // fills more rows than words that recur would without repeating. Where not,
-    // the decision is stated and the column stays a field.
+    // Whether a column of texts under a heading no list knows is proven the
+    // names: the parents name the animals by it, or its texts are each
+    // different and fill more rows than words that recur would without
+    // repeating one. Where not, the decision is stated and the column stays a
+    // field.
     bool NamesProven(qsizetype names);
 
     // A column of sex words only is the sex, one of dates only the date of birth.
