@@ -443,6 +443,8 @@ private slots:
     void namesAOneColumnReadingOfSuchNames();
     void namesASexReadOtherwiseThanSaid_data();
     void namesASexReadOtherwiseThanSaid();
+    void namesASexWordHeldAsBothSexes_data();
+    void namesASexWordHeldAsBothSexes();
     void namesAColumnLeftOut_data();
     void namesAColumnLeftOut();
     void namesAColumnOfMadeUpWordsLeftOut();
@@ -521,6 +523,14 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
         << QStringLiteral("Possible misreading: the file's rows hold 2 fields parted by \";\", but the import read "
                           "them as one column, and 3 of the rows hold values beyond it (such as \"Rex*of*Ely\" on "
                           "line 2). Choose the separator")
+               + page.arg("Column Formatting");
+    // Half the names hold the separator twice, the rest once: no more than half is no separator missed in names.
+    QTest::newRow("separator twice in half the names")
+        << QByteArray("ID;Name\n1;Rex;x\n2;Bella;y\n3;Max\n4;Luna\n") << QStringLiteral("0;1:1,1,ID") << QChar(u',')
+        << "UTF-8"
+        << QStringLiteral("Possible misreading: the file's rows hold 2 fields parted by \";\", but the import read "
+                          "them as one column, and 4 of the rows hold values beyond it (such as \"Rex\" on line 2). "
+                          "Choose the separator")
                + page.arg("Column Formatting");
     QTest::newRow("parents by name beside a key of numbers")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,,\n4,Moritz,Rex,Bella\n5,Luna,Max,Bella\n")
@@ -746,6 +756,14 @@ void TestBioImportRegisterCheck::keepsQuietOnCellsTheReportNames_data()
     QTest::newRow("a birth-date column of one number")
         << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,0\nA3,Max,0\nA4,Luna,0\n")
         << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy");
+    // The register holds the one date: a column of which it holds a value was not dropped.
+    QTest::newRow("a birth-date column of one date among numbers")
+        << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,7\nA3,Max,12/03/2015\nA4,Luna,0\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy");
+    // A two-digit year as far from the file's years in either century: neither is nearer.
+    QTest::newRow("a two-digit year halfway between centuries")
+        << QByteArray("ID,Name,Born\nA1,Rex,01/02/1990\nA2,Bella,01/02/2010\nA3,Max,01/02/50\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy");
 }
 
 // Cells the report names, each as what it is, are no misreading for the check.
@@ -946,6 +964,48 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
     }
 }
 
+void TestBioImportRegisterCheck::namesASexWordHeldAsBothSexes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // How many of the animals written "M", none a parent, the register holds female.
+    QTest::addColumn<int>("changed");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    const QByteArray three("ID,Name,Sex,Sire,Dam\nA1,Rex,M,,\nA2,Bella,F,,\nA3,Max,M,A1,A2\nA4,Luna,F,A1,A2\n"
+                           "A5,Bob,M,A1,A2\n");
+    const QByteArray five = three + "A6,Otto,M,A1,A2\nA7,Udo,M,A1,A2\n";
+    QTest::newRow("none") << five << 0 << QString();
+    // One may be an animal the parents' roles proved of the other sex.
+    QTest::newRow("one of three") << three << 1 << QString();
+    QTest::newRow("two of five")
+        << five << 2
+        << QStringLiteral("the \"Sex\" column writes \"M\" for 5 animals, but the register holds 3 of them male "
+                          "and 2 female");
+}
+
+// A word of the sexes whose animals the register holds of both sexes, in
+// earnest, was not read as the sex.
+void TestBioImportRegisterCheck::namesASexWordHeldAsBothSexes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, changed);
+    QFETCH(QString, named);
+    const TChange change = [changed](CBioReg &reg) {
+        int left = changed;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            // Offspring only: a sire held female is a parent of the other sex, which another rule names.
+            if (left > 0 && animal->m_Sex == 1 && animal->m_Sire > 0) {
+                animal->m_Sex = 2;
+                --left;
+            }
+        }
+    };
+    const QStringList said = Misreadings(file, QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:2,1,Sire;5:3,1,Dam"),
+                                         u',', QStringLiteral("UTF-8"), change);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+}
+
 void TestBioImportRegisterCheck::namesAColumnLeftOut_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -984,6 +1044,9 @@ void TestBioImportRegisterCheck::namesAColumnLeftOut_data()
     QTest::newRow("row labels under no heading")
         << QByteArray("ID,Name\n541,A1,Rex\n542,A2,Bella\n600,A3,Max\n") << QStringLiteral("0;1:13,1,;2:1,1,ID;3:6,1,Name")
         << true << QString();
+    QTest::newRow("a column beyond those the user set up")
+        << QByteArray("ID,Name,X\nA1,Rex,brown\nA2,Bella,black\nA3,Max,brown\n") << QStringLiteral("0;1:1,1,ID;2:6,1,Name")
+        << false << QString();
     QTest::newRow("words the user left out")
         << QByteArray("ID,Name,X\nA1,Rex,brown\nA2,Bella,black\nA3,Max,brown\n") << idNameX << false << QString();
 }
