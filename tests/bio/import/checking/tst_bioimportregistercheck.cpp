@@ -234,6 +234,38 @@ QByteArray StrayQuoteHerd(quint32 seed, const SScript &script)
     return text.toUtf8();
 }
 
+// Made-up letters whose words look like UTF-8 read in a western code page: a
+// letter UTF-8 leads with ("\u00e8", "\u00df") before those the code page
+// writes for its trailing bytes ("\u017e", "\u0153"), as "\u00e8\u017e\u0153" or "\u00df\u0153".
+constexpr SScript kMarkLikeScript{u"bdlmnr\u0161\u017e\u00df", u"ae\u00e8\u00ec\u00ed\u00ee\u0153"};
+
+// A herd as a spreadsheet writes it, ";" between the cells and quotes around
+// every text: keys of leading zeros quoted as texts among plain numbers, names
+// some of which run over two lines, and notes that hold a comma once, as a line
+// of a file parted by commas would.
+QByteArray QuotedNotesHerd(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const int rows = 6 + random.bounded(6);
+    QString text = QStringLiteral("\"ID\";\"Name\";\"Notes\";\"Sire\";\"Owner\"\r\n");
+    QStringList keys;
+    const auto quoted = [](const QString &cell) { return u'"' + cell + u'"'; };
+    for (int row = 0; row < rows; ++row) {
+        const int number = 600 + row + random.bounded(3) * 10;
+        const QString key = random.bounded(2) == 0 ? quoted(QStringLiteral("0%1").arg(number)) : QString::number(number);
+        QString name = MadeUpWord(random, kScripts[6]);
+        if (random.bounded(3) == 0)
+            name += u'\n' + MadeUpWord(random, kScripts[6]);
+        const QString note = MadeUpWord(random, kScripts[6]) + QStringLiteral(", ") + MadeUpWord(random, kScripts[6])
+                             + QStringLiteral("; ") + MadeUpWord(random, kScripts[6]);
+        const QString sire = keys.isEmpty() || random.bounded(2) == 0 ? QString() : keys.at(random.bounded(keys.size()));
+        text += QStringList{key, quoted(name), quoted(note), sire, quoted(MadeUpWord(random, kScripts[6]))}.join(u';')
+                + QStringLiteral("\r\n");
+        keys.append(key);
+    }
+    return text.toUtf8();
+}
+
 const QString kHerdColumns = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:5,2,Born;5:2,1,Sire;6:3,1,Dam;"
                                             "7:12,1,Colour;addidfield:1;dateformat:dd/mm/yyyy");
 
@@ -436,6 +468,10 @@ private slots:
     void namesEachCorruption();
     void keepsQuietOnRightImports_data();
     void keepsQuietOnRightImports();
+    void keepsQuietOnNamesLikeAnotherCodePage();
+    void keepsQuietOnNotesHoldingAnotherSeparator();
+    void namesTextDecodedInAnotherCodePage_data();
+    void namesTextDecodedInAnotherCodePage();
     void keepsQuietOnRowsAStrayQuoteWouldJoin_data();
     void keepsQuietOnRowsAStrayQuoteWouldJoin();
     void namesAMisplacedHeading_data();
@@ -875,6 +911,60 @@ void TestBioImportRegisterCheck::keepsQuietOnRightImports()
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
         const QString misread = MisreadingsOfSoundFile(seed, MadeUpHerd(seed, kScripts[script], u'\t', false));
         QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    }
+}
+
+// Generated herds of made-up names whose letters look like another code
+// page's marks, read right as UTF-8: the file's bytes write them as held.
+void TestBioImportRegisterCheck::keepsQuietOnNamesLikeAnotherCodePage()
+{
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        for (const QChar separator : {u'\t', u','}) {
+            const QString misread = MisreadingsOfSoundFile(seed, MadeUpHerd(seed, kMarkLikeScript, separator, false));
+            QVERIFY2(misread.isEmpty(), qPrintable(misread));
+        }
+    }
+}
+
+// Generated herds parted by ";" whose quoted notes hold one comma each: the
+// check's own reading parts them by ";", and finds the heading where it is.
+void TestBioImportRegisterCheck::keepsQuietOnNotesHoldingAnotherSeparator()
+{
+    for (quint32 seed = kFirstTokenSeed; seed < kFirstTokenSeed + kTokenSeeds; ++seed) {
+        const QString misread = MisreadingsOfSoundFile(seed, QuotedNotesHerd(seed));
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    }
+}
+
+void TestBioImportRegisterCheck::namesTextDecodedInAnotherCodePage_data()
+{
+    QTest::addColumn<int>("script");
+    // The code page the file is written in, and the one it is read in.
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    // -1 for the made-up letters that look like another code page's marks.
+    for (int script = -1; script < int(std::size(kScripts)) - 1; ++script)
+        QTest::addRow("script %d, UTF-8 read as Windows-1252", script) << script << "UTF-8" << "Windows-1252";
+    QTest::newRow("script 1, UTF-8 read as Latin-1") << 1 << "UTF-8" << "ISO-8859-1";
+    QTest::newRow("script -1, UTF-8 read as Latin-1") << -1 << "UTF-8" << "ISO-8859-1";
+    QTest::newRow("script 0, Latin-2 read as Latin-1") << 0 << "ISO-8859-2" << "ISO-8859-1";
+}
+
+// Generated herds of made-up names in any script, their bytes read in another
+// code page than they were written in by the import itself: named, whatever
+// the names' letters.
+void TestBioImportRegisterCheck::namesTextDecodedInAnotherCodePage()
+{
+    QFETCH(int, script);
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QByteArray utf8 = MadeUpHerd(seed, script < 0 ? kMarkLikeScript : kScripts[script], u',', true);
+        const QByteArray file =
+            written == u"UTF-8" ? utf8 : QTextCodec::codecForName(written.toLatin1())->fromUnicode(QString::fromUtf8(utf8));
+        const QStringList said = Misreadings(file, kHerdColumns, u',', read);
+        QVERIFY2(said.filter(QStringLiteral(" the marks of text read in another code page")).size() == 1,
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(utf8))));
     }
 }
 
