@@ -486,6 +486,8 @@ private slots:
     void namesAColumnOfMadeUpWordsLeftOut();
     void namesParentsByNameLeftUnlinked();
     void namesParentsKeptApartFromRowsOfTheirKey();
+    void namesParentsUnlinkedOnMostRows_data();
+    void namesParentsUnlinkedOnMostRows();
     void namesParentsWrittenAsNumbersLeftUnlinked_data();
     void namesParentsWrittenAsNumbersLeftUnlinked();
 
@@ -792,6 +794,10 @@ void TestBioImportRegisterCheck::keepsQuietOnCellsTheReportNames_data()
     QTest::newRow("a birth-date column of one number")
         << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,0\nA3,Max,0\nA4,Luna,0\n")
         << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy");
+    // Two sires that are females of the file: an error of the file, which the import names.
+    QTest::newRow("two females in the sires' column")
+        << QByteArray("ID,Name,Sex,Sire\nA1,Bella,F,\nA2,Luna,F,\nA3,Max,M,A1\nA4,Ida,F,A2\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:2,1,Sire");
     // The register holds the one date: a column of which it holds a value was not dropped.
     QTest::newRow("a birth-date column of one date among numbers")
         << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,7\nA3,Max,12/03/2015\nA4,Luna,0\n")
@@ -1175,6 +1181,37 @@ void TestBioImportRegisterCheck::namesParentsByNameLeftUnlinked()
              qPrintable(said.join(u'\n')));
 }
 
+void TestBioImportRegisterCheck::namesParentsUnlinkedOnMostRows_data()
+{
+    // How many of the four sires' cells the register leaves unlinked.
+    QTest::addColumn<int>("unlinked");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("half") << 2 << QString();
+    QTest::newRow("most") << 3 << QStringLiteral("the \"Sire\" column links no parent on 3 of its 4 rows");
+}
+
+// Parents' links the register lost on more than half a column's rows, the
+// cells naming animals of the file: named; on half of them, no column's reading.
+void TestBioImportRegisterCheck::namesParentsUnlinkedOnMostRows()
+{
+    QFETCH(int, unlinked);
+    QFETCH(QString, named);
+    const QByteArray file("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,1,2\n4,Luna,1,2\n5,Ida,3,4\n6,Bob,3,4\n");
+    const TChange unlink = [unlinked](CBioReg &reg) {
+        int left = unlinked;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            if (left > 0 && animal->m_Sire > 0) {
+                animal->m_Sire = 0;
+                --left;
+            }
+        }
+    };
+    const QStringList said = Misreadings(file, kIdNameParents, u',', QStringLiteral("UTF-8"), unlink);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+}
+
 // With the names as the keys, the import keeps each dam the sires' column names
 // apart from her row, as a new male of her name without a line of his own, and
 // each sire the dams' column names likewise: only the rows' keys tell.
@@ -1200,11 +1237,15 @@ void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked_data()
 
     const QString named = QStringLiteral("parents added without a line of the file are written as the keys of "
                                          "animals that have one, written as another number");
-    QTest::newRow("linked") << QString() << QString();
-    QTest::newRow("as decimals") << QStringLiteral("%1.0") << named;
-    QTest::newRow("in full-width digits") << QStringLiteral("fullwidth") << named;
+    // How many parents are kept apart so; -1 for all.
+    QTest::addColumn<int>("parents");
+    QTest::newRow("linked") << QString() << QString() << -1;
+    QTest::newRow("as decimals") << QStringLiteral("%1.0") << named << -1;
+    QTest::newRow("in full-width digits") << QStringLiteral("fullwidth") << named << -1;
     // Another key altogether is an outside parent, as bought-in sires are.
-    QTest::newRow("as other numbers") << QStringLiteral("9%1") << QString();
+    QTest::newRow("as other numbers") << QStringLiteral("9%1") << QString() << -1;
+    // One alone may be one the file writes so by chance.
+    QTest::newRow("one as a decimal") << QStringLiteral("%1.0") << QString() << 1;
 }
 
 // Generated herds of numbered animals whose parents the register keeps apart
@@ -1213,7 +1254,8 @@ void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked()
 {
     QFETCH(QString, form);
     QFETCH(QString, named);
-    const TChange unlink = [form](CBioReg &reg) {
+    QFETCH(int, parents);
+    const TChange unlink = [form, parents](CBioReg &reg) {
         const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
         const int idField = fields.m_Items.at(fields.FindField(QStringLiteral("ID"), Qt::CaseSensitive)).second.m_Id;
         const auto written = [&form](const QString &key) {
@@ -1227,7 +1269,7 @@ void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked()
         QHash<int, int> apart;
         for (CBioRegRecord *animal : Animals(reg)) {
             for (int *parent : {&animal->m_Sire, &animal->m_Dam}) {
-                if (*parent <= 0)
+                if (*parent <= 0 || (!apart.contains(*parent) && parents >= 0 && apart.size() >= parents))
                     continue;
                 if (!apart.contains(*parent)) {
                     CBioRegRecord copy(*reg.GetBioRecord(*parent));
