@@ -486,6 +486,8 @@ private slots:
     void namesAColumnOfMadeUpWordsLeftOut();
     void namesParentsByNameLeftUnlinked();
     void namesParentsKeptApartFromRowsOfTheirKey();
+    void namesDatesWithDayAndMonthTraded_data();
+    void namesDatesWithDayAndMonthTraded();
     void namesParentsUnlinkedOnMostRows_data();
     void namesParentsUnlinkedOnMostRows();
     void namesParentsWrittenAsNumbersLeftUnlinked_data();
@@ -1179,6 +1181,43 @@ void TestBioImportRegisterCheck::namesParentsByNameLeftUnlinked()
                                          QStringLiteral("UTF-8"), [](CBioReg &reg) { Corrupt(reg, CorruptBreakLinks); });
     QVERIFY2(said.filter(QStringLiteral("the \"Sire\" column links no parent on 3 of its 3 rows")).size() == 1,
              qPrintable(said.join(u'\n')));
+}
+
+void TestBioImportRegisterCheck::namesDatesWithDayAndMonthTraded_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // How many of the dates whose day could be the month the register holds traded.
+    QTest::addColumn<int>("traded");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    const QByteArray one("ID,Name,Born\nA1,Rex,03/04/2015\nA2,Bella,25/06/2016\nA3,Max,28/05/2017\n");
+    QTest::newRow("one of one") << one << 1 << QString();
+    QTest::newRow("two of two") << one + "A4,Ida,05/06/2018\n" << 2 << QStringLiteral("the \"Born\" column holds 2 of its dates with the day and the month "
+                                                "the other way round from the file");
+}
+
+// Births the register holds with the day and the month traded, where the file
+// writes each as either could be: one may be a slip, two are a reading.
+void TestBioImportRegisterCheck::namesDatesWithDayAndMonthTraded()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, traded);
+    QFETCH(QString, named);
+    const TChange trade = [traded](CBioReg &reg) {
+        int left = traded;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            const CCmnDateFields born = animal->DateOfBirth().Fields(CmnDateCalendarGregorian);
+            CCmnDate other;
+            if (left > 0 && born.m_Day <= 12 && other.SetGregorianYmd(born.m_Month, born.m_Day, born.m_Year)) {
+                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(other));
+                --left;
+            }
+        }
+    };
+    const QStringList said = Misreadings(file, QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy"),
+                                         u',', QStringLiteral("UTF-8"), trade);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
 }
 
 void TestBioImportRegisterCheck::namesParentsUnlinkedOnMostRows_data()
