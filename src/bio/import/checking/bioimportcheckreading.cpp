@@ -184,7 +184,9 @@ void CBioImportCheckReading::ChooseSeparator()
         m_Separator = candidate;
         std::array<qsizetype, kCheckReadingWidestVote + 1> votes{};
         const auto vote = [this, &votes](QByteArrayView record) {
-            if (Split(record))
+            // A quote that opens a cell closes it: one that closes before more of
+            // the cell ("0677";"Rex" parted by commas) says the mark parts no cells.
+            if (Split(record) && !m_QuoteClosedInCell)
                 ++votes[size_t(std::min(m_Cells.size(), kCheckReadingWidestVote))];
         };
         for (const SHeld &held : std::as_const(m_Held)) {
@@ -215,6 +217,7 @@ void CBioImportCheckReading::ChooseSeparator()
 bool CBioImportCheckReading::Split(QByteArrayView record)
 {
     m_Cells.clear();
+    m_QuoteClosedInCell = false;
     qsizetype at = 0;
     const qsizetype size = record.size();
     // A byte order mark before a record is none of its cells.
@@ -235,6 +238,7 @@ bool CBioImportCheckReading::Split(QByteArrayView record)
         at = quoted ? lead + 1 : at;
         qsizetype cellEnd = size;
         qsizetype next = size + 1;
+        qsizetype closedAt = -1;
         for (; at < size; ++at) {
             // Outside quotes, a mark of its own ends the cell where the library's search finds it.
             if (!quoted && m_Separator != kBlankRuns) {
@@ -252,6 +256,7 @@ bool CBioImportCheckReading::Split(QByteArrayView record)
                         ++at;
                     else
                         quoted = false;
+                    closedAt = quoted ? closedAt : at;
                 }
                 continue;
             }
@@ -266,6 +271,9 @@ bool CBioImportCheckReading::Split(QByteArrayView record)
             }
         }
         const QByteArrayView cell = record.sliced(start, cellEnd - start);
+        if (closedAt >= 0 && closedAt < cellEnd
+            && !record.sliced(closedAt + 1, cellEnd - closedAt - 1).trimmed().isEmpty())
+            m_QuoteClosedInCell = true;
         any = any || !Trimmed(cell).isEmpty();
         m_Cells.append(cell);
         if (next > size)

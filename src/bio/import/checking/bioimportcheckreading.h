@@ -93,6 +93,8 @@ private:
     bool m_Chosen = false;
     QList<SHeld> m_Held;
     QList<QByteArrayView> m_Cells;
+    // Whether a cell of the record last split opened with a quote that closed before the cell's end.
+    bool m_QuoteClosedInCell = false;
     // How many rows hold each count of fields, up to a bound.
     QList<qsizetype> m_WidthVotes;
     // By column, up to a bound: the rows that fill it, and those whose cell is a figure.

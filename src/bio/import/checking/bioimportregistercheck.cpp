@@ -561,6 +561,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     m_LeftOutRowsSplitAlike = 0;
     m_LeftOutRowsSplitOtherwise = 0;
     m_Named.assign(size_t(m_Cols.m_Cols.size()), false);
+    m_MarksAsWritten.clear();
     if (m_Ticker.TickNow())
         return false;
     CBioImportCheckReading reading;
@@ -693,6 +694,12 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         const int utf8 = CBioImportCheckReading::Utf8Kind(value);
         const int same = SameAsWritten(value, utf8, written, cs);
         tally.m_Same += same == 1 ? 1 : 0;
+        // A name of letters beyond ASCII that the cell's UTF-8 writes as held was
+        // decoded right, whatever another code page's marks its letters look like
+        // ("ížš" in a made-up name): the marks are weighed against the bytes.
+        if (same == 1 && utf8 == 1 && (col.m_Field == BioImportFieldName || kind == CBioImportCellWriter::KindKey)
+            && !CodePageMark(written).isEmpty())
+            m_MarksAsWritten.insert(written);
         // Another code page changes letters beyond ASCII only: a cell whose
         // plain letters differ was read otherwise in some other way.
         if (utf8 == 1 && same >= 0 && !isNamed && (same == 1 || SamePlainLetters(value, written))) {
@@ -1419,7 +1426,8 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
         const CBioRegRecord *animal = m_Reg.GetBioRecord(id);
         if (!animal)
             continue;
-        if (const QStringView mark = CodePageMark(animal->m_Name); !mark.isEmpty()) {
+        if (const QStringView mark = CodePageMark(animal->m_Name);
+            !mark.isEmpty() && !m_MarksAsWritten.contains(animal->m_Name)) {
             if (marks.m_Count++ == 0) {
                 marks.m_First = animal->m_Name;
                 marks.m_FirstMark = ShownMark(mark);

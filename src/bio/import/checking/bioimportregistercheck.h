@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringDecoder>
 #include <QVarLengthArray>
@@ -203,6 +204,10 @@ private:
     // The span of the four-digit years of the file's dates.
     int m_LowYear = INT_MAX;
     int m_HighYear = INT_MIN;
+    // Names that look like text read in another code page, which a cell of
+    // the file writes as they are held in UTF-8: read right, their letters are
+    // the names' own.
+    QSet<QString> m_MarksAsWritten;
     // A cell of multibyte UTF-8 decoded, reused.
     QString m_Decoded;
     QStringDecoder m_Utf8{QStringDecoder::Utf8};

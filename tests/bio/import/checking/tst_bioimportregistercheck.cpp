@@ -234,6 +234,38 @@ QByteArray StrayQuoteHerd(quint32 seed, const SScript &script, const QString &li
     return text.toUtf8();
 }
 
+// Made-up letters whose words look like UTF-8 read in a western code page: a
+// letter UTF-8 leads with ("\u00e8", "\u00df") before those the code page
+// writes for its trailing bytes ("\u017e", "\u0153"), as "\u00e8\u017e\u0153" or "\u00df\u0153".
+constexpr SScript kMarkLikeScript{u"bdlmnr\u0161\u017e\u00df", u"ae\u00e8\u00ec\u00ed\u00ee\u0153"};
+
+// A herd as a spreadsheet writes it, ";" between the cells and quotes around
+// every text: keys of leading zeros quoted as texts among plain numbers, names
+// some of which run over two lines, and notes that hold a comma once, as a line
+// of a file parted by commas would.
+QByteArray QuotedNotesHerd(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const int rows = 6 + random.bounded(6);
+    QString text = QStringLiteral("\"ID\";\"Name\";\"Notes\";\"Sire\";\"Owner\"\r\n");
+    QStringList keys;
+    const auto quoted = [](const QString &cell) { return u'"' + cell + u'"'; };
+    for (int row = 0; row < rows; ++row) {
+        const int number = 600 + row + random.bounded(3) * 10;
+        const QString key = random.bounded(2) == 0 ? quoted(QStringLiteral("0%1").arg(number)) : QString::number(number);
+        QString name = MadeUpWord(random, kScripts[6]);
+        if (random.bounded(3) == 0)
+            name += u'\n' + MadeUpWord(random, kScripts[6]);
+        const QString note = MadeUpWord(random, kScripts[6]) + QStringLiteral(", ") + MadeUpWord(random, kScripts[6])
+                             + QStringLiteral("; ") + MadeUpWord(random, kScripts[6]);
+        const QString sire = keys.isEmpty() || random.bounded(2) == 0 ? QString() : keys.at(random.bounded(keys.size()));
+        text += QStringList{key, quoted(name), quoted(note), sire, quoted(MadeUpWord(random, kScripts[6]))}.join(u';')
+                + QStringLiteral("\r\n");
+        keys.append(key);
+    }
+    return text.toUtf8();
+}
+
 const QString kHerdColumns = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:5,2,Born;5:2,1,Sire;6:3,1,Dam;"
                                             "7:12,1,Colour;addidfield:1;dateformat:dd/mm/yyyy");
 
@@ -436,6 +468,10 @@ private slots:
     void namesEachCorruption();
     void keepsQuietOnRightImports_data();
     void keepsQuietOnRightImports();
+    void keepsQuietOnNamesLikeAnotherCodePage();
+    void keepsQuietOnNotesHoldingAnotherSeparator();
+    void namesTextDecodedInAnotherCodePage_data();
+    void namesTextDecodedInAnotherCodePage();
     void keepsQuietOnRowsAStrayQuoteWouldJoin_data();
     void keepsQuietOnRowsAStrayQuoteWouldJoin();
     void namesAMisplacedHeading_data();
@@ -443,11 +479,17 @@ private slots:
     void namesAOneColumnReadingOfSuchNames();
     void namesASexReadOtherwiseThanSaid_data();
     void namesASexReadOtherwiseThanSaid();
+    void namesASexWordHeldAsBothSexes_data();
+    void namesASexWordHeldAsBothSexes();
     void namesAColumnLeftOut_data();
     void namesAColumnLeftOut();
     void namesAColumnOfMadeUpWordsLeftOut();
     void namesParentsByNameLeftUnlinked();
     void namesParentsKeptApartFromRowsOfTheirKey();
+    void namesDatesWithDayAndMonthTraded_data();
+    void namesDatesWithDayAndMonthTraded();
+    void namesParentsUnlinkedOnMostRows_data();
+    void namesParentsUnlinkedOnMostRows();
     void namesParentsWrittenAsNumbersLeftUnlinked_data();
     void namesParentsWrittenAsNumbersLeftUnlinked();
 
@@ -521,6 +563,14 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
         << QStringLiteral("Possible misreading: the file's rows hold 2 fields parted by \";\", but the import read "
                           "them as one column, and 3 of the rows hold values beyond it (such as \"Rex*of*Ely\" on "
                           "line 2). Choose the separator")
+               + page.arg("Column Formatting");
+    // Half the names hold the separator twice, the rest once: no more than half is no separator missed in names.
+    QTest::newRow("separator twice in half the names")
+        << QByteArray("ID;Name\n1;Rex;x\n2;Bella;y\n3;Max\n4;Luna\n") << QStringLiteral("0;1:1,1,ID") << QChar(u',')
+        << "UTF-8"
+        << QStringLiteral("Possible misreading: the file's rows hold 2 fields parted by \";\", but the import read "
+                          "them as one column, and 4 of the rows hold values beyond it (such as \"Rex\" on line 2). "
+                          "Choose the separator")
                + page.arg("Column Formatting");
     QTest::newRow("parents by name beside a key of numbers")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,,\n4,Moritz,Rex,Bella\n5,Luna,Max,Bella\n")
@@ -746,6 +796,18 @@ void TestBioImportRegisterCheck::keepsQuietOnCellsTheReportNames_data()
     QTest::newRow("a birth-date column of one number")
         << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,0\nA3,Max,0\nA4,Luna,0\n")
         << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy");
+    // Two sires that are females of the file: an error of the file, which the import names.
+    QTest::newRow("two females in the sires' column")
+        << QByteArray("ID,Name,Sex,Sire\nA1,Bella,F,\nA2,Luna,F,\nA3,Max,M,A1\nA4,Ida,F,A2\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:2,1,Sire");
+    // The register holds the one date: a column of which it holds a value was not dropped.
+    QTest::newRow("a birth-date column of one date among numbers")
+        << QByteArray("ID,Name,Born\nA1,Rex,0\nA2,Bella,7\nA3,Max,12/03/2015\nA4,Luna,0\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy");
+    // A two-digit year as far from the file's years in either century: neither is nearer.
+    QTest::newRow("a two-digit year halfway between centuries")
+        << QByteArray("ID,Name,Born\nA1,Rex,01/02/1990\nA2,Bella,01/02/2010\nA3,Max,01/02/50\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy");
 }
 
 // Cells the report names, each as what it is, are no misreading for the check.
@@ -860,6 +922,60 @@ void TestBioImportRegisterCheck::keepsQuietOnRightImports()
     }
 }
 
+// Generated herds of made-up names whose letters look like another code
+// page's marks, read right as UTF-8: the file's bytes write them as held.
+void TestBioImportRegisterCheck::keepsQuietOnNamesLikeAnotherCodePage()
+{
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        for (const QChar separator : {u'\t', u','}) {
+            const QString misread = MisreadingsOfSoundFile(seed, MadeUpHerd(seed, kMarkLikeScript, separator, false));
+            QVERIFY2(misread.isEmpty(), qPrintable(misread));
+        }
+    }
+}
+
+// Generated herds parted by ";" whose quoted notes hold one comma each: the
+// check's own reading parts them by ";", and finds the heading where it is.
+void TestBioImportRegisterCheck::keepsQuietOnNotesHoldingAnotherSeparator()
+{
+    for (quint32 seed = kFirstTokenSeed; seed < kFirstTokenSeed + kTokenSeeds; ++seed) {
+        const QString misread = MisreadingsOfSoundFile(seed, QuotedNotesHerd(seed));
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    }
+}
+
+void TestBioImportRegisterCheck::namesTextDecodedInAnotherCodePage_data()
+{
+    QTest::addColumn<int>("script");
+    // The code page the file is written in, and the one it is read in.
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    // -1 for the made-up letters that look like another code page's marks.
+    for (int script = -1; script < int(std::size(kScripts)) - 1; ++script)
+        QTest::addRow("script %d, UTF-8 read as Windows-1252", script) << script << "UTF-8" << "Windows-1252";
+    QTest::newRow("script 1, UTF-8 read as Latin-1") << 1 << "UTF-8" << "ISO-8859-1";
+    QTest::newRow("script -1, UTF-8 read as Latin-1") << -1 << "UTF-8" << "ISO-8859-1";
+    QTest::newRow("script 0, Latin-2 read as Latin-1") << 0 << "ISO-8859-2" << "ISO-8859-1";
+}
+
+// Generated herds of made-up names in any script, their bytes read in another
+// code page than they were written in by the import itself: named, whatever
+// the names' letters.
+void TestBioImportRegisterCheck::namesTextDecodedInAnotherCodePage()
+{
+    QFETCH(int, script);
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QByteArray utf8 = MadeUpHerd(seed, script < 0 ? kMarkLikeScript : kScripts[script], u',', true);
+        const QByteArray file =
+            written == u"UTF-8" ? utf8 : QTextCodec::codecForName(written.toLatin1())->fromUnicode(QString::fromUtf8(utf8));
+        const QStringList said = Misreadings(file, kHerdColumns, u',', read);
+        QVERIFY2(said.filter(QStringLiteral(" the marks of text read in another code page")).size() == 1,
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(utf8))));
+    }
+}
+
 void TestBioImportRegisterCheck::keepsQuietOnRowsAStrayQuoteWouldJoin_data()
 {
     keepsQuietOnRightImports_data();
@@ -949,6 +1065,48 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
     }
 }
 
+void TestBioImportRegisterCheck::namesASexWordHeldAsBothSexes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // How many of the animals written "M", none a parent, the register holds female.
+    QTest::addColumn<int>("changed");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    const QByteArray three("ID,Name,Sex,Sire,Dam\nA1,Rex,M,,\nA2,Bella,F,,\nA3,Max,M,A1,A2\nA4,Luna,F,A1,A2\n"
+                           "A5,Bob,M,A1,A2\n");
+    const QByteArray five = three + "A6,Otto,M,A1,A2\nA7,Udo,M,A1,A2\n";
+    QTest::newRow("none") << five << 0 << QString();
+    // One may be an animal the parents' roles proved of the other sex.
+    QTest::newRow("one of three") << three << 1 << QString();
+    QTest::newRow("two of five")
+        << five << 2
+        << QStringLiteral("the \"Sex\" column writes \"M\" for 5 animals, but the register holds 3 of them male "
+                          "and 2 female");
+}
+
+// A word of the sexes whose animals the register holds of both sexes, in
+// earnest, was not read as the sex.
+void TestBioImportRegisterCheck::namesASexWordHeldAsBothSexes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, changed);
+    QFETCH(QString, named);
+    const TChange change = [changed](CBioReg &reg) {
+        int left = changed;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            // Offspring only: a sire held female is a parent of the other sex, which another rule names.
+            if (left > 0 && animal->m_Sex == 1 && animal->m_Sire > 0) {
+                animal->m_Sex = 2;
+                --left;
+            }
+        }
+    };
+    const QStringList said = Misreadings(file, QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:2,1,Sire;5:3,1,Dam"),
+                                         u',', QStringLiteral("UTF-8"), change);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+}
+
 void TestBioImportRegisterCheck::namesAColumnLeftOut_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -987,6 +1145,9 @@ void TestBioImportRegisterCheck::namesAColumnLeftOut_data()
     QTest::newRow("row labels under no heading")
         << QByteArray("ID,Name\n541,A1,Rex\n542,A2,Bella\n600,A3,Max\n") << QStringLiteral("0;1:13,1,;2:1,1,ID;3:6,1,Name")
         << true << QString();
+    QTest::newRow("a column beyond those the user set up")
+        << QByteArray("ID,Name,X\nA1,Rex,brown\nA2,Bella,black\nA3,Max,brown\n") << QStringLiteral("0;1:1,1,ID;2:6,1,Name")
+        << false << QString();
     QTest::newRow("words the user left out")
         << QByteArray("ID,Name,X\nA1,Rex,brown\nA2,Bella,black\nA3,Max,brown\n") << idNameX << false << QString();
 }
@@ -1025,6 +1186,74 @@ void TestBioImportRegisterCheck::namesParentsByNameLeftUnlinked()
              qPrintable(said.join(u'\n')));
 }
 
+void TestBioImportRegisterCheck::namesDatesWithDayAndMonthTraded_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // How many of the dates whose day could be the month the register holds traded.
+    QTest::addColumn<int>("traded");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    const QByteArray one("ID,Name,Born\nA1,Rex,03/04/2015\nA2,Bella,25/06/2016\nA3,Max,28/05/2017\n");
+    QTest::newRow("one of one") << one << 1 << QString();
+    QTest::newRow("two of two") << one + "A4,Ida,05/06/2018\n" << 2 << QStringLiteral("the \"Born\" column holds 2 of its dates with the day and the month "
+                                                "the other way round from the file");
+}
+
+// Births the register holds with the day and the month traded, where the file
+// writes each as either could be: one may be a slip, two are a reading.
+void TestBioImportRegisterCheck::namesDatesWithDayAndMonthTraded()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, traded);
+    QFETCH(QString, named);
+    const TChange trade = [traded](CBioReg &reg) {
+        int left = traded;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            const CCmnDateFields born = animal->DateOfBirth().Fields(CmnDateCalendarGregorian);
+            CCmnDate other;
+            if (left > 0 && born.m_Day <= 12 && other.SetGregorianYmd(born.m_Month, born.m_Day, born.m_Year)) {
+                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(other));
+                --left;
+            }
+        }
+    };
+    const QStringList said = Misreadings(file, QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:dd/mm/yyyy"),
+                                         u',', QStringLiteral("UTF-8"), trade);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+}
+
+void TestBioImportRegisterCheck::namesParentsUnlinkedOnMostRows_data()
+{
+    // How many of the four sires' cells the register leaves unlinked.
+    QTest::addColumn<int>("unlinked");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("half") << 2 << QString();
+    QTest::newRow("most") << 3 << QStringLiteral("the \"Sire\" column links no parent on 3 of its 4 rows");
+}
+
+// Parents' links the register lost on more than half a column's rows, the
+// cells naming animals of the file: named; on half of them, no column's reading.
+void TestBioImportRegisterCheck::namesParentsUnlinkedOnMostRows()
+{
+    QFETCH(int, unlinked);
+    QFETCH(QString, named);
+    const QByteArray file("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,1,2\n4,Luna,1,2\n5,Ida,3,4\n6,Bob,3,4\n");
+    const TChange unlink = [unlinked](CBioReg &reg) {
+        int left = unlinked;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            if (left > 0 && animal->m_Sire > 0) {
+                animal->m_Sire = 0;
+                --left;
+            }
+        }
+    };
+    const QStringList said = Misreadings(file, kIdNameParents, u',', QStringLiteral("UTF-8"), unlink);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+}
+
 // With the names as the keys, the import keeps each dam the sires' column names
 // apart from her row, as a new male of her name without a line of his own, and
 // each sire the dams' column names likewise: only the rows' keys tell.
@@ -1050,11 +1279,15 @@ void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked_data()
 
     const QString named = QStringLiteral("parents added without a line of the file are written as the keys of "
                                          "animals that have one, written as another number");
-    QTest::newRow("linked") << QString() << QString();
-    QTest::newRow("as decimals") << QStringLiteral("%1.0") << named;
-    QTest::newRow("in full-width digits") << QStringLiteral("fullwidth") << named;
+    // How many parents are kept apart so; -1 for all.
+    QTest::addColumn<int>("parents");
+    QTest::newRow("linked") << QString() << QString() << -1;
+    QTest::newRow("as decimals") << QStringLiteral("%1.0") << named << -1;
+    QTest::newRow("in full-width digits") << QStringLiteral("fullwidth") << named << -1;
     // Another key altogether is an outside parent, as bought-in sires are.
-    QTest::newRow("as other numbers") << QStringLiteral("9%1") << QString();
+    QTest::newRow("as other numbers") << QStringLiteral("9%1") << QString() << -1;
+    // One alone may be one the file writes so by chance.
+    QTest::newRow("one as a decimal") << QStringLiteral("%1.0") << QString() << 1;
 }
 
 // Generated herds of numbered animals whose parents the register keeps apart
@@ -1063,7 +1296,8 @@ void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked()
 {
     QFETCH(QString, form);
     QFETCH(QString, named);
-    const TChange unlink = [form](CBioReg &reg) {
+    QFETCH(int, parents);
+    const TChange unlink = [form, parents](CBioReg &reg) {
         const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
         const int idField = fields.m_Items.at(fields.FindField(QStringLiteral("ID"), Qt::CaseSensitive)).second.m_Id;
         const auto written = [&form](const QString &key) {
@@ -1077,7 +1311,7 @@ void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked()
         QHash<int, int> apart;
         for (CBioRegRecord *animal : Animals(reg)) {
             for (int *parent : {&animal->m_Sire, &animal->m_Dam}) {
-                if (*parent <= 0)
+                if (*parent <= 0 || (!apart.contains(*parent) && parents >= 0 && apart.size() >= parents))
                     continue;
                 if (!apart.contains(*parent)) {
                     CBioRegRecord copy(*reg.GetBioRecord(*parent));
