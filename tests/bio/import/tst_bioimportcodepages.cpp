@@ -313,11 +313,6 @@ void TestBioImportCodePages::readsEveryCodePageOrSaysItsDoubt()
     if (run.m_EncodingRefused || !run.m_Result.IsDone())
         ++m_Refused;
     QVERIFY2(run.m_Result.IsDone(), qPrintable(story));
-    // Still read wrong without a word: a code page the detector names reads
-    // the bytes as clean letters of another script (kana as ideographs, Hebrew
-    // as Cyrillic), so no trial of the others is made.
-    QEXPECT_FAIL("Big5-HKSCS, kana words", "read clean in another script, and no doubt said", Abort);
-    QEXPECT_FAIL("SCSU, Hebrew words", "read clean in another script, and no doubt said", Abort);
     // The doubt is said first, before any other note.
     QVERIFY2(run.m_Messages.mid(0, 2).join(QLatin1Char('\n')).contains(QLatin1String("in doubt")), qPrintable(story));
     ++m_InDoubt;

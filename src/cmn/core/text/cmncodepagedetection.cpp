@@ -4,6 +4,7 @@
 #include "cmnutf8scanner.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
 #include <QTextCodec>
@@ -13,6 +14,7 @@
 #include <unicode/ucsdet.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -512,6 +514,95 @@ QHash<QString, int> CodePageDetectorConfidences(const QByteArray &bytes)
     return confidences;
 }
 
+// The script most of the letters beyond ASCII are of.
+UScriptCode CodePageMainScript(const QString &text)
+{
+    QHash<int, qsizetype> letters;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && c.isLetter())
+            ++letters[CodePageScriptOf(c)];
+    }
+    const auto most = std::max_element(letters.cbegin(), letters.cend());
+    return most == letters.cend() ? USCRIPT_COMMON : UScriptCode(most.key());
+}
+
+// Each code page the detection weighs, looked up once for the process: asking
+// the toolkit by name compares every alias of every converter.
+struct SCodePageCodec
+{
+    const QTextCodec *m_Codec = nullptr;
+    bool m_OneByte = false;
+};
+
+SCodePageCodec CodePageCodec(const QString &name)
+{
+    static const QHash<QString, SCodePageCodec> codecs = [] {
+        QHash<QString, SCodePageCodec> all;
+        for (const QString &each : CCmnCodePageDetection::CandidateNames() + CCmnCodePageDetection::OfferedNames()) {
+            if (const QTextCodec *codec = QTextCodec::codecForName(each.toLatin1()))
+                all.insert(each, SCodePageCodec{codec, CmnIsOneByteCodec(*codec)});
+        }
+        return all;
+    }();
+    if (const auto it = codecs.constFind(name); it != codecs.cend())
+        return *it;
+    const QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+    return codec ? SCodePageCodec{codec, CmnIsOneByteCodec(*codec)} : SCodePageCodec{};
+}
+
+// Whether the code page reads the file's own bytes beyond ASCII, drawn at
+// random into words, as clean letters, as one whose script's letters join in any
+// order does: its clean reading of the file then proves nothing of the file.
+bool CodePageReadsNoiseClean(const QTextCodec &codec, const QByteArray &highBytes,
+                             const SCodePageLetterHomes &homes)
+{
+    if (highBytes.isEmpty())
+        return false;
+    QRandomGenerator random(20261216);
+    QByteArray noise;
+    for (int line = 1; line <= 40; ++line) {
+        noise += QByteArray::number(line) + ';';
+        for (int word = 0; word < 2; ++word) {
+            if (word > 0)
+                noise += ' ';
+            for (int letter = 4 + int(random.bounded(6)); letter > 0; --letter)
+                noise += highBytes.at(random.bounded(highBytes.size()));
+        }
+        noise += ";\r\n";
+    }
+    CCmnCodePageDetection::SReading reading;
+    reading.m_Text = codec.toUnicode(noise);
+    WeighCodePageReading(&reading, homes, false);
+    return !reading.HoldsGarble() && !reading.HoldsStrangers();
+}
+
+// The code pages the detector cannot name stay among the readings only where
+// they read the bytes nearly as well as the one taken, and the file's own bytes
+// shuffled as no clean text: each of them then casts doubt on it.
+void KeepUnnamedThatCastDoubt(QList<CCmnCodePageDetection::SReading> *readings, qsizetype *taken,
+                              const QByteArray &highByteLines, const SCodePageLetterHomes &homes)
+{
+    QByteArray highBytes;
+    std::copy_if(highByteLines.cbegin(), highByteLines.cend(), std::back_inserter(highBytes),
+                 [](char c) { return uchar(c) >= 0x80; });
+    const QString takenName = readings->at(*taken).m_CodecName;
+    const double takenScore = readings->at(*taken).Score();
+    const UScriptCode takenScript = CodePageMainScript(readings->at(*taken).m_Text);
+    QList<CCmnCodePageDetection::SReading> kept;
+    for (CCmnCodePageDetection::SReading &reading : *readings) {
+        // A reading in the taken one's script is the detector's to name: one of
+        // its own code pages would read it as well.
+        if (reading.m_Unnamed
+            && (takenScore - reading.Score() >= kCodePageClearLead || CodePageMainScript(reading.m_Text) == takenScript
+                || CodePageReadsNoiseClean(*CodePageCodec(reading.m_CodecName).m_Codec, highBytes, homes)))
+            continue;
+        if (reading.m_CodecName == takenName)
+            *taken = kept.size();
+        kept.append(std::move(reading));
+    }
+    *readings = std::move(kept);
+}
+
 // The shape of a reading's lines: two lines and more, one separator that
 // splits every line alike, and a first line that holds the reader's headings.
 // A code page that keeps ASCII gives every reading of it one shape; one that
@@ -600,17 +691,26 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
     const QHash<QString, int> confidences = highByteLines.isEmpty() ? QHash<QString, int>()
                                                                     : CodePageDetectorConfidences(highByteLines);
     QStringList candidates = CandidateNames();
+    const QSet<QString> named(candidates.cbegin(), candidates.cend());
+    // The code pages offered that the detector cannot name stand behind those
+    // it can: one of them may read the bytes cleanly in a script that no named
+    // one reads them in (kana in Big5-HKSCS, Hebrew in SCSU).
+    for (const QString &name : OfferedNames()) {
+        if (!named.contains(name))
+            candidates.append(name);
+    }
     if (!wide)
         candidates.removeIf(IsWideCodePage);
     QSet<QString> weighed;
     for (const QString &name : std::as_const(candidates)) {
-        const QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
-        if (!codec)
+        const SCodePageCodec found = CodePageCodec(name);
+        const QTextCodec *codec = found.m_Codec;
+        if (!codec || codec->mibEnum() == 106)
             continue;
         const auto own = std::find_if(std::cbegin(kCodePageCandidates), std::cend(kCodePageCandidates),
                                       [&name](const SCodePageCandidate &c) { return name == QLatin1String(c.m_Name); });
         const double prior = own != std::cend(kCodePageCandidates) ? own->m_Prior
-                             : CmnIsOneByteCodec(*codec)           ? 0.0
+                             : found.m_OneByte                     ? 0.0
                                                                    : kCodePageMultibytePrior;
         SReading reading;
         reading.m_CodecName = QString::fromLatin1(codec->name());
@@ -619,10 +719,16 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         weighed.insert(reading.m_CodecName);
         reading.m_Text = codec->toUnicode(highByteLines);
         reading.m_Prior = prior;
+        reading.m_Unnamed = !named.contains(name);
+        // One that reads a character no name holds casts no doubt: not weighed.
+        if (reading.m_Unnamed && std::any_of(reading.m_Text.cbegin(), reading.m_Text.cend(), IsCodePageControl))
+            continue;
         if (crLineEnds && reading.m_CodecName == QLatin1String("macintosh"))
             reading.m_Prior += kCodePageMacLineEndPrior;
         reading.m_DetectorConfidence = qRound(detectorShare * confidences.value(reading.m_CodecName));
         WeighCodePageReading(&reading, homes, wide);
+        if (reading.m_Unnamed && (reading.HoldsGarble() || reading.HoldsStrangers()))
+            continue;
         m_Readings.append(reading);
     }
     if (m_Readings.isEmpty()) {
@@ -650,9 +756,10 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         m_Readings.append(mixed);
     }
     for (qsizetype i = 1; i < m_Readings.size(); ++i) {
-        if (m_Readings.at(i).Score() > m_Readings.at(m_Taken).Score())
+        if (!m_Readings.at(i).m_Unnamed && m_Readings.at(i).Score() > m_Readings.at(m_Taken).Score())
             m_Taken = i;
     }
+    KeepUnnamedThatCastDoubt(&m_Readings, &m_Taken, highByteLines, homes);
     if (!wide && (Taken().HoldsGarble() || Taken().HoldsStrangers()))
         TryEveryCodePage(highByteLines, head, headIsCut, crLineEnds, mixedUtf8, known);
     if (m_TrialsBest) {
@@ -716,7 +823,8 @@ void CCmnCodePageDetection::TryEveryCodePage(const QByteArray &highByteLines, co
         trial.append(std::move(reading));
     };
     for (const QString &name : OfferedNames()) {
-        const QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+        const SCodePageCodec found = CodePageCodec(name);
+        const QTextCodec *codec = found.m_Codec;
         // UTF-8 stands in the mixed reading where the bytes hold it; wide text
         // would read pairs of letters as ideographs.
         if (!codec || codec->mibEnum() == 106 || IsWideCodePage(name))
@@ -727,7 +835,7 @@ void CCmnCodePageDetection::TryEveryCodePage(const QByteArray &highByteLines, co
         reading.m_CodecName = name;
         reading.m_Text = codec->toUnicode(sample);
         reading.m_Prior = own != std::cend(kCodePageCandidates) ? own->m_Prior
-                          : CmnIsOneByteCodec(*codec)           ? 0.0
+                          : found.m_OneByte                     ? 0.0
                                                                 : kCodePageMultibytePrior;
         if (!named.contains(name))
             reading.m_Prior += kCodePageUnnamedPrior;
@@ -820,15 +928,20 @@ CCmnCodePageDetection CCmnCodePageDetection::OfScan(const CCmnUtf8Scanner &scan,
 
 QStringList CCmnCodePageDetection::OfferedNames()
 {
-    QStringList names;
-    for (const int mib : QTextCodec::availableMibs()) {
-        if (const QTextCodec *codec = QTextCodec::codecForMib(mib)) {
-            const QString name = QString::fromLatin1(codec->name());
-            if (!names.contains(name))
-                names.append(name);
+    // The toolkit's code pages stay as they are for the process's life, and
+    // asking for them compares every alias of every converter.
+    static const QStringList offered = [] {
+        QStringList names;
+        for (const int mib : QTextCodec::availableMibs()) {
+            if (const QTextCodec *codec = QTextCodec::codecForMib(mib)) {
+                const QString name = QString::fromLatin1(codec->name());
+                if (!names.contains(name))
+                    names.append(name);
+            }
         }
-    }
-    return names;
+        return names;
+    }();
+    return offered;
 }
 
 QString CCmnCodePageDetection::NotText() const
@@ -844,14 +957,18 @@ QString CCmnCodePageDetection::NotText() const
 
 QStringList CCmnCodePageDetection::CandidateNames()
 {
-    QStringList names;
-    for (const SCodePageCandidate &candidate : kCodePageCandidates)
-        names.append(QString::fromLatin1(candidate.m_Name));
-    for (const QString &name : CodePagesDetectable()) {
-        if (!names.contains(name))
-            names.append(name);
-    }
-    return names;
+    // The table and ICU's detector are the same for the process's life.
+    static const QStringList candidates = [] {
+        QStringList names;
+        for (const SCodePageCandidate &candidate : kCodePageCandidates)
+            names.append(QString::fromLatin1(candidate.m_Name));
+        for (const QString &name : CodePagesDetectable()) {
+            if (!names.contains(name))
+                names.append(name);
+        }
+        return names;
+    }();
+    return candidates;
 }
 
 QStringList CCmnCodePageDetection::NearNames() const

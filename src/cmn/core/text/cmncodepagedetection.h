@@ -123,6 +123,9 @@ public:
         QString m_Language;
         double m_Prior = 0;
         int m_DetectorConfidence = 0;
+        // Neither the table nor the detector names it: it may cast doubt on the
+        // one taken, but its letters alone never take it.
+        bool m_Unnamed = false;
 
         double Score() const;
         // Faults no name holds as written: where the one taken has them, it is

@@ -220,6 +220,8 @@ private slots:
     void knownWordsSettleADoubt_data();
     void knownWordsSettleADoubt();
     void scanCollectsOnlyLinesBeyondUtf8();
+    void codePagesTheDetectorCannotName_data();
+    void codePagesTheDetectorCannotName();
 };
 
 void TestCmnCodePageDetection::readsTheCodePageTheNamesWereWrittenIn_data()
@@ -509,6 +511,61 @@ void TestCmnCodePageDetection::knownWordsSettleADoubt()
         QCOMPARE(detection.RivalName(), doubt);
     if (!note.isEmpty())
         QCOMPARE(said, note);
+}
+
+void TestCmnCodePageDetection::codePagesTheDetectorCannotName_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("letters");
+    // The code page the file was written in, where the detector cannot name it;
+    // "" where the one taken is right and none other should cast doubt on it.
+    QTest::addColumn<QString>("unnamed");
+
+    const QString kana = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわん"
+                                        "カキクケコタチツテトマミムメモラリルレロ");
+    const QString hebrew = QStringLiteral("בגדהזחטכלמנסעפצקרשתויא");
+    const QString arabic = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
+    for (quint32 seed = 1; seed <= 3; ++seed) {
+        // Kana reads as clean ideographs in GB18030, Hebrew in SCSU as Cyrillic
+        // in ISO-8859-5: a reading the detector names, of another script.
+        QTest::addRow("kana in Big5-HKSCS, %u", seed) << "Big5-HKSCS" << kana << "Big5-HKSCS";
+        QTest::addRow("Hebrew in SCSU, %u", seed) << "SCSU" << hebrew << "SCSU";
+        // A code page whose letters join in any order (TSCII) reads these as
+        // cleanly as it reads any bytes: no doubt of that.
+        QTest::addRow("Arabic in windows-1256, %u", seed) << "windows-1256" << arabic << QString();
+        QTest::addRow("Arabic in ISO-8859-6, %u", seed) << "ISO-8859-6" << arabic << QString();
+    }
+}
+
+// Names made up of a script's letters, in a code page that the detector of code
+// pages names or not: where a code page it cannot name reads them as written,
+// the one taken is in doubt with it as the other; where the file's own bytes
+// shuffled read as cleanly, that code page's reading proves nothing.
+void TestCmnCodePageDetection::codePagesTheDetectorCannotName()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, letters);
+    QFETCH(QString, unnamed);
+
+    QRandomGenerator random(qHash(QString::fromLatin1(QTest::currentDataTag())));
+    QStringList names;
+    for (int name = 0; name < 16 + int(random.bounded(16)); ++name) {
+        QString word;
+        for (int letter = 3 + int(random.bounded(6)); letter > 0; --letter)
+            word += letters.at(random.bounded(int(letters.size())));
+        names.append(random.bounded(3) == 0 ? word + QLatin1Char(' ') + word.left(3) : word);
+    }
+    const QByteArray bytes = Lines(codec.toLatin1().constData(), names, "\r\n");
+    QCOMPARE(ReadAs(codec, bytes), LinesText(names, "\r\n"));
+    const CCmnCodePageDetection detection = Detect(bytes);
+    const QString note = detection.Note(QStringLiteral("Character Encoding"));
+    if (unnamed.isEmpty()) {
+        QVERIFY2(ReadAs(detection.CodecName(), bytes) == LinesText(names, "\r\n"), qPrintable(note));
+        QVERIFY2(!detection.IsInDoubt(), qPrintable(note));
+    } else {
+        QVERIFY2(detection.IsInDoubt(), qPrintable(note));
+        QVERIFY2(detection.NearNames().contains(unnamed), qPrintable(note));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCmnCodePageDetection)
