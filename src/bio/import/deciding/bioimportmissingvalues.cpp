@@ -34,10 +34,18 @@ void CBioImportMissingValues::AddTextValue(qsizetype column, QStringView value)
 {
     SColumn &text = m_Columns[size_t(column)];
     ++text.m_OtherValues;
+    // A column repeats its value over runs of rows: the value counted last
+    // is not weighed and hashed again.
+    if (!text.m_Distinct.isEmpty() && value == text.m_LastCounted)
+        return;
     text.m_OthersAllNumbers =
         text.m_OthersAllNumbers && (CmnIsIntegerText(value) || CmnIsDecimalNumberText(value));
-    if (text.m_Distinct.size() < kDistinctCounted)
+    if (text.m_Distinct.size() < kDistinctCounted) {
         text.m_Distinct.insert(qHash(value));
+        // Written into the room it has: values that take turns make no string each.
+        text.m_LastCounted.resize(0);
+        text.m_LastCounted.append(value);
+    }
 }
 
 // Among a few codes repeated over the rows, "NA" may be one of them; among

@@ -60,6 +60,8 @@ private:
         std::vector<SHeld> m_Held;
         qsizetype m_OtherValues = 0;
         QSet<size_t> m_Distinct;
+        // The value counted last, kept while values are counted.
+        QString m_LastCounted;
         bool m_OthersAllNumbers = true;
 
         bool AmongManyValues() const;

@@ -24,6 +24,13 @@ constexpr std::array<QLatin1StringView, 5> kMissingValueCases{QLatin1StringView(
 
 constexpr qsizetype kLongestMissingValueWord = 8;
 
+// Whether a word of the lists above, in any letter case, may begin with the character.
+bool MayBeginMissingValueWord(QChar c)
+{
+    const char16_t first = c.unicode();
+    return first == u'N' || first == u'n' || first == u'#' || first == u'<' || first == u'(' || first == u'.';
+}
+
 } // namespace
 
 bool BioIsMissingValueWord(QStringView value)
@@ -32,8 +39,7 @@ bool BioIsMissingValueWord(QStringView value)
     // Most cells of a file are no such word: one look at them is enough.
     if (value.isEmpty() || value.size() > kLongestMissingValueWord)
         return false;
-    const char16_t first = value.front().unicode();
-    if (first != u'N' && first != u'n' && first != u'#' && first != u'<' && first != u'(' && first != u'.')
+    if (!MayBeginMissingValueWord(value.front()))
         return false;
     return std::any_of(kMissingValueWords.cbegin(), kMissingValueWords.cend(),
                        [value](QLatin1StringView word) { return value.compare(word, Qt::CaseInsensitive) == 0; });
@@ -42,6 +48,10 @@ bool BioIsMissingValueWord(QStringView value)
 bool BioIsMissingValueAsWritten(QStringView value)
 {
     value = CmnTrimmedView(value);
+    // Every cell of a column of text asks: most are turned away by their length
+    // or first character before any word is compared.
+    if (value.isEmpty() || value.size() > kLongestMissingValueWord || !MayBeginMissingValueWord(value.front()))
+        return false;
     const auto written = [value](QLatin1StringView word) { return value == word; };
     return std::any_of(kMissingValueWords.cbegin(), kMissingValueWords.cend(), written)
            || std::any_of(kMissingValueCases.cbegin(), kMissingValueCases.cend(), written);

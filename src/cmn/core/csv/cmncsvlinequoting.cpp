@@ -1,6 +1,7 @@
 #include "cmncsvlinequoting.h"
 
 #include "cmncsvformat.h"
+#include "cmntext.h"
 
 #include <algorithm>
 
@@ -32,7 +33,8 @@ CCmnCsvLineQuoting::SRun CCmnCsvLineQuoting::Run(QStringView line, qsizetype pos
                 return run;
             }
         }
-        const qsizetype separator = line.indexOf(m_Separator, pos);
+        // A field is a few characters: searched inline, not through the library.
+        const qsizetype separator = CmnIndexOfInShort(line, m_Separator.unicode(), pos);
         const qsizetype end = separator < 0 ? line.size() : separator;
         run.m_Filled = run.m_Filled || Filled(line.mid(textFrom, end - textFrom));
         if (separator < 0)
@@ -44,6 +46,9 @@ CCmnCsvLineQuoting::SRun CCmnCsvLineQuoting::Run(QStringView line, qsizetype pos
 
 bool CCmnCsvLineQuoting::Filled(QStringView text)
 {
+    // Most values begin with a visible ASCII character: told without a call.
+    if (!text.isEmpty() && text.front().unicode() > u' ' && text.front().unicode() < 0x7f)
+        return true;
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isNull() && !c.isSpace(); });
 }
 
@@ -61,7 +66,7 @@ qsizetype CCmnCsvLineQuoting::Opening(QStringView line, qsizetype pos) const
 qsizetype CCmnCsvLineQuoting::Close(QStringView line, qsizetype pos) const
 {
     for (;;) {
-        const qsizetype at = line.indexOf(m_Quote, pos);
+        const qsizetype at = CmnIndexOfInShort(line, m_Quote.unicode(), pos);
         if (at < 0)
             return -1;
         if (m_Backslash) {

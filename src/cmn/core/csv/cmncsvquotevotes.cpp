@@ -1,6 +1,7 @@
 #include "cmncsvquotevotes.h"
 
 #include "cmncsvformat.h"
+#include "cmntext.h"
 
 #include <QHashFunctions>
 
@@ -21,6 +22,16 @@ bool VoteIsEnclosedBy(QStringView field, char16_t quote)
 bool VoteOpensOrCloses(QStringView piece, char16_t quote)
 {
     return !piece.isEmpty() && (piece.front() == quote || piece.back() == quote);
+}
+
+// The piece without the blanks around it, as QStringView::trimmed() has it,
+// told without a call where it begins and ends with a visible ASCII character.
+QStringView VoteTrimmed(QStringView piece)
+{
+    const auto plain = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
+    if (piece.isEmpty() || (plain(piece.front()) && plain(piece.back())))
+        return piece;
+    return piece.trimmed();
 }
 
 // The separators of a line that holds neither quote character, -1 for one that
@@ -55,10 +66,12 @@ void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
     qsizetype apostrophes = 0;
     qsizetype doubleQuotes = 0;
     for (qsizetype start = 0;; ++fields) {
-        qsizetype end = line.indexOf(separator, start);
+        // A piece is a few characters: searched and trimmed inline, not
+        // through the library, on every line that holds a quoted name.
+        qsizetype end = CmnIndexOfInShort(line, separator.unicode(), start);
         if (end < 0)
             end = line.size();
-        const QStringView piece = line.mid(start, end - start).trimmed();
+        const QStringView piece = VoteTrimmed(line.sliced(start, end - start));
         if (VoteIsEnclosedBy(piece, kVoteApostrophe)) {
             ++apostrophes;
             NoteApostropheText(piece);

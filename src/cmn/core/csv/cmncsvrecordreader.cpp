@@ -4,10 +4,20 @@
 #include "cmntext.h"
 #include "cmntextreader.h"
 
+#include <algorithm>
+
 namespace {
 
 // Lines read before the current record that are kept until they are let go together.
 constexpr qsizetype kLinesLetGoTogether = 64;
+
+// Room for twice the views the list holds, or what it has room for already;
+// kept out of line, so that writing a view stays inline.
+Q_NEVER_INLINE QStringView *MoreRoomForViews(QList<QStringView> &fields)
+{
+    fields.resize(std::max({fields.size() * 2, fields.capacity(), qsizetype(16)}));
+    return fields.data();
+}
 
 } // namespace
 
@@ -109,21 +119,33 @@ void CCmnCsvRecordReader::Next(QStringList &fields, qsizetype maxFields)
 
 void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFields)
 {
-    fields.clear();
     m_MadeFields.clear();
-    const auto plain = [&fields](QStringView field) { fields.append(field); };
-    const auto made = [this, &fields](QString &&field) {
+    // The views are written over the last record's, into room made ahead, and
+    // the list cut to them at the end: an append checks the list's sharing and
+    // room on every cell.
+    qsizetype used = 0;
+    QStringView *room = fields.data();
+    qsizetype roomSize = fields.size();
+    const auto plain = [&fields, &used, &room, &roomSize](QStringView field) {
+        if (used == roomSize) [[unlikely]] {
+            room = MoreRoomForViews(fields);
+            roomSize = fields.size();
+        }
+        room[used++] = field;
+    };
+    const auto made = [this, &plain](QString &&field) {
         // A moved string keeps its characters: the view stays valid while the
         // list of made fields grows.
         m_MadeFields.append(std::move(field));
-        fields.append(QStringView(m_MadeFields.constLast()));
+        plain(QStringView(m_MadeFields.constLast()));
     };
-    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); }, plain, made);
+    ReadRecord(maxFields, [](qsizetype) {}, plain, made);
     if (ReadsByShape()) {
-        fields.clear();
+        used = 0;
         m_MadeFields.clear();
         ReadRecordByShape(maxFields, plain, made);
     }
+    fields.resize(used);
 }
 
 template <typename TReserve, typename TPlain, typename TMade>
@@ -163,7 +185,8 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     }
     // Most lines hold no quote at all: each field is plain, told so once for
     // the line instead of field by field.
-    if (m_Quote.isNull() || CmnIndexOfChar(line, m_Quote.unicode(), pos) < 0) {
+    const qsizetype firstQuote = m_Quote.isNull() ? -1 : CmnIndexOfChar(line, m_Quote.unicode(), pos);
+    if (firstQuote < 0) {
         if (m_ValueEscapes && CmnIndexOfChar(line, kCmnCsvBackslash, pos) >= 0)
             ReadPlainLine(line, pos, maxFields,
                           [this, &plain, &made](QStringView field) { TakePlainField(field, plain, made); });
@@ -171,6 +194,11 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
             ReadPlainLine(line, pos, maxFields, plain);
         return;
     }
+    // An unenclosed field holding this character may hold an escaped quote;
+    // where it next stands on the line is looked for once for the plain fields
+    // before it, not field by field (-1: not looked for on this line yet).
+    const char16_t lead = m_EscapeFlag ? kCmnCsvBackslash : m_Quote.unicode();
+    qsizetype leadAt = m_EscapeFlag ? -1 : firstQuote;
     qsizetype count = 0;
     for (;; ++count) {
         // Fields past the most asked for are only passed over: a line of
@@ -182,11 +210,27 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         const bool plainStart = m_Quote.isNull() || pos >= line.size()
                                 || (line[pos] != m_Quote && !(m_Trim && line[pos].isSpace()));
         const qsizetype quotePos = plainStart ? -1 : OpeningQuote(line, pos);
+        if (quotePos >= 0 && !m_Backslash) {
+            // Most enclosed values close on their own line right before a
+            // separator or the line's end, no quote doubled inside: the value
+            // is the line's own text between the quotes, handed on uncopied.
+            const qsizetype close = CmnIndexOfInShort(line, m_Quote.unicode(), quotePos + 1);
+            if (close >= 0 && (close + 1 == line.size() || line[close + 1] == m_Separator)) {
+                if (keep)
+                    plain(line.sliced(quotePos + 1, close - quotePos - 1));
+                if (close + 1 >= line.size())
+                    break;
+                pos = close + 2;
+                continue;
+            }
+        }
         if (quotePos >= 0) {
             qsizetype endLine = m_Line;
             qsizetype endPos = quotePos + 1;
             if (ReadEnclosed(endLine, endPos, keep ? &value : nullptr)) {
                 enclosed = true;
+                if (endLine != m_Line)
+                    leadAt = -1;
                 m_Line = endLine;
                 line = Line(m_Line);
                 pos = endPos;
@@ -203,10 +247,17 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         if (end < 0)
             end = line.size();
         if (keep) {
-            const QStringView rest = line.mid(pos, end - pos);
+            const QStringView rest = line.sliced(pos, end - pos);
+            if (leadAt < pos && !enclosed && !m_ValueEscapes) {
+                leadAt = CmnIndexOfChar(line, lead, pos);
+                if (leadAt < 0)
+                    leadAt = line.size();
+            }
             if (enclosed) {
                 AppendTextAfterQuote(value, rest, count);
                 made(std::move(value));
+            } else if (!m_ValueEscapes && leadAt >= end) {
+                plain(m_Trim ? CmnTrimmedView(rest) : rest);
             } else {
                 TakePlainField(rest, plain, made);
             }

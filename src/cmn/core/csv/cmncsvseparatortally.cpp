@@ -1,5 +1,7 @@
 #include "cmncsvseparatortally.h"
 
+#include "cmntext.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,7 +43,7 @@ void CCmnCsvSeparatorTally::Add(QStringView line)
     bool inside = false;
     const char16_t *const text = line.utf16();
     for (qsizetype at = 0;;) {
-        const qsizetype quote = m_Quote.isNull() ? -1 : line.indexOf(m_Quote, at);
+        const qsizetype quote = m_Quote.isNull() ? -1 : CmnIndexOfChar(line, m_Quote.unicode(), at);
         const qsizetype stop = quote < 0 ? line.size() : quote;
         if (!inside)
             SeparatorTallyCount(text + at, text + stop, counts);

@@ -209,6 +209,13 @@ void TestCmnCsvFormat::splitLine_data()
     QTest::newRow("doubled backslash before the closing quote")
         << csv1 << "\"C:\\dir\\\\\",x" << QStringList{"C:\\dir\\", "x"};
     QTest::newRow("line break inside quotes") << csv0 << "\"two\nlines\",x" << QStringList{"two\nlines", "x"};
+    // A value closed on its line is read apart from the quotes the fields
+    // after it may still hold.
+    QTest::newRow("enclosed, then escape sequences outside quotes")
+        << csv0 << "\"x\",a\"\"b,\"y\"" << QStringList{"x", "a\"b", "y"};
+    QTest::newRow("enclosed at the line's end") << csv0 << "1,\"Smith, John\"" << QStringList{"1", "Smith, John"};
+    QTest::newRow("enclosed over lines, then an escape sequence")
+        << csv0 << "Rexandra,\"a\nb\",c\"\"d" << QStringList{"Rexandra", "a\nb", "c\"d"};
     QTest::newRow("two quotes: empty field") << csv0 << "\"\",\"\"" << QStringList{"", ""};
     QTest::newRow("one quote: unchanged") << csv0 << "a,\"" << QStringList{"a", "\""};
     QTest::newRow("unterminated quote falls back to plain")
