@@ -202,6 +202,8 @@ private slots:
     void readsADatabaseDumpsEscapes();
     void readsTheSeparatorAndQuoteTheFileProves_data();
     void readsTheSeparatorAndQuoteTheFileProves();
+    void tellsRowsEndingWithTheSeparatorFromRowNames_data();
+    void tellsRowsEndingWithTheSeparatorFromRowNames();
 
 private:
     CTestSettingsScope m_Settings;
@@ -742,6 +744,74 @@ void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves()
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
     QCOMPARE(run.m_Format.Separator(), separator);
     QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+}
+
+void TestBioImportFileShapes::tellsRowsEndingWithTheSeparatorFromRowNames_data()
+{
+    // trailing: each row ends with the separator, which the heading does not;
+    // else R's row names (numbers or words) stand before rows whose last
+    // column is empty on every row: the same shape of lines.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<quint32>("seed");
+    for (const char *shape : {"trailing", "row numbers", "row names"}) {
+        for (const bool quoted : {false, true}) {
+            for (quint32 seed = 1; seed <= 6; ++seed)
+                QTest::addRow("%s%s, seed %u", shape, quoted ? ", quoted" : "", seed)
+                    << QString::fromLatin1(shape) << quoted << seed;
+        }
+    }
+}
+
+// A heading one field short of every row, the rows' last field empty on every
+// one: rows that end with the separator, or R's row names before a column
+// written empty. Only the register each reading makes tells them apart; the
+// one taken brings every animal in with its name, sex, birth, parents and own
+// values, and a trailing separator is said.
+void TestBioImportFileShapes::tellsRowsEndingWithTheSeparatorFromRowNames()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, quoted);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    SFileShapesHerd herd = FileShapesHerd(random, &taken);
+    const bool trailing = shape == u"trailing";
+    // R's last column, empty on every row, under a made-up heading.
+    if (!trailing) {
+        herd.m_Headings.append(FileShapesWord(random, &taken));
+        for (QStringList &row : herd.m_Rows)
+            row.append(QString());
+    }
+    const QChar separator = QStringList{",", ";", "\t"}.at(random.bounded(3)).at(0);
+    const auto written = [quoted](const QString &cell) { return quoted ? QStringLiteral("\"%1\"").arg(cell) : cell; };
+    QStringList headings;
+    for (const QString &heading : herd.m_Headings)
+        headings.append(written(heading));
+    QStringList lines{headings.join(separator)};
+    QStringList rowNames;
+    for (qsizetype row = 0; row < herd.m_Rows.size(); ++row)
+        rowNames.append(shape == u"row names" ? FileShapesWord(random, &taken) : QString::number(row + 1));
+    for (qsizetype row = 0; row < herd.m_Rows.size(); ++row) {
+        QStringList line;
+        if (!trailing)
+            line.append(written(rowNames.at(row)));
+        for (const QString &cell : herd.m_Rows.at(row))
+            line.append(cell.isEmpty() ? QString() : written(cell));
+        lines.append(line.join(separator) + (trailing ? QString(separator) : QString()));
+    }
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString file = QString::fromUtf8(bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + file));
+    QCOMPARE(run.m_Format.Separator(), separator);
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    const QStringList said = run.m_Messages.filter(QStringLiteral("ends with a separator"));
+    QVERIFY2(said.isEmpty() != trailing, qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("possible misreading"), Qt::CaseInsensitive).isEmpty(),
+             qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportFileShapes)

@@ -206,6 +206,11 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     if (evidence) {
         TryParentAlternatives(run, given, notesGiven, headers, rows, *evidence, cols, notes, facts);
         TakeFileNoParentWords(*evidence, rows, cols, notes, facts);
+        // How a heading one field short was read: said, and first where the file does not prove it.
+        if (const QString note = CBioImportRowEndTrial::Note(evidence->RowEnds()); notes && !note.isEmpty())
+            notes->append(note);
+        if (const QString doubt = CBioImportRowEndTrial::Doubt(evidence->RowEnds()); facts && !doubt.isEmpty())
+            facts->m_Unproven.prepend({BioImportFieldIgnore, 0, doubt});
     }
     // The format follows the columns read as dates alone: whole numbers are dates
     // only there, and the dates of a column of text are never read as dates.

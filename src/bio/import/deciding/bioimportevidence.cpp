@@ -230,6 +230,7 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     HeadRowNames();
     m_Gathered = true;
+    m_RowEnds = CBioImportRowEndTrial::Decide(*this);
     return CCmnOutcome();
 }
 
@@ -268,6 +269,31 @@ void CBioImportEvidence::HeadRowNames()
 {
     if (!m_Headers.isEmpty() && RowCount() > 0 && m_NarrowestRow == m_WidestRow
         && m_WidestRow == m_Headers.size() + 1) {
+        m_Headers.prepend(QString());
+        m_RowLabels = !HoldsRowNumbers(0);
+        m_HeadingShort = true;
+    }
+}
+
+bool CBioImportEvidence::RowsMayEndWithSeparator() const
+{
+    const SColumn *last = Column(m_WidestRow - 1);
+    return m_HeadingShort && m_Headers.size() > 2 && last && last->m_Values == 0;
+}
+
+void CBioImportEvidence::HeadRowsEndingWithSeparator(bool ending)
+{
+    if (!m_HeadingShort)
+        return;
+    if (ending == m_HeadsRowsEnding)
+        return;
+    m_HeadsRowsEnding = ending;
+    if (ending) {
+        m_Headers.removeFirst();
+        m_Headers.append(QString());
+        m_RowLabels = false;
+    } else {
+        m_Headers.removeLast();
         m_Headers.prepend(QString());
         m_RowLabels = !HoldsRowNumbers(0);
     }

@@ -4,6 +4,7 @@
 #include "bioimportdatereading.h"
 #include "bioimportdistinctvalues.h"
 #include "bioimportfilereading.h"
+#include "bioimportrowendtrial.h"
 #include "bioimportrowshape.h"
 #include "bioimporttakencensus.h"
 #include "bioimportfewvalues.h"
@@ -163,6 +164,18 @@ public:
     // line, one field short of every row, does not head (R's row names of a
     // filtered table: 541, 542, 600 ..., or names), whatever its values.
     bool HoldsRowLabels(qsizetype column) const { return column == 0 && m_RowLabels; }
+    // Whether the heading line, one field short of every row, may head rows
+    // that each end with the separator as well as R's row names: the rows'
+    // last field is empty on every one.
+    bool RowsMayEndWithSeparator() const;
+    // Heads the columns from the first on, the last without a heading, where
+    // the rows end with the separator; else from the second on, as over row
+    // names. Only where RowsMayEndWithSeparator.
+    void HeadRowsEndingWithSeparator(bool ending);
+    // How the heading one field short was read (CBioImportRowEndTrial).
+    const CBioImportRowEndTrial::SOutcome &RowEnds() const { return m_RowEnds; }
+    const QString &MaleWords() const { return m_MaleWords; }
+    const QString &FemaleWords() const { return m_FemaleWords; }
 
     // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
@@ -232,6 +245,11 @@ private:
     qsizetype m_WidestRow = 0;
     qsizetype m_NarrowestRow = 0;
     bool m_RowLabels = false;
+    // The heading line is one field short of every row.
+    bool m_HeadingShort = false;
+    // It heads the columns from the first on.
+    bool m_HeadsRowsEnding = false;
+    CBioImportRowEndTrial::SOutcome m_RowEnds;
     // The columns that may still hold row numbers are among the first these.
     qsizetype m_RowNumberReach = 0;
     CCmnCsvQuoteVotes m_QuoteVotes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bioimportreadingregister.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -37,8 +39,8 @@ public:
     {
         if (m_Registers.isEmpty())
             return false;
-        const SRegister &first = m_Registers.first();
-        return first.m_Links == 0 || first.m_Unsound > 0 || first.m_Unproven > 0;
+        const CBioImportReadingRegister &first = m_Registers.first().m_Register;
+        return first.Links() == 0 || first.Unsound() > 0 || first.Unproven() > 0;
     }
     // The separator taken: the first measured, unless another betters it.
     QChar Best() const;
@@ -50,16 +52,7 @@ private:
     struct SRegister
     {
         QChar m_Separator;
-        qsizetype m_Links = 0;
-        qsizetype m_Unsound = 0;
-        // Decisions the file did not prove (a parent's column taken by its
-        // place, a key for want of any): links made so may be chance's.
-        qsizetype m_Unproven = 0;
-        // Why the import would refuse the columns deduced (no key among them, a
-        // field in two); empty where it takes them.
-        QString m_Refusal;
-
-        bool Betters(const SRegister &other) const;
+        CBioImportReadingRegister m_Register;
     };
     const SRegister *BestRegister() const;
 

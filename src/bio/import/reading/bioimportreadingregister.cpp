@@ -1,0 +1,85 @@
+#include "bioimportreadingregister.h"
+
+#include "bioimportcols.h"
+#include "bioimportcolumndeduction.h"
+#include "bioimportcontradictions.h"
+#include "bioimportevidence.h"
+#include "bioimportkeyvariants.h"
+#include "bionoparentwords.h"
+
+#include <tuple>
+
+namespace {
+
+// Parent cells of the rows looked at that name one key written otherwise than
+// it ("Anouk (DE 0877447866)" for DE 0877447866), as the import links them: the
+// evidence counts the values as written alone.
+qsizetype ReadingRegisterOtherwiseLinks(const QList<QStringList> &rows, const CBioImportCols &cols)
+{
+    const CBioNoParentWords noParent;
+    qsizetype links = 0;
+    for (const auto &[keyField, sire, dam] :
+         {std::tuple{BioImportFieldId, BioImportFieldSireId, BioImportFieldDamId},
+          std::tuple{BioImportFieldName, BioImportFieldSireName, BioImportFieldDamName}}) {
+        const qint32 key = cols.IndexOfField(keyField);
+        if (key < 0)
+            continue;
+        const auto keyText = [&rows, key](int row) { return rows.at(row).value(key).trimmed(); };
+        CBioImportKeyVariants keys(keyField == BioImportFieldName, keyText);
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            if (const QString text = keyText(int(row)); !text.isEmpty())
+                keys.Add(int(row), text);
+        }
+        for (const qint32 field : {sire, dam}) {
+            const qint32 column = cols.IndexOfField(field);
+            for (qsizetype row = 0; column >= 0 && row < rows.size(); ++row) {
+                const QString value = rows.at(row).value(column).trimmed();
+                if (value.isEmpty() || noParent.IsNoParent(value))
+                    continue;
+                const CBioImportKeyVariants::SFound found = keys.Find(value);
+                if (found.m_Keys.size() == 1 && keyText(found.m_Keys.front()).compare(value, Qt::CaseInsensitive) != 0)
+                    ++links;
+            }
+        }
+    }
+    return links;
+}
+
+} // namespace
+
+CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &headings,
+                                                     const CBioImportEvidence &evidence, const QString &maleWords,
+                                                     const QString &femaleWords)
+{
+    CBioImportCols cols;
+    cols.SetDefaults();
+    cols.m_MaleWords = maleWords;
+    cols.m_FemaleWords = femaleWords;
+    QStringList notes;
+    CBioImportDeductionFacts facts;
+    CBioImportColumnDeduction(headings)
+        .Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), cols.m_DateFormat, &evidence, &notes, &facts);
+    const CBioImportContradictions contradictions(evidence, evidence.SpreadRows(), cols);
+    m_Links = contradictions.Links() + ReadingRegisterOtherwiseLinks(evidence.SpreadRows(), cols);
+    m_Unsound = contradictions.Unsound();
+    m_Unproven = facts.m_Unproven.size();
+    m_Refusal = BioValidateImportCols(cols.m_Cols);
+    for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
+        const CBioImportEvidence::SColumn *column = evidence.Column(c);
+        if (!column)
+            break;
+        const CBioImportCol &col = cols.m_Cols.at(c);
+        if (col.m_Field == BioImportFieldSex)
+            m_Fitting += column->m_SexWords;
+        else if (col.ReadsDates())
+            m_Fitting += column->m_Dates;
+    }
+}
+
+bool CBioImportReadingRegister::Betters(const CBioImportReadingRegister &other) const
+{
+    if (m_Refusal.isEmpty() != other.m_Refusal.isEmpty())
+        return m_Refusal.isEmpty();
+    return (m_Links > other.m_Links && m_Unsound <= other.m_Unsound)
+           || (m_Links >= other.m_Links && m_Unsound < other.m_Unsound);
+}

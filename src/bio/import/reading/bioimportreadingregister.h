@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class CBioImportEvidence;
+class CBioImportHeadings;
+
+// What the register that one reading of a file would make proves of the
+// reading: the columns deduced from the reading's evidence, the parents they
+// link to animals of the file and the contradictions left that sound links
+// never hold (animals their own parent or ancestor, parents of the other sex or
+// younger than their offspring). The trials between readings of a file's
+// shape weigh their candidates by it.
+class CBioImportReadingRegister
+{
+public:
+    CBioImportReadingRegister() = default;
+    CBioImportReadingRegister(const CBioImportHeadings &headings, const CBioImportEvidence &evidence,
+                              const QString &maleWords, const QString &femaleWords);
+
+    qsizetype Links() const { return m_Links; }
+    qsizetype Unsound() const { return m_Unsound; }
+    // Decisions the file did not prove (a parent's column taken by its place,
+    // a key for want of any): links made so may be chance's.
+    qsizetype Unproven() const { return m_Unproven; }
+    // Cells that stand where their column's meaning puts them: sex words in
+    // the sex column, dates in the columns of dates.
+    qsizetype Fitting() const { return m_Fitting; }
+    // Why the import would refuse the columns deduced (no key among them, a
+    // field in two); empty where it takes them.
+    const QString &Refusal() const { return m_Refusal; }
+
+    // Better on links or contradictions and no worse on the other; columns the
+    // import refuses make no register, and any it takes betters them.
+    bool Betters(const CBioImportReadingRegister &other) const;
+
+private:
+    qsizetype m_Links = 0;
+    qsizetype m_Unsound = 0;
+    qsizetype m_Unproven = 0;
+    qsizetype m_Fitting = 0;
+    QString m_Refusal;
+};
