@@ -7,6 +7,7 @@
 #include "bioimportnamedcells.h"
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
+#include "bioimportrownumberscheck.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -558,8 +559,9 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         return false;
     CBioImportCheckReading reading;
     CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer);
+    CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
     if (file) {
-        const auto row = [this, &named, &roleWords](int line, const QList<QByteArrayView> &cells) {
+        const auto row = [this, &named, &roleWords, &rowNumbers](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
@@ -573,6 +575,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             if (animal) {
                 TallyRow(line, cells, *animal, named);
                 roleWords.TallyRow(line, cells, id, *animal);
+                rowNumbers.TallyRow(line, cells);
             }
             return true;
         };
@@ -584,6 +587,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         return false;
     CheckColumnRoles(report);
     roleWords.Check(m_Named, report);
+    rowNumbers.Check(m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
