@@ -6,6 +6,8 @@
 #include "bioimportlinelist.h"
 #include "bioimportnamedcells.h"
 #include "bioimportreport.h"
+#include "bioimportrolewordscheck.h"
+#include "bioimportrownumberscheck.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -565,8 +567,10 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     if (m_Ticker.TickNow())
         return false;
     CBioImportCheckReading reading;
+    CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer);
+    CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
     if (file) {
-        const auto row = [this, &named](int line, const QList<QByteArrayView> &cells) {
+        const auto row = [this, &named, &roleWords, &rowNumbers](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
@@ -577,8 +581,11 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             const int last = line + RegisterCheckLineBreaks(cells);
             for (int within = line + 1; animal && within <= last && size_t(within) < m_AnimalAt.size(); ++within)
                 animal = m_AnimalAt[size_t(within)] > 0 ? nullptr : animal;
-            if (animal)
+            if (animal) {
                 TallyRow(line, cells, *animal, named);
+                roleWords.TallyRow(line, cells, id, *animal);
+                rowNumbers.TallyRow(line, cells);
+            }
             return true;
         };
         if (!reading.Read(*file, m_Ticker, row))
@@ -588,6 +595,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
     CheckColumnRoles(report);
+    roleWords.Check(m_Named, report);
+    rowNumbers.Check(m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;

@@ -1,0 +1,175 @@
+#include "bioimportrolewordscheck.h"
+
+#include "bioimportcellwriter.h"
+#include "bioimportcheckreading.h"
+#include "bioimportcols.h"
+#include "bioimportreport.h"
+#include "bioregrecord.h"
+#include "bioterminology.h"
+#include "cmnnumbertext.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// A parent or two may be written with a slip, as the reading allows too.
+bool RoleWordsCheckNearlyAll(qsizetype part, qsizetype whole)
+{
+    return part > 0 && part * 10 >= whole * 9;
+}
+
+// A split that chance makes once in this many files is no proof.
+constexpr double kRoleWordsCheckChance = 1e-4;
+
+} // namespace
+
+CBioImportRoleWordsCheck::CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer)
+    : m_Cols(cols)
+{
+    for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
+        const qint32 field = cols.m_Cols.at(c).m_Field;
+        if (writer.Kind(c) == CBioImportCellWriter::KindText && field != BioImportFieldName
+            && field != BioImportFieldSex) {
+            SColumn column;
+            column.m_Column = c;
+            m_Columns.push_back(std::move(column));
+        }
+    }
+}
+
+void CBioImportRoleWordsCheck::TallyRow(int line, const QList<QByteArrayView> &cells, int recordId,
+                                        const CBioRegRecord &animal)
+{
+    // Most files' text columns hold many words: once every column has shown
+    // them, no row is kept.
+    if (m_Columns.empty() || cells.size() != m_Cols.m_Cols.size())
+        return;
+    const size_t row = m_Rows.size();
+    bool kept = false;
+    for (SColumn &column : m_Columns) {
+        if (column.m_Many)
+            continue;
+        const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(column.m_Column));
+        qsizetype word = -1;
+        if (!value.isEmpty()) {
+            word = std::find(column.m_Words.cbegin(), column.m_Words.cend(), value) - column.m_Words.cbegin();
+            if (word == column.m_Words.size()) {
+                if (word == kFewWords) {
+                    column.m_Many = true;
+                    column.m_WordOf = {};
+                    continue;
+                }
+                column.m_Words.append(value.toByteArray());
+            }
+        }
+        column.m_WordOf.resize(row + 1, -1);
+        column.m_WordOf[row] = qint8(word);
+        kept = true;
+    }
+    if (kept)
+        m_Rows.push_back(SRow{recordId, animal.m_Sire, animal.m_Dam, CBioImportCellWriter::Sex(animal), line});
+}
+
+void CBioImportRoleWordsCheck::Check(const std::vector<bool> &named, CBioImportReport &report) const
+{
+    for (const SColumn &column : m_Columns) {
+        if (!column.m_Many && column.m_Words.size() >= 2
+            && !(size_t(column.m_Column) < named.size() && named[size_t(column.m_Column)]))
+            CheckColumn(column, report);
+    }
+}
+
+void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportReport &report) const
+{
+    QSet<int> sires;
+    QSet<int> dams;
+    for (const SRow &row : m_Rows) {
+        if (row.m_Sire > 0)
+            sires.insert(row.m_Sire);
+        if (row.m_Dam > 0)
+            dams.insert(row.m_Dam);
+    }
+    // By word: the rows that hold it, and of them the sires' and the dams' own.
+    std::array<qsizetype, kFewWords> held{};
+    std::array<qsizetype, kFewWords> ofSires{};
+    std::array<qsizetype, kFewWords> ofDams{};
+    qsizetype filled = 0;
+    for (size_t r = 0; r < m_Rows.size() && r < column.m_WordOf.size(); ++r) {
+        const qint8 word = column.m_WordOf[r];
+        if (word < 0)
+            continue;
+        ++filled;
+        ++held[size_t(word)];
+        const bool sire = sires.contains(m_Rows[r].m_Record);
+        const bool dam = dams.contains(m_Rows[r].m_Record);
+        // An animal both sire and dam is a fault of its own, named apart.
+        if (sire != dam)
+            ++(sire ? ofSires : ofDams)[size_t(word)];
+    }
+    const auto most = [](const std::array<qsizetype, kFewWords> &counts) {
+        return size_t(std::max_element(counts.cbegin(), counts.cend()) - counts.cbegin());
+    };
+    const auto sum = [](const std::array<qsizetype, kFewWords> &counts) {
+        return std::accumulate(counts.cbegin(), counts.cend(), qsizetype(0));
+    };
+    const size_t male = most(ofSires);
+    const size_t female = most(ofDams);
+    const qsizetype sireRows = sum(ofSires);
+    const qsizetype damRows = sum(ofDams);
+    if (male == female || !RoleWordsCheckNearlyAll(ofSires[male], sireRows)
+        || !RoleWordsCheckNearlyAll(ofDams[female], damRows) || ofDams[male] * 10 > damRows
+        || ofSires[female] * 10 > sireRows)
+        return;
+    // How often the parents' words would split so were each drawn from the column's words as they stand.
+    const double chance = std::pow(double(held[male]) / double(filled), double(ofSires[male]))
+                          * std::pow(double(held[female]) / double(filled), double(ofDams[female]));
+    if (chance > kRoleWordsCheckChance)
+        return;
+    // The animals that are no parent: a column of the sexes writes one of
+    // the two words for nearly each of them too, where a colour the parents
+    // happen to split by role writes any; and the register holds those of
+    // the two words of no sex or of the other, where the sexes were not read.
+    qsizetype others = 0;
+    qsizetype othersOfTheWords = 0;
+    qsizetype otherwise = 0;
+    int example = 0;
+    QByteArray exampleWord;
+    for (size_t r = 0; r < m_Rows.size() && r < column.m_WordOf.size(); ++r) {
+        const qint8 word = column.m_WordOf[r];
+        if (word < 0 || sires.contains(m_Rows[r].m_Record) || dams.contains(m_Rows[r].m_Record))
+            continue;
+        ++others;
+        const int sex = size_t(word) == male ? 1 : size_t(word) == female ? 2 : 0;
+        if (sex == 0)
+            continue;
+        ++othersOfTheWords;
+        if (m_Rows[r].m_Sex == sex)
+            continue;
+        if (otherwise++ == 0) {
+            example = m_Rows[r].m_Line;
+            exampleWord = column.m_Words.at(qsizetype(word));
+        }
+    }
+    if (othersOfTheWords * 4 < others * 3 || otherwise < 2 || otherwise * 2 <= othersOfTheWords)
+        return;
+    const auto animals = [](qsizetype count) {
+        return GetBioTerm(kBioTermAnimal, (count == 1 ? 0 : BioTermPlural) | BioTermLowerCase);
+    };
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  QStringLiteral("Possible misreading: the \"%1\" column writes \"%2\" on the rows of %3 of the %4 "
+                                 "sires of the file and \"%5\" on those of %6 of the %7 dams, as a column of the "
+                                 "sexes does, but the register holds %8 of the %9 other %10 of those words of no "
+                                 "sex or of the other (such as \"%11\" on line %12): the sexes may not have been read from it. "
+                                 "Check the columns' meanings on the \"Columns\" page of the import")
+                      .arg(BioImportColumnLabel(m_Cols, column.m_Column), QString::fromUtf8(column.m_Words.at(qsizetype(male))),
+                           CmnInt64WithThousands(ofSires[male]), CmnInt64WithThousands(sireRows),
+                           QString::fromUtf8(column.m_Words.at(qsizetype(female))), CmnInt64WithThousands(ofDams[female]),
+                           CmnInt64WithThousands(damRows), CmnInt64WithThousands(otherwise),
+                           CmnInt64WithThousands(othersOfTheWords))
+                      .arg(animals(othersOfTheWords), QString::fromUtf8(exampleWord), QString::number(example)));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QVarLengthArray>
+
+#include <vector>
+
+class CBioImportCellWriter;
+class CBioImportCols;
+class CBioImportReport;
+class CBioRegRecord;
+
+// A column kept as text whose few words the parents' roles split as the sexes
+// split them, one word on the sires' rows and another on the dams', while the
+// register leaves the animals of those words of no sex or of the other one:
+// the column's words were the sexes and were not read so. The reading proves
+// such words from the same roles; this rule weighs the register's animals
+// against the check's own reading of the cells, and only a split that chance
+// would hardly make.
+class CBioImportRoleWordsCheck
+{
+public:
+    CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer);
+
+    // A row of the file as the check's own reading parts it, and its animal.
+    void TallyRow(int line, const QList<QByteArrayView> &cells, int recordId, const CBioRegRecord &animal);
+    // named: by column, whether the check named it already.
+    void Check(const std::vector<bool> &named, CBioImportReport &report) const;
+
+private:
+    // Past this many words a column holds notes, names or keys, not sexes.
+    static constexpr qsizetype kFewWords = 8;
+    struct SColumn
+    {
+        qsizetype m_Column = 0;
+        bool m_Many = false;
+        QVarLengthArray<QByteArray, kFewWords> m_Words;
+        // By tallied row, the index of its word; -1 for an empty cell.
+        std::vector<qint8> m_WordOf;
+    };
+    struct SRow
+    {
+        int m_Record = 0;
+        int m_Sire = 0;
+        int m_Dam = 0;
+        int m_Sex = 0;
+        int m_Line = 0;
+    };
+    void CheckColumn(const SColumn &column, CBioImportReport &report) const;
+
+    const CBioImportCols &m_Cols;
+    std::vector<SColumn> m_Columns;
+    std::vector<SRow> m_Rows;
+};

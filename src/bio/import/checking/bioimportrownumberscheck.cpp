@@ -1,0 +1,81 @@
+#include "bioimportrownumberscheck.h"
+
+#include "bioimportcellwriter.h"
+#include "bioimportcheckreading.h"
+#include "bioimportcols.h"
+#include "bioimportreport.h"
+#include "cmnnumbertext.h"
+
+namespace {
+
+// Fewer rows rise in order by chance too often to tell anything.
+constexpr qsizetype kRowNumbersCheckFewestRows = 8;
+
+} // namespace
+
+CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer)
+    : m_Cols(cols)
+{
+    for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
+        const CBioImportCellWriter::EKind kind = writer.Kind(c);
+        // Keys and parents are weighed by their links; a field of the column's own is not.
+        if ((kind == CBioImportCellWriter::KindText || kind == CBioImportCellWriter::KindNumber)
+            && cols.m_Cols.at(c).m_Field != BioImportFieldName && cols.m_Cols.at(c).m_Label.trimmed().isEmpty()) {
+            SColumn column;
+            column.m_Column = c;
+            m_Columns.push_back(column);
+        }
+    }
+}
+
+void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &cells)
+{
+    if (m_Columns.empty())
+        return;
+    // A row this reading parts otherwise says nothing of the import's columns,
+    // yet R numbers it all the same.
+    if (cells.size() != m_Cols.m_Cols.size()) {
+        ++m_RowsOtherwise;
+        return;
+    }
+    const qsizetype ordinal = m_RowsAlike + m_RowsOtherwise;
+    ++m_RowsAlike;
+    for (SColumn &column : m_Columns) {
+        if (!column.m_Counts)
+            continue;
+        bool number = false;
+        const qint64 n = CBioImportCheckReading::Trimmed(cells.at(column.m_Column)).toLongLong(&number);
+        // Row numbers fill every row and count the rows from 0 or 1, one
+        // more each row (a row this reading parts otherwise counted too).
+        const qint64 offset = n - ordinal;
+        if (!number || (column.m_Values == 0 ? offset != 0 && offset != 1 : offset != column.m_Offset)) {
+            column.m_Counts = false;
+            continue;
+        }
+        if (column.m_Values++ == 0) {
+            column.m_First = n;
+            column.m_Offset = offset;
+            column.m_FirstLine = line;
+        }
+        column.m_Last = n;
+    }
+}
+
+void CBioImportRowNumbersCheck::Check(const std::vector<bool> &named, CBioImportReport &report) const
+{
+    // Where this reading parts most rows otherwise, it has not read the import's columns.
+    if (m_RowsAlike < kRowNumbersCheckFewestRows || m_RowsOtherwise * 2 > m_RowsAlike)
+        return;
+    for (const SColumn &column : m_Columns) {
+        if (!column.m_Counts || column.m_Values != m_RowsAlike
+            || (size_t(column.m_Column) < named.size() && named[size_t(column.m_Column)]))
+            continue;
+        report.Notice(CBioImportReport::NoticeMisreading,
+                      QStringLiteral("Possible misreading: column %1, without a heading, holds the numbers %2 to "
+                                     "%3 in the order of the rows (from line %4), as R and pandas write the rows' numbers, "
+                                     "but the import kept them in a field as the file's data. Check the column's "
+                                     "meaning on the \"Columns\" page of the import")
+                          .arg(QString::number(column.m_Column + 1), CmnInt64WithThousands(column.m_First),
+                               CmnInt64WithThousands(column.m_Last), QString::number(column.m_FirstLine)));
+    }
+}

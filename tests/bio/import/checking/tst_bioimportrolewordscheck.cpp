@@ -1,0 +1,256 @@
+#include "biodelimitedtextimport.h"
+#include "bioimportcols.h"
+#include "importautomatically.h"
+
+#include "../reg/bioregtesting.h"
+#include "bioreg.h"
+#include "bioterminology.h"
+#include "bioterminologysettings.h"
+#include "cmnappdescriptor.h"
+#include "cmncsvformat.h"
+#include "cmnframework.h"
+#include "cmnregfieldcontextmask.h"
+#include "cmnsystemsettings.h"
+#include "cmntextencoding.h"
+#include "testsettingsscope.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+const QLatin1String kMisreading("Possible misreading: ");
+
+// The import of the bytes with the columns given, as a breeder may have set
+// them: what its check names as possible misreadings.
+QStringList RoleWordsMisreadings(const QByteArray &bytes, const QString &columns)
+{
+    CBioImportCols cols;
+    cols.SetDefaults();
+    if (!cols.FromString(columns))
+        qFatal("bad column set");
+    CCmnCsvFormat format;
+    format.SetSeparator(u',');
+    format.SetEscapeFlag(false);
+    format.SetHeaderFlag(true);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    QStringList messages;
+    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
+                                                      CCmnTextEncoding(QStringLiteral("UTF-8"), "LOCALE", 0), format,
+                                                      cols, &buffer, 200, QString(), CBioTextImportExtras());
+    if (!result.IsDone())
+        return {QStringLiteral("failed: ") + result.Message()};
+    return messages.filter(kMisreading);
+}
+
+// Letters of a script, consonants and vowels, that made-up words are of.
+struct SRoleWordsScript
+{
+    const char16_t *m_Consonants;
+    const char16_t *m_Vowels;
+};
+
+constexpr SRoleWordsScript kRoleWordsScripts[] = {
+    {u"bdfgklmnprstvz", u"aeiou"},
+    {u"\u0431\u0432\u0433\u0434\u0436\u0437\u043a\u043b\u043c\u043d", u"\u0430\u0435\u0438\u043e\u0443"},
+    {u"\u03b2\u03b3\u03b4\u03b8\u03ba\u03bb\u03bc\u03bd\u03c0\u03c1", u"\u03b1\u03b5\u03b7\u03b9\u03bf"},
+    {u"\u5c71\u5ddd\u7530\u4e2d\u6728\u6797\u68ee\u82b1\u9ce5\u98a8", u""},
+};
+
+QString RoleWordsMadeUpWord(QRandomGenerator &random, const SRoleWordsScript &script)
+{
+    const QString consonants = QString::fromUtf16(script.m_Consonants);
+    const QString vowels = QString::fromUtf16(script.m_Vowels);
+    QString word;
+    for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
+        word += consonants.at(random.bounded(consonants.size()));
+        if (!vowels.isEmpty())
+            word += vowels.at(random.bounded(vowels.size()));
+    }
+    return word;
+}
+
+// What the third column of a made-up herd writes.
+enum ERoleWordsColumn {
+    // A word of each sex, of made-up syllables, for every animal.
+    RoleWordsSexes,
+    // No sex column: a colour the sires share, another the dams share, and
+    // any of several for the animals that are no parent.
+    RoleWordsColourOfParents,
+    // No sex column: a mark of two values, drawn for each animal.
+    RoleWordsTwoValues,
+};
+
+// A herd of made-up names and words, parted by commas: ID, name, the column
+// asked for, sire and dam by ID. Four founders, two of each sex; the parents
+// are drawn among the first rows of their sex.
+QByteArray RoleWordsHerd(quint32 seed, int rows, ERoleWordsColumn third)
+{
+    QRandomGenerator random(seed);
+    const SRoleWordsScript &script = kRoleWordsScripts[seed % std::size(kRoleWordsScripts)];
+    QStringList words;
+    while (words.size() < 8) {
+        const QString word = RoleWordsMadeUpWord(random, script);
+        if (!words.contains(word))
+            words.append(word);
+    }
+    // The sexes' words, then the colours: those of the parents first.
+    const QString heading = RoleWordsMadeUpWord(random, script);
+    QString text = QStringLiteral("ID,Name,%1,Sire,Dam\n").arg(heading);
+    const auto id = [](int row) { return QStringLiteral("RW%1").arg(100 + row); };
+    std::vector<int> sexes;
+    const int parents = std::max(4, rows / 3);
+    for (int row = 0; row < rows; ++row) {
+        const int sex = row < 4 ? 1 + row % 2 : 1 + random.bounded(2);
+        sexes.push_back(sex);
+        QString sire;
+        QString dam;
+        if (row >= 4) {
+            // A parent among the earlier rows of its sex, and of the first third.
+            std::vector<int> males;
+            std::vector<int> females;
+            for (int earlier = 0; earlier < std::min(row, parents); ++earlier)
+                (sexes[size_t(earlier)] == 1 ? males : females).push_back(earlier);
+            sire = id(males[size_t(random.bounded(int(males.size())))]);
+            dam = id(females[size_t(random.bounded(int(females.size())))]);
+        }
+        QString cell;
+        switch (third) {
+        case RoleWordsSexes:
+            cell = words.at(sex - 1);
+            break;
+        case RoleWordsColourOfParents:
+            cell = row < parents ? words.at(sex - 1) : words.at(random.bounded(int(words.size())));
+            break;
+        case RoleWordsTwoValues:
+            cell = words.at(random.bounded(2));
+            break;
+        }
+        text += QStringList{id(row), RoleWordsMadeUpWord(random, script) + QString::number(row), cell, sire, dam}
+                    .join(u',')
+                + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// The herd's columns: the third read as the sex, or kept as a text field.
+QString RoleWordsColumns(bool sex)
+{
+    return QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:%1;4:2,1,Sire;5:3,1,Dam;addidfield:1")
+        .arg(sex ? QStringLiteral("4,1,Sex") : QStringLiteral("12,1,Words"));
+}
+
+constexpr quint32 kFirstRoleWordsSeed = 4100;
+constexpr quint32 kRoleWordsSeeds = 8;
+
+} // namespace
+
+// A column of sexes kept as text, which the parents' roles split as sexes,
+// while the register knows the sex of none of its other animals: named, and
+// nothing said of right imports that look alike.
+class TestBioImportRoleWordsCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void namesSexWordsKeptAsText_data();
+    void namesSexWordsKeptAsText();
+    void keepsQuietOnRightImports_data();
+    void keepsQuietOnRightImports();
+
+private:
+    CTestSettingsScope m_Settings;
+};
+
+void TestBioImportRoleWordsCheck::initTestCase()
+{
+    CmnInitFramework(CCmnAppDescriptor());
+    CmnCreateSystemSettings();
+}
+
+void TestBioImportRoleWordsCheck::cleanupTestCase()
+{
+    CmnDestroySystemSettings();
+}
+
+void TestBioImportRoleWordsCheck::init()
+{
+    BioInitTermEditableTable();
+    BioCreateTerminology();
+}
+
+void TestBioImportRoleWordsCheck::cleanup()
+{
+    BioDestroyTerminology();
+}
+
+void TestBioImportRoleWordsCheck::namesSexWordsKeptAsText_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("rows");
+    // Enough parents that chance would hardly split them so, in each script.
+    for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
+        QTest::addRow("seed %u, 60 rows", seed) << seed << 60;
+        QTest::addRow("seed %u, 400 rows", seed) << seed << 400;
+    }
+}
+
+void TestBioImportRoleWordsCheck::namesSexWordsKeptAsText()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, rows);
+    const QByteArray file = RoleWordsHerd(seed, rows, RoleWordsSexes);
+    const QStringList said = RoleWordsMisreadings(file, RoleWordsColumns(false));
+    QVERIFY2(said.size() == 1 && said.first().contains(QStringLiteral("column writes"))
+                 && said.first().contains(QStringLiteral("as a column of the sexes does")),
+             qPrintable(said.join(u'\n') + u'\n' + QString::fromUtf8(file)));
+}
+
+void TestBioImportRoleWordsCheck::keepsQuietOnRightImports_data()
+{
+    QTest::addColumn<int>("third");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("sex");
+    // The sexes read from their column, as the columns set or as deduced.
+    QTest::newRow("sexes read") << int(RoleWordsSexes) << 200 << false << true;
+    QTest::newRow("sexes deduced") << int(RoleWordsSexes) << 200 << true << false;
+    // A colour that tells the sires from the dams, but not the other animals'
+    // sexes: they hold any colour.
+    QTest::newRow("colour of parents") << int(RoleWordsColourOfParents) << 200 << false << false;
+    QTest::newRow("colour of parents, deduced") << int(RoleWordsColourOfParents) << 200 << true << false;
+    // A mark of two values that a few parents split by chance.
+    QTest::newRow("two values, few parents") << int(RoleWordsTwoValues) << 12 << false << false;
+}
+
+void TestBioImportRoleWordsCheck::keepsQuietOnRightImports()
+{
+    QFETCH(int, third);
+    QFETCH(int, rows);
+    QFETCH(bool, automatic);
+    QFETCH(bool, sex);
+    for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
+        const QByteArray file = RoleWordsHerd(seed, rows, ERoleWordsColumn(third));
+        QStringList said;
+        if (automatic) {
+            CBioReg reg{BioTestDefaultFieldsSettings()};
+            const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+            said = run.m_Result.IsDone() ? run.m_Messages.filter(kMisreading)
+                                         : QStringList{QStringLiteral("failed: ") + run.m_Result.Message()};
+        } else {
+            said = RoleWordsMisreadings(file, RoleWordsColumns(sex));
+        }
+        QVERIFY2(said.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBioImportRoleWordsCheck)
+#include "tst_bioimportrolewordscheck.moc"

@@ -1,0 +1,200 @@
+#include "biodelimitedtextimport.h"
+#include "bioimportcols.h"
+#include "importautomatically.h"
+
+#include "../reg/bioregtesting.h"
+#include "bioreg.h"
+#include "bioterminology.h"
+#include "bioterminologysettings.h"
+#include "cmnappdescriptor.h"
+#include "cmncsvformat.h"
+#include "cmnframework.h"
+#include "cmnregfieldcontextmask.h"
+#include "cmnsystemsettings.h"
+#include "cmntextencoding.h"
+#include "testsettingsscope.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+const QLatin1String kMisreading("Possible misreading: ");
+
+// What the first column of the herd writes, under no heading.
+enum ERowNumbersColumn {
+    RowNumbersFromZero,  // pandas' index
+    RowNumbersFromOne,   // R's row names
+    RowNumbersFiltered,  // rising, with gaps, from anywhere
+    RowNumbersWeights,   // a figure of each animal's own
+};
+
+// A herd parted by commas: the first column asked for, then ID, name, sire
+// and dam by ID; names of made-up syllables.
+QByteArray RowNumbersHerd(quint32 seed, ERowNumbersColumn first, const QString &firstHeading = QString())
+{
+    QRandomGenerator random(seed);
+    const int rows = 12 + random.bounded(30);
+    QString text = firstHeading + QStringLiteral(",ID,Name,Sire,Dam\n");
+    const auto id = [](int row) { return QStringLiteral("RN%1").arg(500 + row); };
+    qint64 label = 1 + random.bounded(900);
+    for (int row = 0; row < rows; ++row) {
+        QString cell;
+        switch (first) {
+        case RowNumbersFromZero:
+            cell = QString::number(row);
+            break;
+        case RowNumbersFromOne:
+            cell = QString::number(row + 1);
+            break;
+        case RowNumbersFiltered:
+            label += 1 + random.bounded(4);
+            cell = QString::number(label);
+            break;
+        case RowNumbersWeights:
+            cell = QString::number(20 + random.bounded(60));
+            break;
+        }
+        QString name;
+        for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable)
+        {
+            name += QChar(u"bdfgklmnprstvz"[random.bounded(14)]);
+            name += QChar(u"aeiou"[random.bounded(5)]);
+        }
+        const QString sire = row >= 4 ? id(2 * random.bounded(2)) : QString();
+        const QString dam = row >= 4 ? id(1 + 2 * random.bounded(2)) : QString();
+        text += QStringList{cell, id(row), name, sire, dam}.join(u',') + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// The herd imported with its first column kept in a number field under the
+// heading given, as a reading that did not leave it out keeps it.
+QStringList RowNumbersMisreadings(const QByteArray &bytes, const QString &firstHeading)
+{
+    CBioImportCols cols;
+    cols.SetDefaults();
+    if (!cols.FromString(QStringLiteral("0;1:12,3,%1;2:1,1,ID;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;addidfield:1")
+                             .arg(firstHeading)))
+        qFatal("bad column set");
+    CCmnCsvFormat format;
+    format.SetSeparator(u',');
+    format.SetEscapeFlag(false);
+    format.SetHeaderFlag(true);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    QStringList messages;
+    CBioTextImportExtras extras;
+    extras.m_Deduction.m_Deduced = true;
+    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
+                                                      CCmnTextEncoding(QStringLiteral("UTF-8"), "LOCALE", 0), format,
+                                                      cols, &buffer, 200, QString(), extras);
+    if (!result.IsDone())
+        return {QStringLiteral("failed: ") + result.Message()};
+    return messages.filter(kMisreading);
+}
+
+constexpr quint32 kFirstRowNumbersSeed = 7300;
+constexpr quint32 kRowNumbersSeeds = 8;
+
+} // namespace
+
+// A column without a heading whose values count the rows, kept as the file's
+// data: named; a right import, a figure of each animal, or numbers under a
+// heading of their own: nothing said.
+class TestBioImportRowNumbersCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void namesRowNumbersKept_data();
+    void namesRowNumbersKept();
+    void keepsQuietOnOtherColumns_data();
+    void keepsQuietOnOtherColumns();
+
+private:
+    CTestSettingsScope m_Settings;
+};
+
+void TestBioImportRowNumbersCheck::initTestCase()
+{
+    CmnInitFramework(CCmnAppDescriptor());
+    CmnCreateSystemSettings();
+}
+
+void TestBioImportRowNumbersCheck::cleanupTestCase()
+{
+    CmnDestroySystemSettings();
+}
+
+void TestBioImportRowNumbersCheck::init()
+{
+    BioInitTermEditableTable();
+    BioCreateTerminology();
+}
+
+void TestBioImportRowNumbersCheck::cleanup()
+{
+    BioDestroyTerminology();
+}
+
+void TestBioImportRowNumbersCheck::namesRowNumbersKept_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::newRow("from 0") << int(RowNumbersFromZero);
+    QTest::newRow("from 1") << int(RowNumbersFromOne);
+}
+
+void TestBioImportRowNumbersCheck::namesRowNumbersKept()
+{
+    QFETCH(int, first);
+    for (quint32 seed = kFirstRowNumbersSeed; seed < kFirstRowNumbersSeed + kRowNumbersSeeds; ++seed) {
+        const QByteArray file = RowNumbersHerd(seed, ERowNumbersColumn(first));
+        const QStringList said = RowNumbersMisreadings(file, QString());
+        QVERIFY2(said.size() == 1 && said.first().contains(QStringLiteral("column 1, without a heading, holds the numbers")),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRowNumbersCheck::keepsQuietOnOtherColumns_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("row numbers left out") << int(RowNumbersFromZero) << QString() << true;
+    QTest::newRow("row numbers from 1 left out") << int(RowNumbersFromOne) << QString() << true;
+    // Rising with gaps, as R's row names of a filtered table or IDs are.
+    QTest::newRow("rising with gaps kept") << int(RowNumbersFiltered) << QString() << false;
+    QTest::newRow("figures kept") << int(RowNumbersWeights) << QString() << false;
+    QTest::newRow("numbers under a heading kept") << int(RowNumbersFromOne) << QStringLiteral("Lfd") << false;
+}
+
+void TestBioImportRowNumbersCheck::keepsQuietOnOtherColumns()
+{
+    QFETCH(int, first);
+    QFETCH(QString, heading);
+    QFETCH(bool, automatic);
+    for (quint32 seed = kFirstRowNumbersSeed; seed < kFirstRowNumbersSeed + kRowNumbersSeeds; ++seed) {
+        const QByteArray file = RowNumbersHerd(seed, ERowNumbersColumn(first), heading);
+        QStringList said;
+        if (automatic) {
+            CBioReg reg{BioTestDefaultFieldsSettings()};
+            const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+            said = run.m_Result.IsDone() ? run.m_Messages.filter(kMisreading)
+                                         : QStringList{QStringLiteral("failed: ") + run.m_Result.Message()};
+        } else {
+            said = RowNumbersMisreadings(file, heading);
+        }
+        QVERIFY2(said.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBioImportRowNumbersCheck)
+#include "tst_bioimportrownumberscheck.moc"
