@@ -233,6 +233,66 @@ CWordHerd MakeWordHerd(const QString &script, bool sireNamesMost)
     return herd;
 }
 
+// A small herd keyed by made-up names, parents by name, founders' parents
+// left empty, beside registry numbers: the dams' column names two animals of
+// the file, in fewer than half its cells, the rest dams without a line; with
+// sireNamesAll the sires' column names animals of the file in all its cells,
+// otherwise it names two as the dams' does. No word for no parent tells the
+// columns; only the links they make, however few.
+struct CFewLinksHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    // By name, the sire and dam the file gives ("" for none); the parents
+    // without a line among them.
+    QHash<QString, QPair<QString, QString>> m_Parents;
+    QStringList m_Outside;
+};
+
+CFewLinksHerd MakeFewLinksHerd(const QString &script, bool sireNamesAll)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CSheetRandom random(seed + 1000);
+    CFreshWords fresh(words);
+    CFewLinksHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    constexpr int kAnimals = 11;
+    constexpr int kFounders = 4;
+    QStringList lines{herd.m_Headings.join(u';')};
+    QStringList names;
+    // Parents without a line, most of them met twice in the role they have.
+    QStringList outsideSires;
+    QStringList outsideDams;
+    const auto outside = [&](QStringList &met, int i) {
+        if (i % 2 == 1 || met.isEmpty()) {
+            met.append(fresh(true));
+            herd.m_Outside.append(met.constLast());
+        }
+        return met.constLast();
+    };
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString name = fresh(true);
+        QString sire;
+        QString dam;
+        if (i >= kFounders) {
+            // Founders 0 and 2 are male, 1 and 3 female.
+            const bool fileSire = sireNamesAll || i == 4 || i == 7;
+            sire = fileSire ? names.at(2 * random.Roll(2)) : outside(outsideSires, i);
+            dam = i == 5 ? names.at(1) : i == 8 ? names.at(3) : outside(outsideDams, i);
+        }
+        names.append(name);
+        herd.m_Parents.insert(name, {sire, dam});
+        lines.append(QStringList{name, i % 2 == 0 ? male : female, sire, dam, words.RegistryNumber()}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // A herd keyed by numbers under made-up headings, parents by their numbers,
 // beside a column of texts that are no names: weights written with a decimal
 // comma over more rows than prove names by their count alone, or owners'
@@ -292,6 +352,8 @@ private slots:
     void takesTheParentsColumnTheFilesWordFills();
     void takesTheParentsByTheWordTheyShare_data();
     void takesTheParentsByTheWordTheyShare();
+    void takesTheParentsByTheirFewLinks_data();
+    void takesTheParentsByTheirFewLinks();
     void keepsTextsThatProveNoNamesAsAField_data();
     void keepsTextsThatProveNoNamesAsAField();
 
@@ -491,6 +553,64 @@ void TestBioImportMadeUpWords::takesTheParentsByTheWordTheyShare()
         QRegularExpression(QStringLiteral("^The file does not prove the (sire|dam)'s column: the \"%1\" column was "
                                           "taken .*\"%2\".*")
                                .arg(QRegularExpression::escape(dams), QRegularExpression::escape(herd.m_NoParent))));
+    QVERIFY2(stated >= 0, qPrintable(story));
+    for (qsizetype i = 0; i < stated; ++i)
+        QVERIFY2(run.m_Messages.at(i).startsWith(QStringLiteral("The file does not prove ")), qPrintable(story));
+    QVERIFY2(!run.m_Messages.filter(QStringLiteral("The \"%1\" column was read as").arg(dams))
+                  .filter(QStringLiteral("its values were kept as written in the field"))
+                  .isEmpty(),
+             qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::takesTheParentsByTheirFewLinks_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("sireNamesAll");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "hangul", "kana"}) {
+        QTest::addRow("%s, beside the sires' column", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, neither column proven", script) << QString::fromLatin1(script) << false;
+    }
+}
+
+// Parents' columns under headings no list knows that name animals of the
+// file in too few of their cells for the links to prove them, the rest
+// parents without a line: where no other open column names an animal of the
+// file, they are the parents all the same. The register does not prove it, so
+// the report says so first, naming the column, and the values are kept as
+// written too; each animal keeps the parents the file gives, the registry
+// numbers stay a field of their own.
+void TestBioImportMadeUpWords::takesTheParentsByTheirFewLinks()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, sireNamesAll);
+    const CFewLinksHerd herd = MakeFewLinksHerd(script, sireNamesAll);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    const QList<qint32> parents{run.m_Cols.m_Cols.value(2).m_Field, run.m_Cols.m_Cols.value(3).m_Field};
+    QVERIFY2(parents == QList<qint32>({BioImportFieldSireId, BioImportFieldDamId})
+                 || parents == QList<qint32>({BioImportFieldDamId, BioImportFieldSireId}),
+             qPrintable(story));
+    QVERIFY2(run.m_Cols.m_Cols.value(4).m_Field == BioImportFieldUser, qPrintable(story));
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
+    const bool swapped = parents.constFirst() == BioImportFieldDamId;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        if (!herd.m_Parents.contains(animal->m_Name)) {
+            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
+            continue;
+        }
+        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, swapped ? animal->m_Dam : animal->m_Sire), given.first);
+        QCOMPARE(NameOf(reg, swapped ? animal->m_Sire : animal->m_Dam), given.second);
+    }
+    // The doubt comes before all else, naming the column its few links decided.
+    const QString dams = herd.m_Headings.at(3);
+    const qsizetype stated = run.m_Messages.indexOf(
+        QRegularExpression(QStringLiteral("^The file does not prove the (sire|dam)'s column: the \"%1\" column was "
+                                          "taken .*2 animals of the file in 2 of its \\d+ cells, too few to prove it.*")
+                               .arg(QRegularExpression::escape(dams))));
     QVERIFY2(stated >= 0, qPrintable(story));
     for (qsizetype i = 0; i < stated; ++i)
         QVERIFY2(run.m_Messages.at(i).startsWith(QStringLiteral("The file does not prove ")), qPrintable(story));

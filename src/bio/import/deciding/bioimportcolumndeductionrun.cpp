@@ -272,6 +272,8 @@ void CBioImportColumnDeductionRun::ByHeadings()
     const bool parentsNamed = !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
     GuessUnknownHeadings(parentsNamed);
     TakeParentsByTheirWord();
+    if (TakeParentsByFewLinks())
+        TakeParentsByTheirWord();
     for (const auto &[column, nameField] : openParents)
         DecideIdsOrNames(column, nameField);
     ProveSexByRoles();
@@ -811,6 +813,104 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
     }
 }
 
+bool CBioImportColumnDeductionRun::SharesAnimalsWith(qsizetype c, qsizetype key, qsizetype parent) const
+{
+    const CEvidence::SColumn *values = m_Evidence->Column(c);
+    const CEvidence::SColumn *animals = m_Evidence->Column(key);
+    const CEvidence::SColumn *other = m_Evidence->Column(parent);
+    if (!values || !animals || !other)
+        return false;
+    for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        if (!it->m_NoParent && animals->m_Distinct.constFind(it.key()) != animals->m_Distinct.cend()
+            && other->m_Distinct.constFind(it.key()) != other->m_Distinct.cend())
+            return true;
+    }
+    return false;
+}
+
+bool CBioImportColumnDeductionRun::TakeParentsByFewLinks()
+{
+    const qint32 key = IndexOf(BioImportFieldId);
+    if (!m_WholeFile || key < 0)
+        return false;
+    const qint32 sire = std::max(IndexOf(BioImportFieldSireId), IndexOf(BioImportFieldSireName));
+    const qint32 dam = std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName));
+    if (sire >= 0 && dam >= 0)
+        return false;
+    const qint32 taken = std::max(sire, dam);
+    QList<std::pair<qsizetype, SLinkedRole>> named;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (m_Decided.at(c) || m_Meanings.value(c).IsKnown() || IsRowNumbers(c))
+            continue;
+        const std::optional<SLinkedRole> role = m_Roles.OfFewLinks(c, {key, IndexOf(BioImportFieldName)});
+        // No animal is both a sire and a dam.
+        if (role && !(taken >= 0 && SharesAnimalsWith(c, role->m_Key, taken)))
+            named.append({c, *role});
+    }
+    // More such columns than roles left: the file tells none of them from the others.
+    if (named.isEmpty() || named.size() > (taken >= 0 ? 1 : 2))
+        return false;
+    // 1 for the sires, 2 for the dams, 0 for none: the sex of the animals a
+    // column names where they have one, else its heading's word for it.
+    QList<int> told;
+    for (const auto &[c, role] : std::as_const(named))
+        told.append(role.m_Sex != 0 ? role.m_Sex : HeadingSex(c));
+    if (taken >= 0 && told.front() != 0 && told.front() != (sire >= 0 ? 2 : 1))
+        return false;
+    if (told.size() == 2 && told.front() != 0 && told.front() == told.back())
+        return false;
+    // The sires' column first: the one whose sex tells, else the first by its place.
+    if (told.size() == 2 && (told.front() == 2 || told.back() == 1)) {
+        std::swap(named.front(), named.back());
+        std::swap(told.front(), told.back());
+    }
+    const bool byPlace = taken < 0 && std::all_of(told.cbegin(), told.cend(), [](int sex) { return sex == 0; });
+    const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+    const QString sires = GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase);
+    const QString dams = GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase);
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        const auto &[c, role] = named.at(i);
+        const bool isSire = taken >= 0 ? sire < 0 : i == 0 && (told.front() != 2);
+        const bool byName = role.m_Key != key;
+        const qint32 field = isSire ? (byName ? BioImportFieldSireName : BioImportFieldSireId)
+                                    : (byName ? BioImportFieldDamName : BioImportFieldDamId);
+        const QString links =
+            QStringLiteral("%1 %2 of the file in %3 of its %4 cells, too few to prove it, its other values parents "
+                           "without a line of their own")
+                .arg(CmnInt64WithThousands(role.m_Links.m_Distinct),
+                     GetBioTerm(kBioTermAnimal, (role.m_Links.m_Distinct == 1 ? 0 : BioTermPlural) | BioTermLowerCase),
+                     CmnInt64WithThousands(role.m_Links.m_Hits), CmnInt64WithThousands(role.m_Links.m_Cells));
+        const QString parent = DeductionTerm(isSire ? kBioTermSire : kBioTermDam);
+        const QString sex = DeductionTerm(isSire ? kBioTermMale : kBioTermFemale);
+        const qsizetype other = named.size() == 2 ? named.at(1 - i).first : taken;
+        QString why;
+        if (role.m_Sex != 0)
+            why = QStringLiteral("as the %1's, as the %2 its values name are %3: %4").arg(parent, animals, sex, links);
+        else if (told.at(i) != 0)
+            why = QStringLiteral("as the %1's, as its heading says %2: its values name %3").arg(parent, sex, links);
+        else if (!byPlace)
+            why = QStringLiteral("as the %1's beside the \"%2\" column, the one other column whose values name %3 "
+                                 "of the file: its values name %4")
+                      .arg(parent, Heading(other), animals, links);
+        else if (named.size() == 1)
+            why = QStringLiteral("by its place, the one column whose values name %1 of the file: %2; no sex tells "
+                                 "whether they are %3 or %4")
+                      .arg(animals, links, sires, dams);
+        else
+            why = QStringLiteral("by its place, as the %1 of the two columns whose values name %2 of the file: %3; "
+                                 "no sex tells the %4' column from the %5'")
+                      .arg(i == 0 ? QStringLiteral("first") : QStringLiteral("second"), animals, links, sires, dams);
+        Set(c, field);
+        Unproven(field, c, why);
+        NoteGuessed(c, QStringLiteral("its values name %1 of the file, too few to prove it, and the report says why "
+                                      "first")
+                           .arg(animals));
+    }
+    if (byPlace)
+        m_RolesByPlace = true;
+    return true;
+}
+
 void CBioImportColumnDeductionRun::ProveSexByRoles()
 {
     const qint32 sexColumn = IndexOf(BioImportFieldSex);
@@ -971,6 +1071,8 @@ void CBioImportColumnDeductionRun::ByValues()
             DecideParentByLinks(c, false);
     }
     TakeParentsByTheirWord();
+    if (TakeParentsByFewLinks())
+        TakeParentsByTheirWord();
     ProveSexByRoles();
     // The sample rows alone cannot show which columns name other rows: there
     // the columns after the ID are the parents by their place. The whole

@@ -189,6 +189,18 @@ private:
     // prove it: the values are kept as written too, and the report says so
     // first.
     void TakeParentsByTheirWord();
+    // Parents' columns whose links are too few to prove them, under headings
+    // no list knows: where a parent's role is left open and as many open
+    // columns as roles name animals of the file as parents' columns do (never
+    // their own row, animals of both sexes, nor those of the other parent's
+    // column), each takes a role, by the sex of its animals where it shows,
+    // else beside the other parent's column or by its place. Only parents
+    // outside the file fill the rest of their cells, which a few rows cannot
+    // tell from chance: the values are kept as written too, and the report
+    // says so first. Whether any was taken.
+    bool TakeParentsByFewLinks();
+    // Whether the column names an animal that the parent's column taken names too.
+    bool SharesAnimalsWith(qsizetype c, qsizetype key, qsizetype parent) const;
     // Sex words no list knows, proven by the parents' roles.
     void ProveSexByRoles();
 

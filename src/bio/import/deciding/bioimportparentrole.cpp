@@ -36,14 +36,42 @@ std::optional<CBioImportParentRole::SRole> CBioImportParentRole::Of(qsizetype c,
     return std::nullopt;
 }
 
+std::optional<CBioImportParentRole::SRole> CBioImportParentRole::OfFewLinks(qsizetype c,
+                                                                            const QList<qint32> &keys) const
+{
+    for (const qint32 key : keys) {
+        if (key < 0 || key == c)
+            continue;
+        const SLinks written = m_Evidence.Links(c, key);
+        if (written.m_Hits == 0)
+            continue;
+        const QStringList words = FileNoParentWords(c, key, keys);
+        const SLinks links = words.isEmpty() ? written : Without(c, key, words);
+        // Few links leave no room for an animal its own parent or ancestor.
+        if (!NamesAsParents(links) || links.m_OwnRows > 0)
+            continue;
+        const qsizetype loops = Loops({c}, key, false);
+        if (loops > 0)
+            continue;
+        const int sex = links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
+        return SRole{key,   links, sex, loops, m_Evidence.LinksBeyondChance(c, key, links),
+                     words, written.m_Cells - links.m_Cells, false};
+    }
+    return std::nullopt;
+}
+
 bool CBioImportParentRole::Names(const SLinks &links, bool beyondChance)
 {
+    // Where most cells name parents outside the file (a stud book's
+    // founders), the links count only where chance would not make them.
+    return !(links.m_Hits * 2 <= links.m_Cells && !beyondChance) && NamesAsParents(links);
+}
+
+bool CBioImportParentRole::NamesAsParents(const SLinks &links)
+{
     // A lone value among words for a missing value proves nothing: a count
-    // or a measure holds them as often. Where most cells name parents
-    // outside the file (a stud book's founders), the links count only
-    // where chance would not make them.
-    if (links.m_Hits == 0 || (links.m_Hits * 2 <= links.m_Cells && !beyondChance)
-        || (links.m_Hits == 1 && links.m_Missing > 0))
+    // or a measure holds them as often.
+    if (links.m_Hits == 0 || (links.m_Hits == 1 && links.m_Missing > 0))
         return false;
     // Values that name the row they stand in are a copy of the key ("Reg
     // no" beside "ID"), and ones naming males and females alike are counts

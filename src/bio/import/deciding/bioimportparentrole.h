@@ -53,6 +53,12 @@ public:
 
     // The role of column c by the first of the keys (-1 for none) whose values it names so.
     std::optional<SRole> Of(qsizetype c, const QList<qint32> &keys) const;
+    // The same for a column whose links are too few to prove it: it names
+    // animals of the file as a parent's column does, never the row it stands
+    // in nor animals of both sexes, but in too few of its cells, the rest
+    // parents without a line. Only the file's other columns can tell whether
+    // it is a parent's column, which none of them may be.
+    std::optional<SRole> OfFewLinks(qsizetype c, const QList<qint32> &keys) const;
     // The rows looked at that the columns, naming each row's parents by the
     // key's values, would make their own ancestor through others, or with
     // ownParents their own parent too.
@@ -62,6 +68,8 @@ private:
     using SLinks = CBioImportEvidence::SLinks;
     // Whether links so counted read as a parent's.
     static bool Names(const SLinks &links, bool beyondChance);
+    // Whether the animals the links name are as a parent's are, however few.
+    static bool NamesAsParents(const SLinks &links);
     // The values that stand in column c and in another column of the same
     // row, each with the columns it shares a row with.
     using TShared = QHash<QString, QList<qsizetype>>;
