@@ -914,7 +914,7 @@ void TestMainWindowImport::breedersFiles_data()
         << QByteArray("Name\tSex\tBorn\tSire\tDam\r\n1\tRex\tM\t2011-03-04\tNA\tNA\r\n"
                       "2\tBella\tF\t2011-04-05\tNA\tNA\r\n3\tPup\tM\t2013-05-06\tRex\tBella\r\n"
                       "4\tIda\tF\tspring 2013\tRex\tBella\r\n5\tMax\tM\t2014-07-08\tRex\tIda\r\nTotal: 5\r\n")
-        << QStringList{"Bella: 2, 05/04/2011, , ", "Ida: 2, , Rex, Bella", "Max: 1, 08/07/2014, Rex, Ida",
+        << QStringList{"Bella: 2, 05/04/2011, , ", "Ida: 2, 2013, Rex, Bella", "Max: 1, 08/07/2014, Rex, Ida",
                        "Pup: 1, 06/05/2013, Rex, Bella", "Rex: 1, 04/03/2011, , "}
         << QStringList()
         << QStringList{"The lines were read as separated by TABs: 6 of the 7 lines have 6 fields with them; with "
@@ -935,8 +935,8 @@ void TestMainWindowImport::breedersFiles_data()
                       "4,2004-06-08,,Max,Bella\r\n5,2009-07-26,Max,Ida,Tessa\r\n6,2007-10-22,Max,Duque,Wanda\r\n"
                       "7,,Max,Viggo,Tessa\r\nTotal: 8\r\n")
         << QStringList{"Bella: 2, 01/03/2002, , ", "Duque: 0, 22/10/2007, Max, Wanda", "Ida: 0, 26/07/2009, Max, Tessa",
-                       "Max: 1, 08/06/2004, , Bella", "Rex: 1, , , ", "Tessa: 2, 28/11/2005, Rex, Bella",
-                       "Viggo: 0, , Max, Tessa", "Wanda: 2, , Rex, Bella"}
+                       "Max: 1, 08/06/2004, , Bella", "Rex: 1, 2005, , ", "Tessa: 2, 28/11/2005, Rex, Bella",
+                       "Viggo: 0, , Max, Tessa", "Wanda: 2, 2005, Rex, Bella"}
         << QStringList()
         << QStringList{"The lines were read as separated by commas: 9 of the 10 lines have 5 fields with them; with "
                        "\"-\", 5 of the 8 rows would split their dates or numbers, such as \"2002-03-01\" in the "
@@ -970,11 +970,12 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Ida: Box=9", "Odin: Nummer=SE99277/2006"}
         << QStringList{"The lines were read as separated by commas: every line has 5 fields with them; with \"/\""}
         << QStringList{"separated by \"/\"", "Possible misreading"};
-    QTest::newRow("a birth-date column of seasons alone")
+    QTest::newRow("a birth-date column of seasons beside years")
         << QByteArray("ID,Name,Sire,Born\n1,Rex,,voorjaar 2011\n2,Bella,,\n3,Max,1,printemps 2016\n4,Ida,1,\n")
-        << QStringList{"Bella: 0, , , ", "Ida: 0, , Rex, ", "Max: 0, , Rex, ", "Rex: 1, , , "} << QStringList()
-        << QStringList{"\"voorjaar 2011\" in the \"Born\" column is not a date",
-                       "\"printemps 2016\" in the \"Born\" column is not a date"}
+        << QStringList{"Bella: 0, , , ", "Ida: 0, , Rex, ", "Max: 0, 2016, Rex, ", "Rex: 1, 2011, , "} << QStringList()
+        << QStringList{"\"voorjaar 2011\" in the \"Born\" column is no date but a year among words: the date holds "
+                       "the year 2011 alone, without the words",
+                       "\"printemps 2016\" in the \"Born\" column is no date but a year among words"}
         << QStringList{"Possible misreading"};
     // A code page the letters leave in doubt, and a key named only written otherwise
     QTest::newRow("French headings settle a Windows-1252 file whose names read as Czech")

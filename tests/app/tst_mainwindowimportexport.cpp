@@ -726,7 +726,7 @@ void TestMainWindowImportExport::exportImportExportKeepsTheColumns()
 void TestMainWindowImportExport::importNamesTheDatesItCouldNotRead()
 {
     const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("born.csv"),
-                                         "Name,Sex,Sire,Dam,Born\nMax,M,,,13/03/2019\nBella,F,,,spring 2019\n"
+                                         "Name,Sex,Sire,Dam,Born\nMax,M,,,13/03/2019\nBella,F,,,late spring\n"
                                          "Pup,F,Max,Bella,\n");
     CMainWindow window;
     QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
@@ -738,7 +738,7 @@ void TestMainWindowImportExport::importNamesTheDatesItCouldNotRead()
     QCOMPARE(messages.size(), 1);
     QVERIFY(OrvImportSummary(window.Messages()).contains(QStringLiteral("Not read, as named above: 1 in \"Born\".")));
     const QRegularExpression expected(QStringLiteral(
-        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date )"
+        R"(^Line 3, Bella: "late spring" in the "Born" column is not a date )"
         R"(\(day/month/year, e\.g\. 01/02/2014 = 1 February 2014\) and was left out\.$)"));
     QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
 }

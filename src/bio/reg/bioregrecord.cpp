@@ -3,9 +3,9 @@
 #include "bionamedisplaysettings.h"
 #include "bioterminology.h"
 #include "cmndate.h"
+#include "cmndatebox.h"
 #include "cmnhtmlescape.h"
 #include "cmnregvaluekind.h"
-#include "cmnsystemsettings.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ QString CBioRegRecord::DateOfBirthText() const
 
 QString CBioRegRecord::DateText(const CCmnDate &date)
 {
-    return date.Format(CmnGetSystemSettings()->m_DateInputFormat, CmnDateCalendarGregorian);
+    // The format the date boxes show, or their default where the register is
+    // checked with no system settings set up (an import run headless).
+    return date.Format(CmnDateBoxFormat(QString()), CmnDateCalendarGregorian);
 }
 
 QString CBioRegRecord::NameWithSuffix(const CBioNameDisplaySettings &settings) const
