@@ -24,12 +24,19 @@ CBioImportRowEndTrial::SOutcome CBioImportRowEndTrial::Decide(CBioImportEvidence
     outcome.m_Ending = CBioImportReadingRegister(headings, evidence, maleWords, femaleWords);
     const CBioImportReadingRegister &names = outcome.m_RowNames;
     const CBioImportReadingRegister &ending = outcome.m_Ending;
-    if (outcome.m_NoRowNames || ending.Betters(names))
+    // Where the links tie, the headings' own words weigh before contradictions:
+    // a heading over the wrong column leaves its sex words and dates under other
+    // headings, and the contradictions of the parents' sexes follow from which
+    // columns the headings give the parents.
+    const bool linksDecide = ending.Links() != names.Links() && (ending.Betters(names) || names.Betters(ending));
+    if (outcome.m_NoRowNames)
         outcome.m_RowsEnd = true;
-    else if (names.Betters(ending))
-        outcome.m_RowsEnd = false;
+    else if (linksDecide)
+        outcome.m_RowsEnd = ending.Betters(names);
     else if (ending.Fitting() != names.Fitting())
         outcome.m_RowsEnd = ending.Fitting() > names.Fitting();
+    else if (ending.Betters(names) || names.Betters(ending))
+        outcome.m_RowsEnd = ending.Betters(names);
     else
         outcome.m_Proven = false;
     evidence.HeadRowsEndingWithSeparator(outcome.m_RowsEnd);
