@@ -333,6 +333,47 @@ QString NameOf(const CBioReg &reg, int id)
     return id > 0 ? reg.GetBioRecord(id)->m_Name : QString();
 }
 
+// The third and fourth columns taken as the parents, in either order, and each
+// animal of the register given the parents the file gives it, or one of the
+// parents outside the file; none named noParent.
+void VerifyParentsAsGiven(const CBioReg &reg, const COrvAutomaticImport &run,
+                          const QHash<QString, QPair<QString, QString>> &given, const QStringList &outside,
+                          const QString &noParent, const QString &story)
+{
+    const QList<qint32> parents{run.m_Cols.m_Cols.value(2).m_Field, run.m_Cols.m_Cols.value(3).m_Field};
+    QVERIFY2(parents == QList<qint32>({BioImportFieldSireId, BioImportFieldDamId})
+                 || parents == QList<qint32>({BioImportFieldDamId, BioImportFieldSireId}),
+             qPrintable(story));
+    QCOMPARE(reg.GetRecordIds().size(), given.size() + outside.size());
+    const bool swapped = parents.constFirst() == BioImportFieldDamId;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        QVERIFY2(noParent.isEmpty() || animal->m_Name != noParent, qPrintable(story));
+        if (!given.contains(animal->m_Name)) {
+            QVERIFY2(outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
+            continue;
+        }
+        const QPair<QString, QString> its = given.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, swapped ? animal->m_Dam : animal->m_Sire), its.first);
+        QCOMPARE(NameOf(reg, swapped ? animal->m_Sire : animal->m_Dam), its.second);
+    }
+}
+
+// The doubt the pattern matches comes before all else but other doubts, and
+// the dams' column's values are kept as written too.
+void VerifyDoubtFirstAndKept(const COrvAutomaticImport &run, const QRegularExpression &doubt, const QString &dams,
+                             const QString &story)
+{
+    const qsizetype stated = run.m_Messages.indexOf(doubt);
+    QVERIFY2(stated >= 0, qPrintable(story));
+    for (qsizetype i = 0; i < stated; ++i)
+        QVERIFY2(run.m_Messages.at(i).startsWith(QStringLiteral("The file does not prove ")), qPrintable(story));
+    QVERIFY2(!run.m_Messages.filter(QStringLiteral("The \"%1\" column was read as").arg(dams))
+                  .filter(QStringLiteral("its values were kept as written in the field"))
+                  .isEmpty(),
+             qPrintable(story));
+}
+
 } // namespace
 
 // Files of words no list knows: the file's own word for no parent and the
@@ -530,36 +571,17 @@ void TestBioImportMadeUpWords::takesTheParentsByTheWordTheyShare()
     const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
     const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-    const QList<qint32> parents{run.m_Cols.m_Cols.value(2).m_Field, run.m_Cols.m_Cols.value(3).m_Field};
-    QVERIFY2(parents == QList<qint32>({BioImportFieldSireId, BioImportFieldDamId})
-                 || parents == QList<qint32>({BioImportFieldDamId, BioImportFieldSireId}),
-             qPrintable(story));
-    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
-    const bool swapped = parents.constFirst() == BioImportFieldDamId;
-    for (const int id : reg.GetRecordIds()) {
-        const CBioRegRecord *animal = reg.GetBioRecord(id);
-        QVERIFY2(animal->m_Name != herd.m_NoParent, qPrintable(story));
-        if (!herd.m_Parents.contains(animal->m_Name)) {
-            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
-            continue;
-        }
-        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
-        QCOMPARE(NameOf(reg, swapped ? animal->m_Dam : animal->m_Sire), given.first);
-        QCOMPARE(NameOf(reg, swapped ? animal->m_Sire : animal->m_Dam), given.second);
-    }
+    VerifyParentsAsGiven(reg, run, herd.m_Parents, herd.m_Outside, herd.m_NoParent, story);
+    if (QTest::currentTestFailed())
+        return;
     // The doubt comes before all else, naming the column the word decided.
     const QString dams = herd.m_Headings.at(3);
-    const qsizetype stated = run.m_Messages.indexOf(
+    VerifyDoubtFirstAndKept(
+        run,
         QRegularExpression(QStringLiteral("^The file does not prove the (sire|dam)'s column: the \"%1\" column was "
                                           "taken .*\"%2\".*")
-                               .arg(QRegularExpression::escape(dams), QRegularExpression::escape(herd.m_NoParent))));
-    QVERIFY2(stated >= 0, qPrintable(story));
-    for (qsizetype i = 0; i < stated; ++i)
-        QVERIFY2(run.m_Messages.at(i).startsWith(QStringLiteral("The file does not prove ")), qPrintable(story));
-    QVERIFY2(!run.m_Messages.filter(QStringLiteral("The \"%1\" column was read as").arg(dams))
-                  .filter(QStringLiteral("its values were kept as written in the field"))
-                  .isEmpty(),
-             qPrintable(story));
+                               .arg(QRegularExpression::escape(dams), QRegularExpression::escape(herd.m_NoParent))),
+        dams, story);
 }
 
 void TestBioImportMadeUpWords::takesTheParentsByTheirFewLinks_data()
@@ -588,36 +610,18 @@ void TestBioImportMadeUpWords::takesTheParentsByTheirFewLinks()
     const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
     const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-    const QList<qint32> parents{run.m_Cols.m_Cols.value(2).m_Field, run.m_Cols.m_Cols.value(3).m_Field};
-    QVERIFY2(parents == QList<qint32>({BioImportFieldSireId, BioImportFieldDamId})
-                 || parents == QList<qint32>({BioImportFieldDamId, BioImportFieldSireId}),
-             qPrintable(story));
+    VerifyParentsAsGiven(reg, run, herd.m_Parents, herd.m_Outside, QString(), story);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(run.m_Cols.m_Cols.value(4).m_Field == BioImportFieldUser, qPrintable(story));
-    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
-    const bool swapped = parents.constFirst() == BioImportFieldDamId;
-    for (const int id : reg.GetRecordIds()) {
-        const CBioRegRecord *animal = reg.GetBioRecord(id);
-        if (!herd.m_Parents.contains(animal->m_Name)) {
-            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
-            continue;
-        }
-        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
-        QCOMPARE(NameOf(reg, swapped ? animal->m_Dam : animal->m_Sire), given.first);
-        QCOMPARE(NameOf(reg, swapped ? animal->m_Sire : animal->m_Dam), given.second);
-    }
     // The doubt comes before all else, naming the column its few links decided.
     const QString dams = herd.m_Headings.at(3);
-    const qsizetype stated = run.m_Messages.indexOf(
+    VerifyDoubtFirstAndKept(
+        run,
         QRegularExpression(QStringLiteral("^The file does not prove the (sire|dam)'s column: the \"%1\" column was "
                                           "taken .*2 animals of the file in 2 of its \\d+ cells, too few to prove it.*")
-                               .arg(QRegularExpression::escape(dams))));
-    QVERIFY2(stated >= 0, qPrintable(story));
-    for (qsizetype i = 0; i < stated; ++i)
-        QVERIFY2(run.m_Messages.at(i).startsWith(QStringLiteral("The file does not prove ")), qPrintable(story));
-    QVERIFY2(!run.m_Messages.filter(QStringLiteral("The \"%1\" column was read as").arg(dams))
-                  .filter(QStringLiteral("its values were kept as written in the field"))
-                  .isEmpty(),
-             qPrintable(story));
+                               .arg(QRegularExpression::escape(dams))),
+        dams, story);
 }
 
 void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()

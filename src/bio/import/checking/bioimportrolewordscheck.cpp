@@ -160,16 +160,17 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
     const auto animals = [](qsizetype count) {
         return GetBioTerm(kBioTermAnimal, (count == 1 ? 0 : BioTermPlural) | BioTermLowerCase);
     };
-    report.Notice(CBioImportReport::NoticeMisreading,
-                  QStringLiteral("Possible misreading: the \"%1\" column writes \"%2\" on the rows of %3 of the %4 "
-                                 "sires of the file and \"%5\" on those of %6 of the %7 dams, as a column of the "
-                                 "sexes does, but the register holds %8 of the %9 other %10 of those words of no "
-                                 "sex or of the other (such as \"%11\" on line %12): the sexes may not have been read from it. "
-                                 "Check the columns' meanings on the \"Columns\" page of the import")
-                      .arg(BioImportColumnLabel(m_Cols, column.m_Column), QString::fromUtf8(column.m_Words.at(qsizetype(male))),
-                           CmnInt64WithThousands(ofSires[male]), CmnInt64WithThousands(sireRows),
-                           QString::fromUtf8(column.m_Words.at(qsizetype(female))), CmnInt64WithThousands(ofDams[female]),
-                           CmnInt64WithThousands(damRows), CmnInt64WithThousands(otherwise),
-                           CmnInt64WithThousands(othersOfTheWords))
-                      .arg(animals(othersOfTheWords), QString::fromUtf8(exampleWord), QString::number(example)));
+    report.Notice(
+        CBioImportReport::NoticeMisreading,
+        QStringLiteral("Possible misreading: the \"%1\" column writes \"%2\" on the rows of %3 of the %4 "
+                       "sires of the file and \"%5\" on those of %6 of the %7 dams, as a column of the "
+                       "sexes does, but the register holds %8 of the %9 other %10 of those words of no "
+                       "sex or of the other (such as \"%11\" on line %12): the sexes may not have been read from it. "
+                       "Check the columns' meanings on the \"Columns\" page of the import")
+            .arg(BioImportColumnLabel(m_Cols, column.m_Column), QString::fromUtf8(column.m_Words.at(qsizetype(male))),
+                 CmnInt64WithThousands(ofSires[male]), CmnInt64WithThousands(sireRows),
+                 QString::fromUtf8(column.m_Words.at(qsizetype(female))), CmnInt64WithThousands(ofDams[female]),
+                 CmnInt64WithThousands(damRows), CmnInt64WithThousands(otherwise),
+                 CmnInt64WithThousands(othersOfTheWords))
+            .arg(animals(othersOfTheWords), QString::fromUtf8(exampleWord), QString::number(example)));
 }

@@ -70,12 +70,13 @@ void CBioImportRowNumbersCheck::Check(const std::vector<bool> &named, CBioImport
         if (!column.m_Counts || column.m_Values != m_RowsAlike
             || (size_t(column.m_Column) < named.size() && named[size_t(column.m_Column)]))
             continue;
-        report.Notice(CBioImportReport::NoticeMisreading,
-                      QStringLiteral("Possible misreading: column %1, without a heading, holds the numbers %2 to "
-                                     "%3 in the order of the rows (from line %4), as R and pandas write the rows' numbers, "
-                                     "but the import kept them in a field as the file's data. Check the column's "
-                                     "meaning on the \"Columns\" page of the import")
-                          .arg(QString::number(column.m_Column + 1), CmnInt64WithThousands(column.m_First),
-                               CmnInt64WithThousands(column.m_Last), QString::number(column.m_FirstLine)));
+        report.Notice(
+            CBioImportReport::NoticeMisreading,
+            QStringLiteral("Possible misreading: column %1, without a heading, holds the numbers %2 to "
+                           "%3 in the order of the rows (from line %4), as R and pandas write the rows' numbers, "
+                           "but the import kept them in a field as the file's data. Check the column's "
+                           "meaning on the \"Columns\" page of the import")
+                .arg(QString::number(column.m_Column + 1), CmnInt64WithThousands(column.m_First),
+                     CmnInt64WithThousands(column.m_Last), QString::number(column.m_FirstLine)));
     }
 }

@@ -12,26 +12,43 @@ CBioImportParentRole::CBioImportParentRole(const CBioImportEvidence &evidence, c
 {
 }
 
+std::optional<CBioImportParentRole::SWeighed> CBioImportParentRole::Weigh(qsizetype c, qint32 key,
+                                                                          const QList<qint32> &keys) const
+{
+    if (key < 0 || key == c)
+        return std::nullopt;
+    SWeighed weighed;
+    weighed.m_Written = m_Evidence.Links(c, key);
+    // Words left out name no animal: a column without a link has none to weigh.
+    if (weighed.m_Written.m_Hits == 0)
+        return std::nullopt;
+    weighed.m_Words = FileNoParentWords(c, key, keys);
+    weighed.m_Links = weighed.m_Words.isEmpty() ? weighed.m_Written : Without(c, key, weighed.m_Words);
+    return weighed;
+}
+
+int CBioImportParentRole::SexOf(const SLinks &links)
+{
+    return links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
+}
+
 // Whether the column's values are the IDs (or names) of other rows of the
 // file, rows nearly all of one sex, as a parent's are.
 std::optional<CBioImportParentRole::SRole> CBioImportParentRole::Of(qsizetype c, const QList<qint32> &keys) const
 {
     for (const qint32 key : keys) {
-        if (key < 0 || key == c)
+        const std::optional<SWeighed> weighed = Weigh(c, key, keys);
+        if (!weighed)
             continue;
-        const SLinks written = m_Evidence.Links(c, key);
-        // Words left out name no animal: a column without a link has none to weigh.
-        if (written.m_Hits == 0)
-            continue;
-        const QStringList words = FileNoParentWords(c, key, keys);
-        const SLinks links = words.isEmpty() ? written : Without(c, key, words);
+        const SLinks &links = weighed->m_Links;
         const bool beyondChance = m_Evidence.LinksBeyondChance(c, key, links);
         if (!Names(links, beyondChance))
             continue;
-        const int sex = links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
-        const qsizetype wordCells = written.m_Cells - links.m_Cells;
-        const bool restsOnWords = !words.isEmpty() && !Names(written, m_Evidence.LinksBeyondChance(c, key));
-        return SRole{key, links, sex, Loops({c}, key, false), beyondChance, words, wordCells, restsOnWords};
+        const qsizetype wordCells = weighed->m_Written.m_Cells - links.m_Cells;
+        const bool restsOnWords = !weighed->m_Words.isEmpty()
+                                  && !Names(weighed->m_Written, m_Evidence.LinksBeyondChance(c, key));
+        return SRole{key,       links,       SexOf(links), Loops({c}, key, false), beyondChance, weighed->m_Words,
+                     wordCells, restsOnWords};
     }
     return std::nullopt;
 }
@@ -40,22 +57,21 @@ std::optional<CBioImportParentRole::SRole> CBioImportParentRole::OfFewLinks(qsiz
                                                                             const QList<qint32> &keys) const
 {
     for (const qint32 key : keys) {
-        if (key < 0 || key == c)
+        const std::optional<SWeighed> weighed = Weigh(c, key, keys);
+        if (!weighed)
             continue;
-        const SLinks written = m_Evidence.Links(c, key);
-        if (written.m_Hits == 0)
-            continue;
-        const QStringList words = FileNoParentWords(c, key, keys);
-        const SLinks links = words.isEmpty() ? written : Without(c, key, words);
+        const SLinks &links = weighed->m_Links;
         // Few links leave no room for an animal its own parent or ancestor.
-        if (!NamesAsParents(links) || links.m_OwnRows > 0)
+        if (!NamesAsParents(links) || links.m_OwnRows > 0 || Loops({c}, key, false) > 0)
             continue;
-        const qsizetype loops = Loops({c}, key, false);
-        if (loops > 0)
-            continue;
-        const int sex = links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
-        return SRole{key,   links, sex, loops, m_Evidence.LinksBeyondChance(c, key, links),
-                     words, written.m_Cells - links.m_Cells, false};
+        return SRole{key,
+                     links,
+                     SexOf(links),
+                     0,
+                     m_Evidence.LinksBeyondChance(c, key, links),
+                     weighed->m_Words,
+                     weighed->m_Written.m_Cells - links.m_Cells,
+                     false};
     }
     return std::nullopt;
 }

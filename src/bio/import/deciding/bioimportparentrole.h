@@ -66,6 +66,18 @@ public:
 
 private:
     using SLinks = CBioImportEvidence::SLinks;
+    // A column's links to a key as written, and without the file's words for
+    // no parent that it shares with another column.
+    struct SWeighed
+    {
+        SLinks m_Written;
+        SLinks m_Links;
+        QStringList m_Words;
+    };
+    // Nothing where the key is the column itself or its values name no row.
+    std::optional<SWeighed> Weigh(qsizetype c, qint32 key, const QList<qint32> &keys) const;
+    // 1 where the animals the links name are mostly male, 2 mostly female, else 0.
+    static int SexOf(const SLinks &links);
     // Whether links so counted read as a parent's.
     static bool Names(const SLinks &links, bool beyondChance);
     // Whether the animals the links name are as a parent's are, however few.

@@ -57,8 +57,8 @@ CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &h
     cols.m_FemaleWords = femaleWords;
     QStringList notes;
     CBioImportDeductionFacts facts;
-    CBioImportColumnDeduction(headings)
-        .Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), cols.m_DateFormat, &evidence, &notes, &facts);
+    CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), cols.m_DateFormat,
+                                               &evidence, &notes, &facts);
     const CBioImportContradictions contradictions(evidence, evidence.SpreadRows(), cols);
     m_Links = contradictions.Links() + ReadingRegisterOtherwiseLinks(evidence.SpreadRows(), cols);
     m_Unsound = contradictions.Unsound();

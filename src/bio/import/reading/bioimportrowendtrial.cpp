@@ -13,8 +13,9 @@ CBioImportRowEndTrial::SOutcome CBioImportRowEndTrial::Decide(CBioImportEvidence
     // R writes a row name for every row, each its own.
     const CBioImportEvidence::SColumn *first = evidence.Column(0);
     const qsizetype rows = evidence.RowCount();
-    outcome.m_NoRowNames =
-        first && (first->m_Values < rows || (!first->m_Capped && first->m_Distinct.size() < first->m_Values));
+    outcome.m_NoRowNames = first
+                           && (first->m_Values < rows
+                               || (!first->m_Capped && first->m_Distinct.size() < first->m_Values));
     const CBioImportHeadings headings;
     const QString maleWords = evidence.MaleWords();
     const QString femaleWords = evidence.FemaleWords();
@@ -47,19 +48,20 @@ QString CBioImportRowEndTrial::Note(const SOutcome &outcome)
 {
     if (!outcome.m_Tried || !outcome.m_RowsEnd)
         return QString();
-    const QString why =
-        outcome.m_NoRowNames
-            ? QStringLiteral("its first column holds an empty or repeated value, which R's row names never are")
-            : QStringLiteral("read so, the register links %1 of the parents to animals of the file, puts %2 sex "
-                             "words and dates under the headings that name them and holds %3 contradictions, "
-                             "where read with the headings from the second field on it links %4, puts %5 and "
-                             "holds %6")
-                  .arg(CmnInt64WithThousands(outcome.m_Ending.Links()),
-                       CmnInt64WithThousands(outcome.m_Ending.Fitting()),
-                       CmnInt64WithThousands(outcome.m_Ending.Unsound()),
-                       CmnInt64WithThousands(outcome.m_RowNames.Links()),
-                       CmnInt64WithThousands(outcome.m_RowNames.Fitting()),
-                       CmnInt64WithThousands(outcome.m_RowNames.Unsound()));
+    const QString why = outcome.m_NoRowNames
+                            ? QStringLiteral(
+                                "its first column holds an empty or repeated value, which R's row names never are")
+                            : QStringLiteral(
+                                  "read so, the register links %1 of the parents to animals of the file, puts %2 sex "
+                                  "words and dates under the headings that name them and holds %3 contradictions, "
+                                  "where read with the headings from the second field on it links %4, puts %5 and "
+                                  "holds %6")
+                                  .arg(CmnInt64WithThousands(outcome.m_Ending.Links()),
+                                       CmnInt64WithThousands(outcome.m_Ending.Fitting()),
+                                       CmnInt64WithThousands(outcome.m_Ending.Unsound()),
+                                       CmnInt64WithThousands(outcome.m_RowNames.Links()),
+                                       CmnInt64WithThousands(outcome.m_RowNames.Fitting()),
+                                       CmnInt64WithThousands(outcome.m_RowNames.Unsound()));
     return QStringLiteral("Every row ends with a separator that the heading line does not end with: the headings "
                           "were taken for the columns from the first on, and the empty field after each row's last "
                           "separator was left out as no column. The heading line one field short may also stand "

@@ -130,8 +130,8 @@ QByteArray RoleWordsHerd(quint32 seed, int rows, ERoleWordsColumn third)
             cell = words.at(random.bounded(2));
             break;
         }
-        text += QStringList{id(row), RoleWordsMadeUpWord(random, script) + QString::number(row), cell, sire, dam}
-                    .join(u',')
+        text += QStringList{id(row), RoleWordsMadeUpWord(random, script) + QString::number(row), cell, sire, dam}.join(
+                    u',')
                 + u'\n';
     }
     return text.toUtf8();
@@ -247,8 +247,9 @@ void TestBioImportRoleWordsCheck::keepsQuietOnRightImports()
         } else {
             said = RoleWordsMisreadings(file, RoleWordsColumns(sex));
         }
-        QVERIFY2(said.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            said.isEmpty(),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 

@@ -24,10 +24,10 @@ const QLatin1String kMisreading("Possible misreading: ");
 
 // What the first column of the herd writes, under no heading.
 enum ERowNumbersColumn {
-    RowNumbersFromZero,  // pandas' index
-    RowNumbersFromOne,   // R's row names
-    RowNumbersFiltered,  // rising, with gaps, from anywhere
-    RowNumbersWeights,   // a figure of each animal's own
+    RowNumbersFromZero, // pandas' index
+    RowNumbersFromOne,  // R's row names
+    RowNumbersFiltered, // rising, with gaps, from anywhere
+    RowNumbersWeights,  // a figure of each animal's own
 };
 
 // A herd parted by commas: the first column asked for, then ID, name, sire
@@ -57,8 +57,7 @@ QByteArray RowNumbersHerd(quint32 seed, ERowNumbersColumn first, const QString &
             break;
         }
         QString name;
-        for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable)
-        {
+        for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
             name += QChar(u"bdfgklmnprstvz"[random.bounded(14)]);
             name += QChar(u"aeiou"[random.bounded(5)]);
         }
@@ -75,8 +74,8 @@ QStringList RowNumbersMisreadings(const QByteArray &bytes, const QString &firstH
 {
     CBioImportCols cols;
     cols.SetDefaults();
-    if (!cols.FromString(QStringLiteral("0;1:12,3,%1;2:1,1,ID;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;addidfield:1")
-                             .arg(firstHeading)))
+    if (!cols.FromString(
+            QStringLiteral("0;1:12,3,%1;2:1,1,ID;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;addidfield:1").arg(firstHeading)))
         qFatal("bad column set");
     CCmnCsvFormat format;
     format.SetSeparator(u',');
@@ -157,8 +156,9 @@ void TestBioImportRowNumbersCheck::namesRowNumbersKept()
     for (quint32 seed = kFirstRowNumbersSeed; seed < kFirstRowNumbersSeed + kRowNumbersSeeds; ++seed) {
         const QByteArray file = RowNumbersHerd(seed, ERowNumbersColumn(first));
         const QStringList said = RowNumbersMisreadings(file, QString());
-        QVERIFY2(said.size() == 1 && said.first().contains(QStringLiteral("column 1, without a heading, holds the numbers")),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            said.size() == 1 && said.first().contains(QStringLiteral("column 1, without a heading, holds the numbers")),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 
@@ -191,8 +191,9 @@ void TestBioImportRowNumbersCheck::keepsQuietOnOtherColumns()
         } else {
             said = RowNumbersMisreadings(file, heading);
         }
-        QVERIFY2(said.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            said.isEmpty(),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 
