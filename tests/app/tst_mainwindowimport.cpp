@@ -7,10 +7,14 @@
 #include "bioregrecord.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
+#include "cmncombobox.h"
 #include "cmnlabel.h"
 #include "cmndateprovider.h"
 #include "cmnimportcsvformatpage.h"
 #include "cmnimportcsvformatpanel.h"
+#include "cmnimportcsvwizard.h"
+#include "cmnimporttextencodingpage.h"
+#include "cmnimporttextencodingpanel.h"
 #include "cmnspinbox.h"
 #include "cmnframework.h"
 #include "cmnreguserfieldset.h"
@@ -33,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +75,7 @@ private slots:
     void generatedSpreadsheetsArriveThroughTheWizard_data();
     void generatedSpreadsheetsArriveThroughTheWizard();
     void hugeParentCellIsNamedAndPaintedCheaply();
+    void codePageInDoubtIsChosenOnTheEncodingPage();
 
 private:
     // What an import through the window must leave: the animals as OrvPedigrees
@@ -1053,6 +1059,67 @@ void TestMainWindowImport::ImportAndCheck(const QByteArray &bytes, const CImport
         QVERIFY2(messages.filter(text).size() == 1, qPrintable(text + QStringLiteral(" not once in:\n") + story));
     for (const QString &text : expected.m_Unnamed)
         QVERIFY2(!story.contains(text), qPrintable(text + QStringLiteral(" in:\n") + story));
+}
+
+// A file in a code page the detector of code pages cannot name: the window's
+// import reads it in one it can, says first that the other reads it nearly as
+// well, and the breeder who chooses that one on the Character Encoding page
+// gets the names as written, linked.
+void TestMainWindowImport::codePageInDoubtIsChosenOnTheEncodingPage()
+{
+    const QString kana = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわん"
+                                        "カキクケコタチツテトマミムメモラリルレロ");
+    QRandomGenerator random(20261216);
+    const auto madeUpName = [&] {
+        QString name;
+        for (int letter = 3 + int(random.bounded(4)); letter > 0; --letter)
+            name += kana.at(random.bounded(int(kana.size())));
+        return name;
+    };
+    const QString sire = madeUpName();
+    const QString dam = madeUpName();
+    QString text = QStringLiteral("Name;Sex;Sire;Dam\r\n%1;M;;\r\n%2;F;;\r\n").arg(sire, dam);
+    QStringList expected{sire + QStringLiteral(": 1, , , "), dam + QStringLiteral(": 2, , , ")};
+    for (int pup = 0; pup < 12; ++pup) {
+        const QString name = madeUpName() + QString::number(pup);
+        text += QStringLiteral("%1;%2;%3;%4\r\n").arg(name, pup % 2 ? "F" : "M", sire, dam);
+        expected << QStringLiteral("%1: %2, , %3, %4").arg(name).arg(pup % 2 ? 2 : 1).arg(sire, dam);
+    }
+    expected.sort();
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+                                            QTextCodec::codecForName("Big5-HKSCS")->fromUnicode(text));
+    QVERIFY(!path.isEmpty());
+
+    {
+        CMainWindow window;
+        QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+        QVERIFY(window.HasDocument());
+        const QStringList notes = OrvImportNotes(window.Messages());
+        QVERIFY(!notes.isEmpty());
+        QVERIFY2(notes.first().startsWith(QStringLiteral("The file is not UTF-8 and its code page is in doubt"))
+                     && notes.first().contains(QStringLiteral("Big5-HKSCS reads it nearly as well")),
+                 qPrintable(window.Messages().join(u'\n')));
+    }
+
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) {
+        auto *wizard = qobject_cast<CCmnImportCSVWizard *>(&dialog);
+        if (!wizard)
+            return OrvFinishWizard(dialog);
+        CCmnImportTextEncodingPanel *panel = wizard->EncodingPage()->ChoicePanel();
+        panel->CheckBox()->click();
+        CCmnComboBox *codecs = panel->CodecComboBox();
+        codecs->setCurrentIndex(codecs->findData(QStringLiteral("Big5-HKSCS")));
+        if (codecs->currentIndex() < 0)
+            return int(QDialog::Rejected);
+        return OrvFinishWizard(dialog);
+    });
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), expected);
+    QVERIFY2(!window.Messages().join(u'\n').contains(QStringLiteral("in doubt")),
+             qPrintable(window.Messages().join(u'\n')));
 }
 
 // A damaged file's parent cell of two million digits: the import keeps it
