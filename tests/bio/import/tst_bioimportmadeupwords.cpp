@@ -311,7 +311,9 @@ struct CUnlinkedHerd
     qsizetype m_Breeders = -1;
 };
 
-enum class EUnlinkedHerd { DamsOutside, NoDamsColumn, BreedersBeside };
+// With DamsInEveryRow, two dams from outside fill every row, the founders'
+// too, as the two words of a sex column would.
+enum class EUnlinkedHerd { DamsOutside, DamsInEveryRow, NoDamsColumn, BreedersBeside };
 
 CUnlinkedHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
 {
@@ -350,14 +352,20 @@ CUnlinkedHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
         const bool isMale = i % 2 == 0;
         QString sire;
         QString dam;
+        const bool everyRow = shape == EUnlinkedHerd::DamsInEveryRow;
         if (i >= kFounders) {
-            sire = males.at(random.Roll(int(males.size())));
+            // The two founding sires each named once at least.
+            sire = i - kFounders < 2 ? males.at(i - kFounders) : males.at(random.Roll(int(males.size())));
             // Three dams from outside, each met in several rows.
-            if (outside.size() < 3 && (outside.isEmpty() || random.Chance(40)))
+            if (outside.size() < (everyRow ? 2 : 3) && (outside.isEmpty() || random.Chance(40)))
                 outside.append(fresh(true));
-            if (dams)
-                dam = outside.at(random.Roll(int(outside.size())));
-            if (dams && !herd.m_Outside.contains(dam))
+        } else if (everyRow && outside.size() < 2) {
+            outside.append(fresh(true));
+        }
+        if (dams && (i >= kFounders || everyRow)) {
+            // The founding sires' dams differ, as no sex column's words of one sex would.
+            dam = i < kFounders ? outside.at(i / 2) : outside.at(random.Roll(int(outside.size())));
+            if (!herd.m_Outside.contains(dam))
                 herd.m_Outside.append(dam);
         }
         if (isMale)
@@ -716,6 +724,8 @@ void TestBioImportMadeUpWords::takesTheDamsThatNameNoAnimalOfTheFile_data()
     for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "hangul", "kana", "CJK"}) {
         QTest::addRow("%s, dams from outside", script)
             << QString::fromLatin1(script) << int(EUnlinkedHerd::DamsOutside);
+        QTest::addRow("%s, two dams in every row", script)
+            << QString::fromLatin1(script) << int(EUnlinkedHerd::DamsInEveryRow);
         QTest::addRow("%s, no dams' column", script)
             << QString::fromLatin1(script) << int(EUnlinkedHerd::NoDamsColumn);
         QTest::addRow("%s, breeders beside the dams", script)
@@ -726,12 +736,14 @@ void TestBioImportMadeUpWords::takesTheDamsThatNameNoAnimalOfTheFile_data()
 // Beside a sires' column that names animals of the file, a column under a
 // heading no list knows whose values name none, the dams all from outside:
 // written as the animals are, a few of them in several rows, the founders'
-// cells empty, it is the dams' column all the same. No link proves it, so the
-// report says so first, naming it, and the values are kept as written too;
-// each animal keeps the parents the file gives. Notes that recur, written
-// otherwise, are no parent's column, and with no dams' column they stay a
-// field, with no doubt stated. Where breeders' names recur as dams do, the
-// file cannot tell the two: neither is taken, and the breeder is asked.
+// cells empty or two dams in every row, unlike a sex column's words where the
+// founding sires' dams differ, it is the dams' column all the same. No link
+// proves it, so the report says so first, naming it, and the values are kept
+// as written too; each animal keeps the parents the file gives. Notes that
+// recur, written otherwise, are no parent's column, and with no dams' column
+// they stay a field, with no doubt stated. Where breeders' names recur as
+// dams do, the file cannot tell the two: neither is taken, and the breeder is
+// asked.
 void TestBioImportMadeUpWords::takesTheDamsThatNameNoAnimalOfTheFile()
 {
     QFETCH(QString, script);

@@ -87,6 +87,22 @@ QStringList CBioImportUnlinkedParent::Values(qsizetype column, qsizetype *gaps) 
     return values;
 }
 
+bool CBioImportUnlinkedParent::SexesKind(qsizetype column, qsizetype count, const QList<qsizetype> &animals,
+                                         qsizetype other) const
+{
+    if (count > kSexWords)
+        return false;
+    // The animals the other parent's column names are of one sex: where
+    // they hold more than one of the column's words, it is no sex column.
+    for (const qsizetype key : animals) {
+        if (key < 0 || other < 0 || m_Evidence.Links(other, key).m_Hits == 0)
+            continue;
+        const CBioImportEvidence::TFewCounts held = m_Evidence.NamedRowsValues(other, key, column);
+        return std::count_if(held.cbegin(), held.cend() - 1, [](qsizetype rows) { return rows > 0; }) <= 1;
+    }
+    return true;
+}
+
 QList<CBioImportUnlinkedParent::SCandidate>
 CBioImportUnlinkedParent::Candidates(const QList<qsizetype> &open, const QList<qsizetype> &animals,
                                      qsizetype other) const
@@ -132,8 +148,8 @@ CBioImportUnlinkedParent::Candidates(const QList<qsizetype> &open, const QList<q
         const qsizetype count = distinct.size();
         // Values in more than half the rows, each in one, are as a
         // registry's numbers are, not parents of several offspring or
-        // founders' gaps; every row filled with a few words is as the sexes are.
-        if (shared || count == 0 || count * 2 > values.size() + gaps || (gaps == 0 && count <= kSexWords))
+        // founders' gaps.
+        if (shared || count == 0 || count * 2 > values.size() + gaps || (gaps == 0 && SexesKind(c, count, animals, other)))
             continue;
         // Parents from elsewhere may be written otherwise ("Import 82" beside
         // "VDH/1249"), but most as the animals are.

@@ -14,8 +14,9 @@ class CBioImportEvidence;
 // from a column of notes, colours or owners, and only beside the other
 // parent's column. A parent is written as the file writes its animals (the
 // key's values or the other parent's: "0117" beside "1153"); a parent has
-// offspring in several rows; no animal is a sire and a dam; founders leave it
-// empty where a sex column, of as few words, fills every row.
+// offspring in several rows; no animal is a sire and a dam; a column of as
+// few words as a sex column's that fills every row is the sexes' kind where
+// the other parent's animals all hold one of its words.
 class CBioImportUnlinkedParent
 {
 public:
@@ -35,8 +36,7 @@ public:
     // The columns among the open ones that may be the other parent's:
     // naming no animal by the animals' columns (the key, the names; -1 for
     // none), sharing no value with the parent's column taken, fewer values
-    // than half the rows, no dates nor decimals, and not filling every row
-    // with as few words as sexes are.
+    // than half the rows, no dates nor decimals, and not of the sexes' kind.
     QList<SCandidate> Candidates(const QList<qsizetype> &open, const QList<qsizetype> &animals, qsizetype other) const;
 
     // How a value is written: each run of letters as "a", or "A" where it
@@ -48,6 +48,10 @@ public:
     static QString Shape(QStringView value, bool written);
 
 private:
+    // Whether a column that fills every row with count words is as a sex
+    // column is: few words, and the animals the other parent's column names
+    // all holding one of them.
+    bool SexesKind(qsizetype column, qsizetype count, const QList<qsizetype> &animals, qsizetype other) const;
     // The cells of the column that hold a value: not empty, nor a word for
     // no parent or a missing value that the evidence read.
     QStringList Values(qsizetype column, qsizetype *gaps) const;
