@@ -103,9 +103,9 @@ bool CBioImportUnlinkedParent::SexesKind(qsizetype column, qsizetype count, cons
     return true;
 }
 
-QList<CBioImportUnlinkedParent::SCandidate>
-CBioImportUnlinkedParent::Candidates(const QList<qsizetype> &open, const QList<qsizetype> &animals,
-                                     qsizetype other) const
+QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates(const QList<qsizetype> &open,
+                                                                                 const QList<qsizetype> &animals,
+                                                                                 qsizetype other) const
 {
     // How the file writes its animals: the keys, and the other parent's
     // values, those without a line among them.
@@ -124,7 +124,8 @@ CBioImportUnlinkedParent::Candidates(const QList<qsizetype> &open, const QList<q
     QList<SCandidate> candidates;
     for (const qsizetype c : open) {
         const CBioImportEvidence::SColumn *facts = m_Evidence.Column(c);
-        if (!facts || facts->m_Capped || (facts->m_Kinds & (CBioImportEvidence::KindDate | CBioImportEvidence::KindDecimal)))
+        if (!facts || facts->m_Capped
+            || (facts->m_Kinds & (CBioImportEvidence::KindDate | CBioImportEvidence::KindDecimal)))
             continue;
         if (std::any_of(animals.cbegin(), animals.cend(),
                         [&](qsizetype key) { return key >= 0 && m_Evidence.Links(c, key).m_Hits > 0; }))
@@ -149,7 +150,8 @@ CBioImportUnlinkedParent::Candidates(const QList<qsizetype> &open, const QList<q
         // Values in more than half the rows, each in one, are as a
         // registry's numbers are, not parents of several offspring or
         // founders' gaps.
-        if (shared || count == 0 || count * 2 > values.size() + gaps || (gaps == 0 && SexesKind(c, count, animals, other)))
+        if (shared || count == 0 || count * 2 > values.size() + gaps
+            || (gaps == 0 && SexesKind(c, count, animals, other)))
             continue;
         // Parents from elsewhere may be written otherwise ("Import 82" beside
         // "VDH/1249"), but most as the animals are.
