@@ -293,6 +293,97 @@ CFewLinksHerd MakeFewLinksHerd(const QString &script, bool sireNamesAll)
     return herd;
 }
 
+// A herd keyed by made-up names, parents by name, whose sires' column names
+// animals of the file and whose dams are all from outside: the dams' column,
+// where there is one, names no animal of the file, its few dams each in
+// several rows and the founders' cells empty. Beside it a column of notes,
+// phrases of three made-up words that recur, and registry numbers; with a
+// breeders' column, one more column of made-up names that recur as dams do.
+struct CUnlinkedHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    // By name, the sire and dam the file gives ("" for none); the dams without a line.
+    QHash<QString, QPair<QString, QString>> m_Parents;
+    QStringList m_Outside;
+    qsizetype m_Dams = -1;
+    qsizetype m_Notes = -1;
+    qsizetype m_Breeders = -1;
+};
+
+// With DamsInEveryRow, two dams from outside fill every row, the founders'
+// too, as the two words of a sex column would.
+enum class EUnlinkedHerd { DamsOutside, DamsInEveryRow, NoDamsColumn, BreedersBeside };
+
+CUnlinkedHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CSheetRandom random(seed + 1000);
+    CFreshWords fresh(words);
+    CUnlinkedHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false)};
+    const bool dams = shape != EUnlinkedHerd::NoDamsColumn;
+    if (dams) {
+        herd.m_Dams = herd.m_Headings.size();
+        herd.m_Headings.append(fresh(false));
+    }
+    herd.m_Notes = herd.m_Headings.size();
+    herd.m_Headings.append(fresh(false));
+    if (shape == EUnlinkedHerd::BreedersBeside) {
+        herd.m_Breeders = herd.m_Headings.size();
+        herd.m_Headings.append(fresh(false));
+    }
+    herd.m_Headings.append(fresh(false));
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QStringList notes{fresh(false) + u' ' + fresh(false) + u' ' + fresh(false),
+                            fresh(false) + u' ' + fresh(false) + u' ' + fresh(false)};
+    const QStringList breeders{fresh(true), fresh(true)};
+    constexpr int kAnimals = 12;
+    constexpr int kFounders = 3;
+    QStringList lines{herd.m_Headings.join(u';')};
+    QStringList males;
+    QStringList outside;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString name = fresh(true);
+        const bool isMale = i % 2 == 0;
+        QString sire;
+        QString dam;
+        const bool everyRow = shape == EUnlinkedHerd::DamsInEveryRow;
+        if (i >= kFounders) {
+            // The two founding sires each named once at least.
+            sire = i - kFounders < 2 ? males.at(i - kFounders) : males.at(random.Roll(int(males.size())));
+            // Three dams from outside, each met in several rows.
+            if (outside.size() < (everyRow ? 2 : 3) && (outside.isEmpty() || random.Chance(40)))
+                outside.append(fresh(true));
+        } else if (everyRow && outside.size() < 2) {
+            outside.append(fresh(true));
+        }
+        if (dams && (i >= kFounders || everyRow)) {
+            // The founding sires' dams differ, as no sex column's words of one sex would.
+            dam = i < kFounders ? outside.at(i / 2) : outside.at(random.Roll(int(outside.size())));
+            if (!herd.m_Outside.contains(dam))
+                herd.m_Outside.append(dam);
+        }
+        if (isMale)
+            males.append(name);
+        herd.m_Parents.insert(name, {sire, dam});
+        QStringList cells{name, isMale ? male : female, sire};
+        if (dams)
+            cells.append(dam);
+        cells.append(random.Chance(25) ? QString() : notes.at(random.Roll(2)));
+        if (shape == EUnlinkedHerd::BreedersBeside)
+            cells.append(i < kFounders ? QString() : breeders.at(random.Roll(2)));
+        cells.append(words.RegistryNumber());
+        lines.append(cells.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // A herd keyed by numbers under made-up headings, parents by their numbers,
 // beside a column of texts that are no names: weights written with a decimal
 // comma over more rows than prove names by their count alone, or owners'
@@ -395,6 +486,8 @@ private slots:
     void takesTheParentsByTheWordTheyShare();
     void takesTheParentsByTheirFewLinks_data();
     void takesTheParentsByTheirFewLinks();
+    void takesTheDamsThatNameNoAnimalOfTheFile_data();
+    void takesTheDamsThatNameNoAnimalOfTheFile();
     void keepsTextsThatProveNoNamesAsAField_data();
     void keepsTextsThatProveNoNamesAsAField();
 
@@ -620,6 +713,82 @@ void TestBioImportMadeUpWords::takesTheParentsByTheirFewLinks()
         run,
         QRegularExpression(QStringLiteral("^The file does not prove the (sire|dam)'s column: the \"%1\" column was "
                                           "taken .*2 animals of the file in 2 of its \\d+ cells, too few to prove it.*")
+                               .arg(QRegularExpression::escape(dams))),
+        dams, story);
+}
+
+void TestBioImportMadeUpWords::takesTheDamsThatNameNoAnimalOfTheFile_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("shape");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "hangul", "kana", "CJK"}) {
+        QTest::addRow("%s, dams from outside", script)
+            << QString::fromLatin1(script) << int(EUnlinkedHerd::DamsOutside);
+        QTest::addRow("%s, two dams in every row", script)
+            << QString::fromLatin1(script) << int(EUnlinkedHerd::DamsInEveryRow);
+        QTest::addRow("%s, no dams' column", script)
+            << QString::fromLatin1(script) << int(EUnlinkedHerd::NoDamsColumn);
+        QTest::addRow("%s, breeders beside the dams", script)
+            << QString::fromLatin1(script) << int(EUnlinkedHerd::BreedersBeside);
+    }
+}
+
+// Beside a sires' column that names animals of the file, a column under a
+// heading no list knows whose values name none, the dams all from outside:
+// written as the animals are, a few of them in several rows, the founders'
+// cells empty or two dams in every row, unlike a sex column's words where the
+// founding sires' dams differ, it is the dams' column all the same. No link
+// proves it, so the report says so first, naming it, and the values are kept
+// as written too; each animal keeps the parents the file gives. Notes that
+// recur, written otherwise, are no parent's column, and with no dams' column
+// they stay a field, with no doubt stated. Where breeders' names recur as
+// dams do, the file cannot tell the two: neither is taken, and the breeder is
+// asked.
+void TestBioImportMadeUpWords::takesTheDamsThatNameNoAnimalOfTheFile()
+{
+    QFETCH(QString, script);
+    QFETCH(int, shape);
+    const CUnlinkedHerd herd = MakeUnlinkedHerd(script, EUnlinkedHerd(shape));
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldSireId), 2);
+    QVERIFY2(run.m_Cols.m_Cols.value(herd.m_Notes).m_Field == BioImportFieldUser, qPrintable(story));
+    const QRegularExpression damsDoubt(QStringLiteral("^The file does not prove the dam's column: "));
+    if (EUnlinkedHerd(shape) == EUnlinkedHerd::NoDamsColumn) {
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
+        QVERIFY2(run.m_Messages.indexOf(damsDoubt) < 0, qPrintable(story));
+        return;
+    }
+    if (EUnlinkedHerd(shape) == EUnlinkedHerd::BreedersBeside) {
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
+        const QString asked = QStringLiteral("The file does not prove the dam's column: the \"%1\" and \"%2\" columns "
+                                             "may hold the dams")
+                                  .arg(herd.m_Headings.at(herd.m_Dams), herd.m_Headings.at(herd.m_Breeders));
+        QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the dam's column"))
+                     && !run.m_Messages.filter(asked).isEmpty(),
+                 qPrintable(story));
+        return;
+    }
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), herd.m_Dams);
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        if (!herd.m_Parents.contains(animal->m_Name)) {
+            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
+            continue;
+        }
+        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, animal->m_Sire), given.first);
+        QCOMPARE(NameOf(reg, animal->m_Dam), given.second);
+    }
+    const QString dams = herd.m_Headings.at(herd.m_Dams);
+    VerifyDoubtFirstAndKept(
+        run,
+        QRegularExpression(QStringLiteral("^The file does not prove the dam's column: the \"%1\" column was taken .*no "
+                                          "value of it names an animal of the file.*")
                                .arg(QRegularExpression::escape(dams))),
         dams, story);
 }

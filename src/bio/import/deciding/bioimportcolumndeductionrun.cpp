@@ -274,6 +274,7 @@ void CBioImportColumnDeductionRun::ByHeadings()
     TakeParentsByTheirWord();
     if (TakeParentsByFewLinks())
         TakeParentsByTheirWord();
+    TakeUnlinkedParent();
     for (const auto &[column, nameField] : openParents)
         DecideIdsOrNames(column, nameField);
     ProveSexByRoles();
@@ -911,6 +912,55 @@ bool CBioImportColumnDeductionRun::TakeParentsByFewLinks()
     return true;
 }
 
+void CBioImportColumnDeductionRun::TakeUnlinkedParent()
+{
+    const qint32 key = IndexOf(BioImportFieldId);
+    const qint32 sire = std::max(IndexOf(BioImportFieldSireId), IndexOf(BioImportFieldSireName));
+    const qint32 dam = std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName));
+    if (!m_WholeFile || key < 0 || (sire >= 0) == (dam >= 0))
+        return;
+    const qint32 taken = std::max(sire, dam);
+    const qint32 takenField = Col(taken).m_Field;
+    const bool byName = takenField == BioImportFieldSireName || takenField == BioImportFieldDamName;
+    QList<qsizetype> open;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
+            open.append(c);
+    }
+    const CBioImportUnlinkedParent unlinked(*m_Evidence, m_Rows);
+    QList<qsizetype> shaped;
+    for (const CBioImportUnlinkedParent::SCandidate &candidate :
+         unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, taken)) {
+        if (candidate.m_Shaped)
+            shaped.append(candidate.m_Column);
+    }
+    if (shaped.isEmpty())
+        return;
+    const qint32 field = sire >= 0 ? (byName ? BioImportFieldDamName : BioImportFieldDamId)
+                                   : (byName ? BioImportFieldSireName : BioImportFieldSireId);
+    const QString parent = DeductionTerm(sire >= 0 ? kBioTermDam : kBioTermSire);
+    const QString parents = GetBioTerm(sire >= 0 ? kBioTermDam : kBioTermSire, BioTermPlural | BioTermLowerCase);
+    const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+    const QString written = QStringLiteral("written as the %1 of the file and the \"%2\" column's are, some of them in "
+                                           "several rows, as a %3 of several offspring is")
+                                .arg(animals, Heading(taken), parent);
+    if (shaped.size() > 1) {
+        Unproven(field, -1,
+                 QStringLiteral("the %1 may hold the %2, but no value of theirs names an %3 of the file: each is %4; "
+                                "they were kept as fields of their own")
+                     .arg(Listed(shaped), parents, DeductionTerm(kBioTermAnimal), written));
+        return;
+    }
+    const qsizetype c = shaped.front();
+    Set(c, field);
+    Unproven(field, c,
+             QStringLiteral("as the %1's beside the \"%2\" column, though no value of it names an %3 of the file, "
+                            "all %4 without a line of their own: its values are %5, and no other column's are so")
+                 .arg(parent, Heading(taken), DeductionTerm(kBioTermAnimal), parents, written));
+    NoteGuessed(c, QStringLiteral("its values name no %1 of the file, and the report says why first")
+                       .arg(DeductionTerm(kBioTermAnimal)));
+}
+
 void CBioImportColumnDeductionRun::ProveSexByRoles()
 {
     const qint32 sexColumn = IndexOf(BioImportFieldSex);
@@ -1073,6 +1123,7 @@ void CBioImportColumnDeductionRun::ByValues()
     TakeParentsByTheirWord();
     if (TakeParentsByFewLinks())
         TakeParentsByTheirWord();
+    TakeUnlinkedParent();
     ProveSexByRoles();
     // The sample rows alone cannot show which columns name other rows: there
     // the columns after the ID are the parents by their place. The whole

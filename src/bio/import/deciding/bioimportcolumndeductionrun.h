@@ -5,6 +5,7 @@
 #include "bioimportheadings.h"
 #include "bioimportkeyelection.h"
 #include "bioimportparentrole.h"
+#include "bioimportunlinkedparent.h"
 
 #include <QHash>
 #include <QList>
@@ -199,6 +200,13 @@ private:
     // tell from chance: the values are kept as written too, and the report
     // says so first. Whether any was taken.
     bool TakeParentsByFewLinks();
+    // Beside a parent's column taken, the other parent's column where no
+    // open column names an animal of the file: the one open column whose
+    // values are written as the animals' are, recur as a parent's do, and
+    // share none with the other parent's (CBioImportUnlinkedParent). Nothing
+    // proves it: the values are kept as written too, and the report says so
+    // first. Where several are alike, none is taken and the breeder is asked.
+    void TakeUnlinkedParent();
     // Whether the column names an animal that the parent's column taken names too.
     bool SharesAnimalsWith(qsizetype c, qsizetype key, qsizetype parent) const;
     // Sex words no list knows, proven by the parents' roles.
