@@ -419,6 +419,114 @@ QByteArray MakeNumberedHerdBeside(const QString &script, bool weights, int anima
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
+// A small herd under made-up headings, or none, keyed by numbers or by
+// made-up names, beside a column of box numbers and two columns of notes
+// whose few words recur: the file's own word for a missing value stands in
+// one box and in one note of each column, in the same script. With
+// sireNamesOne, the sires' column names one animal of the file, the other
+// sires without a line, too few links to prove the key; the box numbers,
+// each on one animal, come first, so that only the links tell the key from
+// them. Otherwise no sire has a line, and two animals share each box. With
+// writtenTwice, the third line is written again at the end, whole.
+struct CMarkedHerd
+{
+    QByteArray m_Bytes;
+    QString m_Missing;
+    qsizetype m_Key = 0;
+    QStringList m_Keys;
+    // The boxes' and the notes' columns.
+    QList<qsizetype> m_Beside;
+};
+
+CMarkedHerd MakeMarkedHerd(const QString &script, bool byNames, bool headings, bool writtenTwice, bool sireNamesOne)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CSheetRandom random(seed + 1000);
+    CFreshWords fresh(words);
+    CMarkedHerd herd;
+    const QStringList notes{fresh(false), fresh(false), fresh(false)};
+    const QStringList others{fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    herd.m_Missing = fresh(false);
+    // Notes, boxes, key, sex, sire, notes.
+    herd.m_Key = 2;
+    herd.m_Beside = {0, 1, 5};
+    QStringList lines;
+    if (headings) {
+        lines.append(
+            QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';'));
+    }
+    constexpr int kAnimals = 7;
+    QList<int> boxes;
+    for (int box = 1; box <= kAnimals; ++box)
+        boxes.insert(random.Roll(int(boxes.size()) + 1), box);
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString key = byNames ? fresh(true) : QString::number(1310 + i);
+        herd.m_Keys.append(key);
+        const QString sire = i == 5 && sireNamesOne ? herd.m_Keys.at(0)
+                             : byNames              ? fresh(true)
+                                                    : QString::number(2040 + 7 * i);
+        const QString box = i == 4 ? herd.m_Missing : QString::number(sireNamesOne ? boxes.at(i) : 1 + i / 2);
+        lines.append(QStringList{i == 2 ? herd.m_Missing : notes.at(i % 3), box, key, i % 2 == 0 ? male : female,
+                                 sire, i == 6 ? herd.m_Missing : others.at((i + 1) % 3)}
+                         .join(u';'));
+    }
+    if (writtenTwice)
+        lines.append(lines.at(headings ? 3 : 2));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A small herd in made-up words, its headings made up or none, keyed by
+// registry numbers beside a column of registry numbers of another book: two
+// founders each write a word of their own for no parent as both parents, the
+// other sires have no line, and each dam of the file has one offspring, so
+// that the dams' values are the key's as much as the key's are the dams'.
+// One dam's line is written again at the end, whole: counted by their cells,
+// the key's values name the dams' column more than the dams name the key.
+// Only the births tell which is which: parents are born first.
+struct CDamsHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Keys;
+};
+
+CDamsHerd MakeDamsHerd(const QString &script, bool headings)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CFreshWords fresh(words);
+    CDamsHerd herd;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList lines;
+    if (headings)
+        lines.append(QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}
+                         .join(u','));
+    constexpr int kAnimals = 7;
+    for (int i = 0; i < kAnimals; ++i) {
+        QString key = words.RegistryNumber();
+        while (herd.m_Keys.contains(key))
+            key = words.RegistryNumber();
+        herd.m_Keys.append(key);
+        // Founders 0 and 1; the females 1, 3 and 5 are the dams of 2, 4 and 6.
+        const QString noParent = i < 2 ? fresh(false) : QString();
+        const QString sire = i < 2 ? noParent : fresh(true);
+        const QString dam = i < 2 ? noParent : i % 2 == 0 ? herd.m_Keys.at(i - 1) : fresh(true);
+        const QString born = QDate(2005, 3, 1).addDays(i * 200).toString(Qt::ISODate);
+        lines.append(QStringList{words.RegistryNumber(), key, i % 2 == 0 ? male : female, sire, dam, born}.join(u','));
+    }
+    lines.append(lines.at(headings ? 4 : 3));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 QString NameOf(const CBioReg &reg, int id)
 {
     return id > 0 ? reg.GetBioRecord(id)->m_Name : QString();
@@ -490,6 +598,10 @@ private slots:
     void takesTheDamsThatNameNoAnimalOfTheFile();
     void keepsTextsThatProveNoNamesAsAField_data();
     void keepsTextsThatProveNoNamesAsAField();
+    void takesNoKeyByTheFilesMarkForAMissingValue_data();
+    void takesNoKeyByTheFilesMarkForAMissingValue();
+    void takesNoKeyTheBirthsContradict_data();
+    void takesNoKeyTheBirthsContradict();
 
 private:
     CTestSettingsScope m_Settings;
@@ -839,6 +951,86 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()
     QCOMPARE(reg.GetRecordIds().size(), lines.size() - 1);
     if (!weights)
         QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the Name column")), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::takesNoKeyByTheFilesMarkForAMissingValue_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("byNames");
+    QTest::addColumn<bool>("headings");
+    QTest::addColumn<bool>("writtenTwice");
+    QTest::addColumn<bool>("sireNamesOne");
+    for (const char *script : {"Latin", "Cyrillic", "Armenian", "Devanagari", "CJK", "Hebrew"}) {
+        const QString name = QString::fromLatin1(script);
+        QTest::addRow("%s, numbers, a line written twice", script) << name << false << true << true << true;
+        QTest::addRow("%s, names, no heading line, a line written twice", script)
+            << name << true << false << true << true;
+        QTest::addRow("%s, names, a line written twice", script) << name << true << true << true << true;
+        QTest::addRow("%s, numbers, no heading line", script) << name << false << false << false << true;
+        QTest::addRow("%s, numbers, shared boxes, no sire of the file, a line written twice", script)
+            << name << false << true << true << false;
+    }
+}
+
+// A word that a column of boxes writes among its numbers, and columns of
+// notes among their words, is the file's mark for a missing value: that the
+// columns share it names no animal, and the sire the file names tells the
+// key. A line written again whole is one animal, the key's numbers telling
+// the animals apart all the same, where nothing else does. The boxes and
+// notes stay fields of their own, and no animal is made of the mark.
+void TestBioImportMadeUpWords::takesNoKeyByTheFilesMarkForAMissingValue()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, byNames);
+    QFETCH(bool, headings);
+    QFETCH(bool, writtenTwice);
+    QFETCH(bool, sireNamesOne);
+    const CMarkedHerd herd = MakeMarkedHerd(script, byNames, headings, writtenTwice, sireNamesOne);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Key, qPrintable(story));
+    for (const qsizetype c : herd.m_Beside)
+        QVERIFY2(run.m_Cols.m_Cols.value(c).m_Field == BioImportFieldUser, qPrintable(story));
+    QStringList names;
+    for (const int id : reg.GetRecordIds())
+        names.append(reg.GetBioRecord(id)->m_Name);
+    QVERIFY2(!names.contains(herd.m_Missing), qPrintable(story));
+    for (const QString &key : herd.m_Keys)
+        QVERIFY2(names.count(key) == 1, qPrintable(key + u'\n' + story));
+}
+
+void TestBioImportMadeUpWords::takesNoKeyTheBirthsContradict_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("headings");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Georgian", "Arabic", "kana", "hangul"}) {
+        QTest::addRow("%s, made-up headings", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, no heading line", script) << QString::fromLatin1(script) << false;
+    }
+}
+
+// Of two columns that name each other's values, neither proven by the sexes,
+// the key is not the one whose links make parents born after their
+// offspring, though its cells name more: the dams' column stays the dams',
+// and every animal of the file is one of the register.
+void TestBioImportMadeUpWords::takesNoKeyTheBirthsContradict()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, headings);
+    const CDamsHerd herd = MakeDamsHerd(script, headings);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 1, qPrintable(story));
+    QVERIFY2(run.m_Cols.m_Cols.value(4).m_Field != BioImportFieldId, qPrintable(story));
+    QStringList names;
+    for (const int id : reg.GetRecordIds())
+        names.append(reg.GetBioRecord(id)->m_Name);
+    for (const QString &key : herd.m_Keys)
+        QVERIFY2(names.count(key) == 1, qPrintable(key + u'\n' + story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -1095,6 +1095,13 @@ void CBioImportColumnDeductionRun::ByValues()
     const SNamedKey named = KeyTheParentsName(idColumn);
     if (named.m_Key >= 0)
         idColumn = named.m_Key;
+    // Where no parent names any, numbers or tags that tell the animals apart
+    // but on lines written again whole, which are one animal each.
+    for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
+        if (RepeatsInEveryRow(c) && m_Facts.at(c).AllHoldDigits() && !IsRowNumbers(c)
+            && m_Key.RepeatsOnlyWholeLines(c))
+            idColumn = c;
+    }
     if (idColumn < 0) {
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
@@ -1217,9 +1224,11 @@ CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyThePare
             weighed.append({c, links});
     }
     // Proven links first; of as much proof, the column whose repeated values
-    // keep their parents (one animal written again), then the one named most.
+    // keep their parents (one animal written again), then the one named most
+    // by links the births do not contradict.
     const auto better = [](const CBioImportKeyElection::SParentLinks &a, const CBioImportKeyElection::SParentLinks &b) {
-        return std::tuple(a.m_Proven, -a.m_Conflicts, a.m_Hits) > std::tuple(b.m_Proven, -b.m_Conflicts, b.m_Hits);
+        return std::tuple(a.m_Proven, -a.m_Conflicts, a.Uncontradicted())
+               > std::tuple(b.m_Proven, -b.m_Conflicts, b.Uncontradicted());
     };
     std::stable_sort(weighed.begin(), weighed.end(),
                      [&better](const auto &a, const auto &b) { return better(a.second, b.second); });

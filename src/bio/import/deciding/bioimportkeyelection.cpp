@@ -467,7 +467,7 @@ CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QLi
         // values name males and females alike, where sexes are read.
         const qsizetype sexed = links.m_Males + links.m_Females;
         if (links.m_Hits == 0 || (links.m_Hits == 1 && links.m_Missing > 0) || links.m_OwnRows * 2 > links.m_Distinct
-            || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9)
+            || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9 || LinksOnlyByMark(c, key, links))
             continue;
         linking.append({c, links});
     }
@@ -493,8 +493,136 @@ CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QLi
         }
     }
     SParentLinks &parentLinks = proven.m_Hits > 0 ? proven : unproven;
-    parentLinks.m_Conflicts = ConflictingDuplicates(proven.m_Hits > 0 ? provenColumns : unprovenColumns, key);
+    const TParentColumns &counted = proven.m_Hits > 0 ? provenColumns : unprovenColumns;
+    parentLinks.m_Conflicts = ConflictingDuplicates(counted, key);
+    QList<qsizetype> countedColumns;
+    for (const auto &[c, field] : counted)
+        countedColumns.append(c);
+    parentLinks.m_BornAfter = BornAfterLinks(countedColumns, key);
     return parentLinks;
+}
+
+// A column whose values all hold digits but for one word without any writes
+// that word for a value it lacks, in whatever language ("cêmòvïgę" among pens
+// 12, 9 and 2): the file's own mark for a missing value, which other columns
+// write too. Where the rows looked at are the whole file, it is known as
+// written; beyond them the links it makes stand.
+QString CBioImportKeyElection::MarkAmongDigits(qsizetype column) const
+{
+    static const QRegularExpression kDigit(QStringLiteral("\\d"));
+    QString mark;
+    QSet<QString> withDigits;
+    for (const QStringList &row : m_Rows) {
+        const QString value = row.value(column).trimmed();
+        if (value.isEmpty())
+            continue;
+        if (value.contains(kDigit))
+            withDigits.insert(value);
+        else if (mark.isEmpty())
+            mark = value;
+        else if (mark != value)
+            return {};
+    }
+    return withDigits.size() >= 2 ? mark : QString();
+}
+
+// The file writes its mark for a missing value alike in every column: a word
+// one column of digits proves a mark is one in the notes beside it too, and
+// links made only by it, in the candidate key or in the column naming it,
+// name no animal.
+bool CBioImportKeyElection::LinksOnlyByMark(qsizetype column, qsizetype key,
+                                            const CBioImportEvidence::SLinks &links) const
+{
+    if (links.m_Distinct != 1 || m_Rows.size() < m_Evidence.RowCount())
+        return false;
+    if (!m_Marks) {
+        QSet<QString> marks;
+        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+            if (const QString mark = MarkAmongDigits(c); !mark.isEmpty())
+                marks.insert(mark.toUpper());
+        }
+        m_Marks = marks;
+    }
+    if (m_Marks->isEmpty())
+        return false;
+    // The evidence compares values trimmed and in upper case.
+    QSet<QString> keys;
+    for (const QStringList &row : m_Rows)
+        keys.insert(row.value(key).trimmed().toUpper());
+    for (const QStringList &row : m_Rows) {
+        const QString value = row.value(column).trimmed().toUpper();
+        if (!value.isEmpty() && !m_Marks->contains(value) && keys.contains(value))
+            return false;
+    }
+    return true;
+}
+
+bool CBioImportKeyElection::RepeatsOnlyWholeLines(qsizetype column) const
+{
+    if (!m_WholeFile || m_Rows.size() < m_Evidence.RowCount())
+        return false;
+    QHash<QString, qsizetype> first;
+    bool repeats = false;
+    for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+        const QString value = m_Rows.at(row).value(column).trimmed();
+        // A tab or a line end inside the values is a reading's wrong separator, no key's.
+        if (std::any_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.unicode() < 0x20; }))
+            return false;
+        const auto met = first.constFind(value);
+        if (met == first.cend()) {
+            first.insert(value, row);
+            continue;
+        }
+        if (m_Rows.at(row) != m_Rows.at(*met))
+            return false;
+        repeats = true;
+    }
+    return repeats;
+}
+
+const QList<CCmnDate> *CBioImportKeyElection::Births(qsizetype d) const
+{
+    const CBioImportEvidence::SColumn *column = m_Evidence.Column(d);
+    if (!column || !(m_Facts.at(d).OnlyDates() || m_Facts.at(d).MostlyDates()))
+        return nullptr;
+    // Each candidate key asks the same column's dates again: they are read once.
+    auto known = m_Born.constFind(d);
+    if (known == m_Born.cend()) {
+        const CBioImportDateReading reading(
+            CBioImportDateReading::DeduceFormat(column->m_DateShapes, CBioImportDateReading::Formats().value(0)));
+        QList<CCmnDate> dates;
+        dates.reserve(m_Rows.size());
+        for (const QStringList &row : m_Rows)
+            dates.append(reading.Read(row.value(d)).m_Date);
+        known = m_Born.insert(d, dates);
+    }
+    return &*known;
+}
+
+CBioImportKeyElection::SBirthOrder CBioImportKeyElection::BirthOrder(const QList<qsizetype> &columns, qsizetype key,
+                                                                   qsizetype d) const
+{
+    SBirthOrder order;
+    const QList<CCmnDate> *births = d == key || columns.contains(d) ? nullptr : Births(d);
+    if (!births)
+        return order;
+    const QList<CCmnDate> &born = *births;
+    QHash<QString, qsizetype> rowOf;
+    for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+        if (const QString value = m_Rows.at(row).value(key).trimmed(); !value.isEmpty() && !rowOf.contains(value))
+            rowOf.insert(value, row);
+    }
+    for (const qsizetype c : columns) {
+        for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+            const qsizetype parent = rowOf.value(m_Rows.at(row).value(c).trimmed(), -1);
+            if (parent < 0 || parent == row || born.at(parent).IsEmpty() || born.at(row).IsEmpty())
+                continue;
+            ++order.m_Pairs;
+            order.m_Before += born.at(parent) < born.at(row) ? 1 : 0;
+            order.m_After += born.at(row) < born.at(parent) ? 1 : 0;
+        }
+    }
+    return order;
 }
 
 // A parent is born before its offspring; a row named by chance is born
@@ -503,43 +631,23 @@ double CBioImportKeyElection::BornBeforeByChance(const QList<qsizetype> &columns
 {
     double least = 0;
     for (qsizetype d = 0; d < m_Facts.size(); ++d) {
-        const CBioImportEvidence::SColumn *column = m_Evidence.Column(d);
-        if (d == key || columns.contains(d) || !column || !(m_Facts.at(d).OnlyDates() || m_Facts.at(d).MostlyDates()))
-            continue;
-        // Each candidate key asks the same column's dates again: they are read once.
-        auto known = m_Born.constFind(d);
-        if (known == m_Born.cend()) {
-            const CBioImportDateReading reading(
-                CBioImportDateReading::DeduceFormat(column->m_DateShapes, CBioImportDateReading::Formats().value(0)));
-            QList<CCmnDate> dates;
-            dates.reserve(m_Rows.size());
-            for (const QStringList &row : m_Rows)
-                dates.append(reading.Read(row.value(d)).m_Date);
-            known = m_Born.insert(d, dates);
-        }
-        const QList<CCmnDate> &born = *known;
-        QHash<QString, qsizetype> rowOf;
-        for (qsizetype row = 0; row < m_Rows.size(); ++row) {
-            if (const QString value = m_Rows.at(row).value(key).trimmed(); !value.isEmpty() && !rowOf.contains(value))
-                rowOf.insert(value, row);
-        }
-        qsizetype pairs = 0;
-        qsizetype before = 0;
-        for (const qsizetype c : columns) {
-            for (qsizetype row = 0; row < m_Rows.size(); ++row) {
-                const qsizetype parent = rowOf.value(m_Rows.at(row).value(c).trimmed(), -1);
-                if (parent < 0 || parent == row || born.at(parent).IsEmpty() || born.at(row).IsEmpty())
-                    continue;
-                ++pairs;
-                before += born.at(parent) < born.at(row) ? 1 : 0;
-            }
-        }
+        const auto [pairs, before, after] = BirthOrder(columns, key, d);
         if (pairs < 2 || before * 10 < pairs * 9)
             continue;
         least = std::min(least, double(pairs) * std::log(0.5) + std::lgamma(double(pairs) + 1)
                                     - std::lgamma(double(before) + 1) - std::lgamma(double(pairs - before) + 1));
     }
     return least;
+}
+
+// The links to animals born after the row naming them, by the column of dates
+// that finds most: a parent born after its offspring contradicts the key.
+qsizetype CBioImportKeyElection::BornAfterLinks(const QList<qsizetype> &columns, qsizetype key) const
+{
+    qsizetype most = 0;
+    for (qsizetype d = 0; d < m_Facts.size(); ++d)
+        most = std::max(most, BirthOrder(columns, key, d).m_After);
+    return most;
 }
 
 // Rows a parent's column names are nearly all of its sex, whatever the words;
@@ -695,6 +803,9 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
                                              "cells that name an animal of the file%4)")
                                   .arg(CmnInt64WithThousands(votes.m_Distinct), CmnInt64WithThousands(votes.m_Hits),
                                        CmnInt64WithThousands(named), otherwise));
+    else if (RepeatsOnlyWholeLines(key))
+        note = TakenText(key, QStringLiteral("its values are all different and none is empty, but on lines that "
+                                             "repeat another whole"));
     else if (const CBioImportColumnFacts &facts = m_Facts.at(key); !facts.m_Capped && facts.m_Distinct < facts.m_Values)
         note = TakenText(key, QStringLiteral("the parents' values name its values, some of which stand on several lines"));
     else

@@ -4,11 +4,13 @@
 #include "cmndate.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class CBioImportEvidence;
@@ -60,6 +62,12 @@ public:
         // Rows looked at that repeat another's value of the key with other
         // parents: one animal on several lines has the same parents on each.
         qsizetype m_Conflicts = 0;
+        // Of the hits, links to an animal born after the row naming it, which
+        // a parent is not: a key the births contradict links by chance.
+        qsizetype m_BornAfter = 0;
+
+        // The hits the births do not contradict.
+        qsizetype Uncontradicted() const { return m_Hits - m_BornAfter; }
     };
     // The links of the columns whose values name other rows of the key's, as
     // parents' do: not their own row, nor males and females alike. A key
@@ -71,6 +79,11 @@ public:
     // hits then are those of the proving columns. Where nothing proves them,
     // every link counts, unproven.
     SParentLinks ParentLinks(const QList<qsizetype> &columns, qsizetype key) const;
+    // Whether each value the column repeats stands on a line that repeats a
+    // line before it whole: one animal written again, the column telling the
+    // animals apart all the same; no value holds a tab or a line end. Known
+    // only where the rows are the whole file.
+    bool RepeatsOnlyWholeLines(qsizetype column) const;
     // The other columns that may be the key as well as the one elected, where the file does not tell.
     const QList<qsizetype> &Tie() const { return m_Tie; }
     // The key elected by the parents' values no heading names, though their links are not proven.
@@ -114,6 +127,23 @@ private:
     // The same for the rows they name born before the rows naming them, by a
     // column of dates: 0 where not nearly all are.
     double BornBeforeByChance(const QList<qsizetype> &columns, qsizetype key) const;
+    // The links to rows born after the rows naming them, by the column of dates that finds most.
+    qsizetype BornAfterLinks(const QList<qsizetype> &columns, qsizetype key) const;
+    // Each row's date as the column of dates reads it; null for a column of no dates.
+    const QList<CCmnDate> *Births(qsizetype d) const;
+    // The links the columns make to rows of the key whose dates in a column both hold one.
+    struct SBirthOrder
+    {
+        qsizetype m_Pairs = 0;
+        qsizetype m_Before = 0; // the row named born before the row naming it
+        qsizetype m_After = 0;  // born after it
+    };
+    SBirthOrder BirthOrder(const QList<qsizetype> &columns, qsizetype key, qsizetype d) const;
+    // The one word without a digit a column writes among values that all hold
+    // digits, as its mark for a missing value; empty for none.
+    QString MarkAmongDigits(qsizetype column) const;
+    // Whether the column's links to the key are made only by such a mark of any column.
+    bool LinksOnlyByMark(qsizetype column, qsizetype key, const CBioImportEvidence::SLinks &links) const;
     qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;
     bool ParentsAllHoldDigits(const TParentColumns &parents) const;
     // Whether the parents name more of the key's values than chance would.
@@ -162,4 +192,6 @@ private:
     mutable SNamedCells m_LastNamed;
     // By column of dates, each row's date as that column's format reads it.
     mutable QHash<qsizetype, QList<CCmnDate>> m_Born;
+    // The marks for a missing value the columns write among digits, upper-cased; read once.
+    mutable std::optional<QSet<QString>> m_Marks;
 };
