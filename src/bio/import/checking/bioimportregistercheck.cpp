@@ -290,7 +290,10 @@ QStringView CodePageMark(QStringView name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name.at(i).unicode();
-        if ((c >= 0x80 && c <= 0x9F) || c == 0xFFFD)
+        // Every mark is beyond ASCII, where most names' letters all are.
+        if (c < 0x80)
+            continue;
+        if (c <= 0x9F || c == 0xFFFD)
             return name.mid(i, 1);
         // The lead byte tells how many trailing ones follow it: "óž" is two
         // letters of Polish, not the start of a four-byte sequence. A shorter
@@ -624,6 +627,8 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
     if (beyond || cells.size() < columns)
         return;
     const Qt::CaseSensitivity keyCase = m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // An lvalue beside the writer's: its text is bound, not copied, on every cell.
+    static const QString kNoText;
     for (qsizetype c = 0; c < std::min(columns, cells.size()); ++c) {
         const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
         const CBioImportCol &col = m_Cols.m_Cols.at(c);
@@ -632,7 +637,7 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         SColumnTally &tally = m_Tallies[size_t(c)];
         const CBioImportCellWriter::EKind kind = m_Writer.Kind(c);
         const int sex = CBioImportCellWriter::Sex(animal);
-        const QString &written = kind == CBioImportCellWriter::KindSex ? QString() : m_Writer.Write(animal, c);
+        const QString &written = kind == CBioImportCellWriter::KindSex ? kNoText : m_Writer.Write(animal, c);
         const bool held = kind == CBioImportCellWriter::KindSex ? sex != 0 : !written.isEmpty();
         // What the register holds of a column counts on every row: a value
         // it gives where the cell is empty is one it did not lose.
@@ -833,14 +838,19 @@ int CBioImportRegisterCheck::SameAsWritten(QByteArrayView cell, int utf8, const 
         return -1;
     // A quote inside a quoted cell is written twice.
     if (utf8 == 0) {
-        // Most cells are the text as written: compared whole, as Latin-1 is ASCII's widening.
-        if (cell.isEmpty() || !std::memchr(cell.data(), '"', size_t(cell.size()))) {
-            // Without a quote, only a cell of the text's length may be it.
-            if (cell.size() != text.size())
-                return 0;
-            if (QLatin1StringView(cell.data(), cell.size()) == text)
+        // Most cells are the text as written, a few letters long: compared
+        // here letter by letter, as Latin-1 is ASCII's widening, up to a quote.
+        const QChar *units = text.constData();
+        qsizetype same = 0;
+        if (cell.size() == text.size()) {
+            while (same < cell.size() && cell[same] != '"' && char16_t(uchar(cell[same])) == units[same].unicode())
+                ++same;
+            if (same == cell.size())
                 return 1;
-            if (cs == Qt::CaseSensitive)
+        }
+        // Without a quote, only a cell of the text's length may be it.
+        if (same == cell.size() || !std::memchr(cell.data() + same, '"', size_t(cell.size() - same))) {
+            if (cell.size() != text.size() || cs == Qt::CaseSensitive)
                 return 0;
         }
         const QChar *letters = text.constData();
