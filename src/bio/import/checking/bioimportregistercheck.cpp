@@ -393,6 +393,10 @@ QString ShownMark(QStringView mark)
 
 const QLatin1String kPossibleMisreading("Possible misreading: ");
 
+// The fewest parents without a line of the file, written as the keys of
+// animals that have one, that the check names.
+constexpr qsizetype kFewestNumbersWritten = 2;
+
 char16_t RegisterCheckUnit(QChar c)
 {
     return c.unicode();
@@ -1437,9 +1441,13 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
     });
     // Keys that fold to themselves look like no other key but one written alike.
     bool allPlain = true;
-    if (m_KeyColumn >= 0)
-        keys.reserve(size_t(m_Reg.GetRecordCount()));
-    for (const int id : m_Reg.GetRecordIds()) {
+    // Every key is weighed only where a key does not fold to itself or a few
+    // parents have no line of the file; until then the keys of those parents
+    // alone are kept, not a copy of every key of the register.
+    bool allKeys = false;
+    const QVector<int> ids = m_Reg.GetRecordIds();
+    for (qsizetype at = 0; at < ids.size(); ++at) {
+        const int id = ids.at(at);
         if (m_Ticker.Tick())
             return false;
         const CBioRegRecord *animal = m_Reg.GetBioRecord(id);
@@ -1461,7 +1469,26 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
         if (key.isEmpty())
             continue;
         allPlain = allPlain && IsPlainKey(key);
-        keys.push_back(SKey{key, id});
+        const bool lineless = LineOf(id) == 0;
+        if (!allKeys && (!allPlain || (lineless && qsizetype(keys.size()) + 1 >= kFewestNumbersWritten))) {
+            // The keys before are taken again, in the register's order; the
+            // writer's text is its own only until its next write.
+            const QString current = key;
+            allKeys = true;
+            keys.clear();
+            keys.reserve(size_t(ids.size()));
+            for (qsizetype before = 0; before < at; ++before) {
+                const CBioRegRecord *earlier = m_Reg.GetBioRecord(ids.at(before));
+                if (!earlier)
+                    continue;
+                if (const QString &earlierKey = m_Writer.Write(*earlier, m_KeyColumn); !earlierKey.isEmpty())
+                    keys.push_back(SKey{earlierKey, ids.at(before)});
+            }
+            keys.push_back(SKey{current, id});
+            continue;
+        }
+        if (allKeys || lineless)
+            keys.push_back(SKey{key, id});
     }
     ReportCodePageMarks(marks, report);
     codePageNamed = marks.m_Count > 0;
@@ -1476,7 +1503,7 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
 // alone may be one the file writes so by chance.
 bool CBioImportRegisterCheck::CheckParentsWrittenAsNumbers(const std::vector<SKey> &keys, CBioImportReport &report)
 {
-    constexpr qsizetype kFewestWritten = 2;
+    constexpr qsizetype kFewestWritten = kFewestNumbersWritten;
     // The key as the number it writes, null where it writes none otherwise.
     const auto numberForm = [](const QString &key) {
         if (!key.contains(u'.') && std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0xFF00; }))
