@@ -306,7 +306,7 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
 {
     qsizetype values = 0;
     bool figures = false;
-    // Each cell's trim is read once: whether it holds a value (1) and a figure (2).
+    // Each cell's trim is read once: whether it holds a value (1), and a figure (3).
     m_CellMarks.resize(size_t(m_Cells.size()));
     for (qsizetype c = 0; c < m_Cells.size(); ++c) {
         const QByteArrayView value = Trimmed(m_Cells.at(c));
