@@ -221,13 +221,31 @@ bool CBioImportCheckReading::Split(QByteArrayView record)
     qsizetype at = 0;
     const qsizetype size = record.size();
     // A byte order mark before a record is none of its cells.
-    if (record.startsWith("\xef\xbb\xbf"))
+    if (size >= 3 && uchar(record[0]) == 0xEF && uchar(record[1]) == 0xBB && uchar(record[2]) == 0xBF)
         at = 3;
     if (m_Separator == kBlankRuns || m_Separator == ' ') {
         while (at < size && CheckReadingIsBlank(record.at(at)))
             ++at;
     }
+    const char *const data = record.data();
     bool any = false;
+    // A record without a quote, parted by one mark, is the bytes between its
+    // marks: most records are, and are read in one walk.
+    if (m_Separator != kBlankRuns && (at == size || !std::memchr(data + at, '"', size_t(size - at)))) {
+        const char separator = m_Separator;
+        qsizetype start = at;
+        for (qsizetype i = at; i < size; ++i) {
+            if (data[i] != separator)
+                continue;
+            m_Cells.append(QByteArrayView(data + start, i - start));
+            start = i + 1;
+        }
+        m_Cells.append(QByteArrayView(data + start, size - start));
+        // A cell holds a value where a byte is neither a blank nor the separator.
+        for (qsizetype i = at; i < size && !any; ++i)
+            any = data[i] != separator && !IsOuterBlank(data[i]);
+        return any;
+    }
     while (at <= size) {
         const qsizetype start = at;
         qsizetype lead = at;
@@ -288,12 +306,18 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
 {
     qsizetype values = 0;
     bool figures = false;
-    for (const QByteArrayView cell : std::as_const(m_Cells)) {
-        const QByteArrayView value = Trimmed(cell);
-        if (value.isEmpty())
+    // Each cell's trim is read once: whether it holds a value (1), and a figure (3).
+    m_CellMarks.resize(size_t(m_Cells.size()));
+    for (qsizetype c = 0; c < m_Cells.size(); ++c) {
+        const QByteArrayView value = Trimmed(m_Cells.at(c));
+        if (value.isEmpty()) {
+            m_CellMarks[size_t(c)] = 0;
             continue;
+        }
         ++values;
-        figures = figures || CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back());
+        const bool figure = CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back());
+        m_CellMarks[size_t(c)] = figure ? 3 : 1;
+        figures = figures || figure;
     }
     if (values < 2)
         return true;
@@ -323,12 +347,12 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
         m_Filled.resize(width, 0);
         m_Figures.resize(width, 0);
     }
+    qsizetype *const filled = m_Filled.data();
+    qsizetype *const figured = m_Figures.data();
     for (qsizetype c = 0; c < width; ++c) {
-        const QByteArrayView value = Trimmed(m_Cells.at(c));
-        if (value.isEmpty())
-            continue;
-        ++m_Filled[c];
-        m_Figures[c] += CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back()) ? 1 : 0;
+        const quint8 marks = m_CellMarks[size_t(c)];
+        filled[c] += marks & 1;
+        figured[c] += marks >> 1;
     }
     if (m_WidthVotes.size() <= width)
         m_WidthVotes.resize(width + 1, 0);
@@ -359,7 +383,7 @@ QByteArrayView CBioImportCheckReading::TrimmedSlowly(QByteArrayView cell)
     return cell;
 }
 
-int CBioImportCheckReading::Utf8Kind(QByteArrayView cell)
+int CBioImportCheckReading::Utf8KindSlowly(QByteArrayView cell)
 {
     // Most cells are ASCII: eight bytes at a time until a byte beyond it.
     qsizetype ascii = 0;

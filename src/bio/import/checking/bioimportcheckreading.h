@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <vector>
 
 class CCmnProgressTicker;
 class QIODevice;
@@ -55,7 +56,18 @@ public:
         return TrimmedSlowly(cell);
     }
     // 1 for UTF-8's multibyte letters, 0 for ASCII alone, -1 for bytes UTF-8 never writes.
-    static int Utf8Kind(QByteArrayView cell);
+    static int Utf8Kind(QByteArrayView cell)
+    {
+        // Most cells are a few letters of ASCII, answered inline.
+        if (cell.size() <= 16) {
+            qsizetype ascii = 0;
+            while (ascii < cell.size() && uchar(cell[ascii]) < 0x80)
+                ++ascii;
+            if (ascii == cell.size())
+                return 0;
+        }
+        return Utf8KindSlowly(cell);
+    }
     // Three runs of digits parted twice by the same one of ". / -": day, month
     // and year in any order a writer uses. `twoDigitYear` tells a year of two.
     static bool IsDigitDate(QByteArrayView cell, bool *twoDigitYear = nullptr)
@@ -74,6 +86,7 @@ private:
     static QByteArrayView TrimmedSlowly(QByteArrayView cell);
     static bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
     static bool IsDigitDateSlowly(QByteArrayView cell, bool *twoDigitYear);
+    static int Utf8KindSlowly(QByteArrayView cell);
     // The first records, held until the separator is chosen from them.
     struct SHeld
     {
@@ -93,6 +106,8 @@ private:
     bool m_Chosen = false;
     QList<SHeld> m_Held;
     QList<QByteArrayView> m_Cells;
+    // For each cell of the record last taken: 1 where it holds a value, 3 where the value is a figure.
+    std::vector<quint8> m_CellMarks;
     // Whether a cell of the record last split opened with a quote that closed before the cell's end.
     bool m_QuoteClosedInCell = false;
     // How many rows hold each count of fields, up to a bound.

@@ -290,7 +290,10 @@ QStringView CodePageMark(QStringView name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name.at(i).unicode();
-        if ((c >= 0x80 && c <= 0x9F) || c == 0xFFFD)
+        // Every mark is beyond ASCII, where most names' letters all are.
+        if (c < 0x80)
+            continue;
+        if (c <= 0x9F || c == 0xFFFD)
             return name.mid(i, 1);
         // The lead byte tells how many trailing ones follow it: "óž" is two
         // letters of Polish, not the start of a four-byte sequence. A shorter
@@ -389,6 +392,10 @@ QString ShownMark(QStringView mark)
 }
 
 const QLatin1String kPossibleMisreading("Possible misreading: ");
+
+// The fewest parents without a line of the file, written as the keys of
+// animals that have one, that the check names.
+constexpr qsizetype kFewestNumbersWritten = 2;
 
 char16_t RegisterCheckUnit(QChar c)
 {
@@ -624,6 +631,8 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
     if (beyond || cells.size() < columns)
         return;
     const Qt::CaseSensitivity keyCase = m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // An lvalue beside the writer's: its text is bound, not copied, on every cell.
+    static const QString kNoText;
     for (qsizetype c = 0; c < std::min(columns, cells.size()); ++c) {
         const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
         const CBioImportCol &col = m_Cols.m_Cols.at(c);
@@ -632,7 +641,7 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         SColumnTally &tally = m_Tallies[size_t(c)];
         const CBioImportCellWriter::EKind kind = m_Writer.Kind(c);
         const int sex = CBioImportCellWriter::Sex(animal);
-        const QString &written = kind == CBioImportCellWriter::KindSex ? QString() : m_Writer.Write(animal, c);
+        const QString &written = kind == CBioImportCellWriter::KindSex ? kNoText : m_Writer.Write(animal, c);
         const bool held = kind == CBioImportCellWriter::KindSex ? sex != 0 : !written.isEmpty();
         // What the register holds of a column counts on every row: a value
         // it gives where the cell is empty is one it did not lose.
@@ -833,14 +842,19 @@ int CBioImportRegisterCheck::SameAsWritten(QByteArrayView cell, int utf8, const 
         return -1;
     // A quote inside a quoted cell is written twice.
     if (utf8 == 0) {
-        // Most cells are the text as written: compared whole, as Latin-1 is ASCII's widening.
-        if (cell.isEmpty() || !std::memchr(cell.data(), '"', size_t(cell.size()))) {
-            // Without a quote, only a cell of the text's length may be it.
-            if (cell.size() != text.size())
-                return 0;
-            if (QLatin1StringView(cell.data(), cell.size()) == text)
+        // Most cells are the text as written, a few letters long: compared
+        // here letter by letter, as Latin-1 is ASCII's widening, up to a quote.
+        const QChar *units = text.constData();
+        qsizetype same = 0;
+        if (cell.size() == text.size()) {
+            while (same < cell.size() && cell[same] != '"' && char16_t(uchar(cell[same])) == units[same].unicode())
+                ++same;
+            if (same == cell.size())
                 return 1;
-            if (cs == Qt::CaseSensitive)
+        }
+        // Without a quote, only a cell of the text's length may be it.
+        if (same == cell.size() || !std::memchr(cell.data() + same, '"', size_t(cell.size() - same))) {
+            if (cell.size() != text.size() || cs == Qt::CaseSensitive)
                 return 0;
         }
         const QChar *letters = text.constData();
@@ -1427,9 +1441,13 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
     });
     // Keys that fold to themselves look like no other key but one written alike.
     bool allPlain = true;
-    if (m_KeyColumn >= 0)
-        keys.reserve(size_t(m_Reg.GetRecordCount()));
-    for (const int id : m_Reg.GetRecordIds()) {
+    // Every key is weighed only where a key does not fold to itself or a few
+    // parents have no line of the file; until then the keys of those parents
+    // alone are kept, not a copy of every key of the register.
+    bool allKeys = false;
+    const QVector<int> ids = m_Reg.GetRecordIds();
+    for (qsizetype at = 0; at < ids.size(); ++at) {
+        const int id = ids.at(at);
         if (m_Ticker.Tick())
             return false;
         const CBioRegRecord *animal = m_Reg.GetBioRecord(id);
@@ -1451,7 +1469,26 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
         if (key.isEmpty())
             continue;
         allPlain = allPlain && IsPlainKey(key);
-        keys.push_back(SKey{key, id});
+        const bool lineless = LineOf(id) == 0;
+        if (!allKeys && (!allPlain || (lineless && qsizetype(keys.size()) + 1 >= kFewestNumbersWritten))) {
+            // The keys before are taken again, in the register's order; the
+            // writer's text is its own only until its next write.
+            const QString current = key;
+            allKeys = true;
+            keys.clear();
+            keys.reserve(size_t(ids.size()));
+            for (qsizetype before = 0; before < at; ++before) {
+                const CBioRegRecord *earlier = m_Reg.GetBioRecord(ids.at(before));
+                if (!earlier)
+                    continue;
+                if (const QString &earlierKey = m_Writer.Write(*earlier, m_KeyColumn); !earlierKey.isEmpty())
+                    keys.push_back(SKey{earlierKey, ids.at(before)});
+            }
+            keys.push_back(SKey{current, id});
+            continue;
+        }
+        if (allKeys || lineless)
+            keys.push_back(SKey{key, id});
     }
     ReportCodePageMarks(marks, report);
     codePageNamed = marks.m_Count > 0;
@@ -1466,7 +1503,7 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
 // alone may be one the file writes so by chance.
 bool CBioImportRegisterCheck::CheckParentsWrittenAsNumbers(const std::vector<SKey> &keys, CBioImportReport &report)
 {
-    constexpr qsizetype kFewestWritten = 2;
+    constexpr qsizetype kFewestWritten = kFewestNumbersWritten;
     // The key as the number it writes, null where it writes none otherwise.
     const auto numberForm = [](const QString &key) {
         if (!key.contains(u'.') && std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0xFF00; }))

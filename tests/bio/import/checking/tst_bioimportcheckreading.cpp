@@ -21,6 +21,8 @@ private slots:
     void findsTheSeparatorAndHeading();
     void tellsDigitDates_data();
     void tellsDigitDates();
+    void splitsRecordsWithAndWithoutQuotesAlike_data();
+    void splitsRecordsWithAndWithoutQuotesAlike();
 };
 
 namespace {
@@ -151,6 +153,11 @@ void TestBioImportCheckReading::findsTheSeparatorAndHeading_data()
                       "Ely\"\")\";1023-05-28;816;\"sold 2021\";59,9\r\n"
                       "\"a, b; c\";\"Jergen\";\"hona\";0;\"Odin\";1029-11-07;\"0997\";\"hip score A; eyes clear\";10,7\r\n")
         << ';' << 3;
+    // Records of separators and blanks alone are no records of the table: they
+    // vote for no count of fields, however many commas they hold.
+    QTest::newRow("lines of commas and blanks alone")
+        << (QByteArray("Name;ID;Sex\n") + QByteArray(",\v,\f,\v,\n").repeated(10) + "Rex;1;M\nBella;2;F\n")
+        << ';' << 1;
     // A quoted cell of two lines in every row is one record, not two.
     QTest::newRow("cells of two lines")
         << QByteArray("Name,ID,Note\nRex,1,\"big\nand brown\"\nBella,2,\"small\nand black\"\nMax,3,\"tall\nand red\"\n")
@@ -197,6 +204,56 @@ void TestBioImportCheckReading::tellsDigitDates()
     bool twoDigits = false;
     QCOMPARE(CBioImportCheckReading::IsDigitDate(cell, &twoDigits), date);
     QCOMPARE(twoDigits, twoDigitYear);
+}
+
+void TestBioImportCheckReading::splitsRecordsWithAndWithoutQuotesAlike_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    // The cells as written, blanks kept; empty for a record that is no row.
+    QTest::addColumn<QList<QByteArray>>("cells");
+    QTest::newRow("plain") << QByteArray("Rex,10086,M") << QList<QByteArray>{"Rex", "10086", "M"};
+    QTest::newRow("blanks around cells and a separator last")
+        << QByteArray(" Rex ,\t10086,M,") << QList<QByteArray>{" Rex ", "\t10086", "M", ""};
+    QTest::newRow("empty cells between") << QByteArray("Rex,,,10086") << QList<QByteArray>{"Rex", "", "", "10086"};
+    QTest::newRow("blanks and separators alone") << QByteArray(" ,\t, \v,") << QList<QByteArray>{};
+    QTest::newRow("separators alone") << QByteArray(",,,") << QList<QByteArray>{};
+    QTest::newRow("a control that is no blank") << QByteArray(" ,\x01,x") << QList<QByteArray>{" ", "\x01", "x"};
+}
+
+// A record without a quote is read in a walk of its own: its cells, and whether
+// it is a row at all, are those of the same record with a quoted cell beside.
+void TestBioImportCheckReading::splitsRecordsWithAndWithoutQuotesAlike()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QList<QByteArray>, cells);
+    for (const bool quoted : {false, true}) {
+        const QByteArray written = quoted ? record + ",\"q\"" : record;
+        QByteArray file = "name,id,sex\n1,2,3\n" + written + "\n4,5,6\n";
+        QBuffer buffer(&file);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        CCmnProgressTicker ticker(nullptr, 0);
+        CBioImportCheckReading reading;
+        QList<QByteArray> read;
+        bool met = false;
+        QVERIFY(reading.Read(buffer, ticker, [&](int line, const QList<QByteArrayView> &row) {
+            if (line != 3)
+                return true;
+            met = true;
+            for (const QByteArrayView cell : row)
+                read.append(cell.toByteArray());
+            return true;
+        }));
+        QCOMPARE(reading.Separator(), ',');
+        QList<QByteArray> expected = cells;
+        if (quoted)
+            expected.append("\"q\"");
+        // Blank cells beside one quoted value are still a row of one value, which is none.
+        if (cells.isEmpty())
+            expected.clear();
+        QCOMPARE(met, !expected.isEmpty());
+        QCOMPARE(read, expected);
+        QCOMPARE(reading.Rows(), expected.isEmpty() ? 2 : 3);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBioImportCheckReading)
