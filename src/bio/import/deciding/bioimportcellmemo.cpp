@@ -38,7 +38,7 @@ const CBioImportCellReading *CBioImportCellMemo::FindRecent(size_t hash, QString
 {
     if (m_Recent.empty())
         return nullptr;
-    const SRecent &recent = m_Recent[hash % kRecentSlots];
+    const SRecent &recent = m_Recent[hash % m_RecentSlots];
     return recent.m_Hash == hash && recent.m_Length == text.size()
                    && std::equal(text.utf16(), text.utf16() + text.size(), recent.m_Text)
                ? &recent.m_Reading
@@ -50,8 +50,8 @@ void CBioImportCellMemo::KeepRecent(size_t hash, QStringView text, const CBioImp
     if (text.size() > kLongestText)
         return;
     if (m_Recent.empty())
-        m_Recent.resize(kRecentSlots);
-    SRecent &recent = m_Recent[hash % kRecentSlots];
+        m_Recent.resize(m_RecentSlots);
+    SRecent &recent = m_Recent[hash % m_RecentSlots];
     recent.m_Hash = hash;
     recent.m_Length = text.size();
     std::copy(text.utf16(), text.utf16() + text.size(), recent.m_Text);

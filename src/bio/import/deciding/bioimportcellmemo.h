@@ -29,6 +29,8 @@ struct CBioImportCellReading
 // little memory whatever the file holds. The values met last are kept apart
 // a while, a few by their hash, each over the one before: a parent named
 // again on the rows that follow (its offspring, born together) is read once.
+// A memo of more recent values, kept for every column at once, reads a parent
+// once where its own row named it as a key a few generations of rows before.
 
 class CBioImportCellMemo
 {
@@ -36,6 +38,10 @@ public:
     // Values longer than this are read each time: they seldom repeat.
     static constexpr qsizetype kLongestText = 32;
     static constexpr qsizetype kMostValues = 4096;
+    // The recent values kept by default: a column's.
+    static constexpr size_t kRecentSlots = 64;
+
+    explicit CBioImportCellMemo(size_t recentSlots = kRecentSlots) : m_RecentSlots(recentSlots) {}
 
     // The reading of that text under the hash the distinct values give it; null
     // where it is not kept.
@@ -61,7 +67,6 @@ private:
         char16_t m_Text[kLongestText] = {};
         CBioImportCellReading m_Reading;
     };
-    static constexpr size_t kRecentSlots = 64;
     bool Same(const SEntry &entry, QStringView text) const;
     const CBioImportCellReading *FindRecent(size_t hash, QStringView text) const;
     void Rehash(size_t size);
@@ -73,4 +78,5 @@ private:
     qsizetype m_Hits = 0;
     // Made at the first value kept among them.
     std::vector<SRecent> m_Recent;
+    size_t m_RecentSlots;
 };

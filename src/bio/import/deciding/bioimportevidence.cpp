@@ -29,6 +29,14 @@
 
 namespace {
 
+// The values read last in any column, by their hash: a herd's parents are
+// mostly named within a few hundred rows of their own.
+constexpr size_t kRecentReadings = 2048;
+// A column's first values look for their readings there whatever comes of it;
+// after these, while at least one in so many found one.
+constexpr qsizetype kElsewhereTrial = 64;
+constexpr qsizetype kElsewhereShare = 8;
+
 // Whether a text that CmnIsIntegerText accepts reads as an int. Nine ASCII
 // digits or fewer always do, and most IDs are such: they are not handed to the
 // locale's number parser.
@@ -178,7 +186,8 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
     const qint64 size = qMax<qint64>(device->size(), 1);
     // The column whose heading says it holds the sex, where 1 and 2 are sexes.
     CBioSexWordMemo sexMemo(sexWords);
-    SRowContext context{sexWords, noParent, -1, sexMemo};
+    CBioImportCellMemo recent(kRecentReadings);
+    SRowContext context{sexWords, noParent, -1, sexMemo, recent};
     // Views of the record's text: of most records no field is kept.
     QList<QStringView> fields;
     // The fields that lost characters the import leaves out, made anew.
@@ -244,7 +253,8 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
     CBioSexWordMemo sexMemo(sexWords);
-    SRowContext context{sexWords, noParent, TakeHeaders(headers), sexMemo};
+    CBioImportCellMemo recent(kRecentReadings);
+    SRowContext context{sexWords, noParent, TakeHeaders(headers), sexMemo, recent};
     CBioImportRowShape shape;
     QList<QStringView> fields;
     QStringList cleaned;
@@ -323,7 +333,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, qsizetype valu
 {
     m_NarrowestRow = RowCount() == 0 ? values : qMin(m_NarrowestRow, values);
     m_WidestRow = qMax(m_WidestRow, values);
-    AddRow(fields, context.m_SexWords, context.m_NoParent, context.m_SexColumn, context.m_SexMemo);
+    AddRow(fields, context.m_SexWords, context.m_NoParent, context.m_SexColumn, context.m_SexMemo, context.m_Recent);
     KeepSpreadRow(fields);
     if (RowCount() == kRowsBeforeSizing && m_ExpectedRows > RowCount())
         SizeDistinctValues();
@@ -367,7 +377,8 @@ qsizetype CBioImportEvidence::TakeHeaders(QStringList headers)
 }
 
 void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords,
-                                const CBioNoParentWords &noParent, qsizetype sexColumn, CBioSexWordMemo &sexMemo)
+                                const CBioNoParentWords &noParent, qsizetype sexColumn, CBioSexWordMemo &sexMemo,
+                                CBioImportCellMemo &recent)
 {
     const auto row = quint32(m_RowSexes.size());
     quint8 sex = 0;
@@ -395,7 +406,22 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         // A value met before reads as it read then: each text is read once.
         const bool metBefore = distinct && distinct->m_Count > 1;
         const CBioImportCellReading *known = metBefore ? column.m_Memo.Find(hash, value) : nullptr;
-        const CBioImportCellReading reading = known ? *known : ReadCell(value, i == sexColumn, sexWords);
+        // A value new to the column may have been read in another one lately: a
+        // parent in its offspring's rows, named as a key on its own row above.
+        // The sex column reads its words apart.
+        const bool seekElsewhere = !known && i != sexColumn
+                                   && (column.m_ElsewhereSought < kElsewhereTrial
+                                       || column.m_ElsewhereFound * kElsewhereShare >= column.m_ElsewhereSought);
+        const CBioImportCellReading *readElsewhere = seekElsewhere ? recent.Find(hash, value) : nullptr;
+        if (seekElsewhere) {
+            ++column.m_ElsewhereSought;
+            column.m_ElsewhereFound += readElsewhere ? 1 : 0;
+        }
+        const CBioImportCellReading reading = known            ? *known
+                                              : readElsewhere ? *readElsewhere
+                                                              : ReadCell(value, i == sexColumn, sexWords);
+        if (!known && !readElsewhere && i != sexColumn)
+            recent.KeepRecent(hash, value, reading);
         if (!known && metBefore)
             column.m_Memo.Keep(hash, value, reading);
         else if (!known && distinct)

@@ -101,6 +101,11 @@ public:
         CBioImportFewValues m_Few;
         // The readings of its values that come again.
         CBioImportCellMemo m_Memo;
+        // Its new values looked for among those read lately in any column, and
+        // found there: a column whose values none wrote before (IDs, names)
+        // soon stops looking.
+        qsizetype m_ElsewhereSought = 0;
+        qsizetype m_ElsewhereFound = 0;
     };
     // By the index of a few-valued column's value, rows that hold it; the last
     // count is of the rows whose cell there is empty.
@@ -219,6 +224,8 @@ private:
         qsizetype m_SexColumn;
         // The sex column's words, each looked up once.
         CBioSexWordMemo &m_SexMemo;
+        // The readings of the values met last in any column but the sex column's.
+        CBioImportCellMemo &m_Recent;
     };
     static void KeepSurveyedFields(QList<QStringView> &fields, QStringList &cleaned);
     void HeadRowNames();
@@ -226,7 +233,7 @@ private:
                       SRowContext &context);
     void AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context);
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
-                qsizetype sexColumn, CBioSexWordMemo &sexMemo);
+                qsizetype sexColumn, CBioSexWordMemo &sexMemo, CBioImportCellMemo &recent);
     void KeepSpreadRow(const QList<QStringView> &fields);
     void SizeDistinctValues();
     void GrowDistinctValues(SColumn &column, qsizetype rows);

@@ -23,17 +23,25 @@ quint64 TextHashMix(quint64 a, quint64 b)
 // of the cost of the look-ups.
 size_t ShortTextHash(QStringView text, size_t seed)
 {
-    quint64 words[2] = {0, 0};
+    quint64 words[4] = {0, 0, 0, 0};
     for (qsizetype i = 0; i < text.size(); ++i)
         words[i / 4] |= quint64(text[i].unicode()) << (16 * (i % 4));
-    const quint64 key = quint64(seed);
-    const quint64 otherKey = TextHashMix(key ^ 0x9E3779B97F4A7C15ULL, 0xD6E8FEB86659FD93ULL);
-    // The length keeps "12" apart from "12" followed by NUL characters.
-    const quint64 mixed = TextHashMix(words[0] ^ key, words[1] ^ otherKey);
-    return size_t(TextHashMix(mixed ^ quint64(text.size()), otherKey ^ 0x8BB84B93962EACC9ULL));
+    return CmnPackedTextHash(words, text.size(), seed);
 }
 
 } // namespace
+
+size_t CmnPackedTextHash(const quint64 (&words)[4], qsizetype units, size_t seed)
+{
+    const quint64 key = quint64(seed);
+    const quint64 otherKey = TextHashMix(key ^ 0x9E3779B97F4A7C15ULL, 0xD6E8FEB86659FD93ULL);
+    quint64 mixed = TextHashMix(words[0] ^ key, words[1] ^ otherKey);
+    // The second pair goes through a product of its own, chained to the first.
+    if (units > 8)
+        mixed = TextHashMix(mixed ^ words[2] ^ 0xA0761D6478BD642FULL, words[3] ^ otherKey ^ 0xE7037ED1A0B428DBULL);
+    // The length keeps "12" apart from "12" followed by NUL characters.
+    return size_t(TextHashMix(mixed ^ quint64(units), otherKey ^ 0x8BB84B93962EACC9ULL));
+}
 
 size_t CmnTextHash(QStringView text, size_t seed)
 {

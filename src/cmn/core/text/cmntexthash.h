@@ -12,6 +12,15 @@
 // here in registers; longer ones by the toolkit.
 size_t CmnTextHash(QStringView text, size_t seed);
 
+// The most units CmnPackedTextHash takes.
+constexpr qsizetype kCmnPackedTextUnits = 16;
+
+// The hash of a text of at most kCmnPackedTextUnits units packed four to a word,
+// the first unit lowest, the words past the text zero: a table whose keys are
+// texts changed as they are read (folded) hashes them in the pass that reads
+// them, without a copy.
+size_t CmnPackedTextHash(const quint64 (&words)[4], qsizetype units, size_t seed);
+
 // Whether the text is ASCII without a letter a to z, which upper case and every
 // fold leave as it is: IDs, numbers and dates mostly are, and a table keyed by
 // folded texts hashes them without a folded copy.

@@ -18,6 +18,8 @@ private slots:
     void keepsNoNewValueBeyondTheMost();
     void tellsApartValuesOfOneUnseededHash_data();
     void tellsApartValuesOfOneUnseededHash();
+    void hashesAValueAsItsFold_data();
+    void hashesAValueAsItsFold();
     void cleanup();
 };
 
@@ -157,6 +159,40 @@ void TestBioImportDistinctValues::tellsApartValuesOfOneUnseededHash()
     QCOMPARE(values.constFind(CBioImportDistinctValues::Hash(kCollidingA))->m_Count, 2u);
     QCOMPARE(values.constFind(CBioImportDistinctValues::Hash(kCollidingB))->m_Count, 1u);
     QCOMPARE(values.constFind(CBioImportDistinctValues::Hash(u"aSh"))->m_Count, 3u);
+}
+
+void TestBioImportDistinctValues::hashesAValueAsItsFold_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("same");
+    // Short ASCII texts are folded as they are hashed, the others folded
+    // first: a fold reached either way hashes alike, at every length the
+    // hash reads otherwise (up to 8 units, up to 16, beyond).
+    QTest::newRow("short, letter case") << "k7x" << "K7X" << true;
+    QTest::newRow("16 units, letter case") << "Rex 12345678, Jr" << "REX 12345678, JR" << true;
+    QTest::newRow("beyond 16, letter case") << "Smith & Jones <uk> ltd" << "SMITH & JONES <UK> LTD" << true;
+    QTest::newRow("short, dotless i") << QString::fromUtf16(u"\u0131d7") << "ID7" << true;
+    QTest::newRow("16 units, long s") << QString::fromUtf16(u"\u017Fire 1234567890") << "SIRE 1234567890" << true;
+    QTest::newRow("accents apart, short fold") << QString::fromUtf16(u"Mu\u0308ller Jo") << QString::fromUtf16(u"M\u00dcLLER JO")
+                                               << true;
+    QTest::newRow("accents apart, long fold")
+        << QString::fromUtf16(u"Mu\u0308ller-Lu\u0308denscheid") << QString::fromUtf16(u"M\u00dcLLER-L\u00dcDENSCHEID") << true;
+    QTest::newRow("8 and 9 units") << "ABCDEFGH" << "ABCDEFGHI" << false;
+    QTest::newRow("16 and 17 units") << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNOPQ" << false;
+    QTest::newRow("a trailing NUL") << "AB12" << QStringLiteral("AB12").append(QChar(0)) << false;
+    QTest::newRow("the last of 16 units") << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNOQ" << false;
+    QTest::newRow("the tenth of 12 units") << "ABCDEFGHIJKL" << "ABCDEFGHIZKL" << false;
+}
+
+// Values that fold alike are one value to every tally, and those that do not
+// are apart, however the hash reaches them.
+void TestBioImportDistinctValues::hashesAValueAsItsFold()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, other);
+    QFETCH(bool, same);
+    QCOMPARE(CBioImportDistinctValues::Hash(value) == CBioImportDistinctValues::Hash(other), same);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportDistinctValues)

@@ -229,10 +229,14 @@ void TestBioImportEvidence::readsEachCellAsAloneItWould_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("distinct");
-    // Columns of a handful of values, of a few hundred, and of values nearly all new.
-    QTest::newRow("few values") << 1u << 12;
-    QTest::newRow("hundreds of values") << 2u << 600;
-    QTest::newRow("mostly new values") << 3u << 0;
+    QTest::addColumn<bool>("onePool");
+    // Columns of a handful of values, of a few hundred, and of values nearly all new;
+    // and columns that write one another's values, as parents name keys.
+    QTest::newRow("few values") << 1u << 12 << false;
+    QTest::newRow("hundreds of values") << 2u << 600 << false;
+    QTest::newRow("mostly new values") << 3u << 0 << false;
+    QTest::newRow("one pool, few values") << 4u << 12 << true;
+    QTest::newRow("one pool, hundreds of values") << 5u << 600 << true;
 }
 
 // A value met again is read as it was the first time, by its exact text: the
@@ -242,6 +246,7 @@ void TestBioImportEvidence::readsEachCellAsAloneItWould()
 {
     QFETCH(quint32, seed);
     QFETCH(int, distinct);
+    QFETCH(bool, onePool);
     const CCmnDateProviderScope today(CCmnDateProvider(QDate(2025, 3, 10), QLocale(QLocale::English)));
     QRandomGenerator random(seed);
     constexpr int kColumns = 4;
@@ -250,6 +255,8 @@ void TestBioImportEvidence::readsEachCellAsAloneItWould()
         for (int n = 0; n < distinct; ++n)
             pool.append(EvidenceCell(random));
     }
+    if (onePool)
+        pools.fill(pools.front());
     QList<QStringList> table;
     for (int row = 0; row < 6000; ++row) {
         QStringList cells;
