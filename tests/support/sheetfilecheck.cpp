@@ -171,12 +171,10 @@ CSheetReading CSheetFileCheck::Reading() const
         switch (m_Sheet.SexProof()) {
         case ETestSpreadsheetSexProof::Proven:
             // So few parents that chance may part their words so: the column
-            // may stay a field, where the report says so first.
+            // may stay a field, where the report says so among its doubts.
             if (m_Sheet.SexSplitChance() > kSexSplitByChance)
-                reading.m_SexesFromColumn =
-                    !OrvStatedDecisions(m_Messages).contains(QStringLiteral("the Sex column"))
-                    || !Message(QStringLiteral("as a column of the sexes would")).contains(
-                        QStringLiteral("it was kept as a field of its own"));
+                reading.m_SexesFromColumn = !Message(QStringLiteral("The file does not prove the Sex column: "))
+                                                 .contains(QStringLiteral("it was kept as a field of its own"));
             break;
         case ETestSpreadsheetSexProof::Unproven:
             reading.m_SexesFromColumn = false;

@@ -210,9 +210,52 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
     if (held * 2 <= values || codes > kMostSexCodes)
         return {};
     words.m_Proven = true;
+    // The shares of the animals, each once: a line that repeats another is
+    // left out, and its word would count twice.
+    const CBioImportEvidence::TFewCounts once = AnimalsHolding(cols, c);
+    const qsizetype animals = std::accumulate(once.cbegin(), once.cend() - 1, qsizetype(0));
+    if (animals > 0) {
+        for (const int sex : {1, 2}) {
+            heldOf[sex - 1] = 0;
+            for (const qsizetype index : sex == 1 ? roles.MaleWords() : roles.FemaleWords())
+                heldOf[sex - 1] += once[size_t(index)];
+        }
+        values = animals;
+    }
     words.m_Chance = CBioImportRoleWords::SplitChance(words.m_Parents[0], double(heldOf[0]) / double(values),
                                                       words.m_Parents[1], double(heldOf[1]) / double(values));
     return words;
+}
+
+// By the index of a few value of column c, the rows of the spread rows that
+// hold it, each key once; all zero without a key or rows.
+CBioImportEvidence::TFewCounts CBioImportSexByRoles::AnimalsHolding(const CBioImportCols &cols, qsizetype c) const
+{
+    qint32 key = cols.IndexOfField(BioImportFieldId);
+    if (key < 0)
+        key = cols.IndexOfField(BioImportFieldName);
+    const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
+    CBioImportEvidence::TFewCounts counts{};
+    if (key < 0 || !column || !column->m_Few.IsFew())
+        return counts;
+    const CBioImportFewValues &few = column->m_Few;
+    QSet<QString> keys;
+    for (const QStringList &row : m_Evidence.SpreadRows()) {
+        const QString id = row.value(key).trimmed();
+        if (!id.isEmpty()) {
+            if (keys.contains(id))
+                continue;
+            keys.insert(id);
+        }
+        const QString text = row.value(c).trimmed();
+        for (qsizetype i = 0; i < few.Size() && !text.isEmpty(); ++i) {
+            if (few.Text(i).compare(text, Qt::CaseInsensitive) == 0) {
+                ++counts[size_t(i)];
+                break;
+            }
+        }
+    }
+    return counts;
 }
 
 // The sires and dams with lines of their own whose cell of the column, read

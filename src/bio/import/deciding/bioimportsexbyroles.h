@@ -75,6 +75,7 @@ private:
     // The words, the parents that hold them and how often chance would part them so.
     static QString ChanceText(const SWords &words);
     CBioImportEvidence::TFewCounts RoleCounts(const CBioImportCols &cols, int role, qsizetype c) const;
+    CBioImportEvidence::TFewCounts AnimalsHolding(const CBioImportCols &cols, qsizetype c) const;
     SWords ProvenWords(const CBioImportCols &cols, qsizetype c) const;
     QStringList WordsInDoubt(const CBioImportCols &cols, qsizetype c) const;
     qsizetype Left(const CBioImportCols &cols, qsizetype c, const SWords &words) const;
