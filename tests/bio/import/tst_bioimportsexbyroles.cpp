@@ -215,6 +215,7 @@ private slots:
     void readsGeldingsBesideMadeUpSexWords();
     void provesSexWordsPastChance_data();
     void provesSexWordsPastChance();
+    void weighsARepeatedLineOnce();
 };
 
 // Words in the breeders' languages, under headings of the file's language
@@ -588,6 +589,49 @@ void TestBioImportSexByRoles::provesSexWordsPastChance()
     }
     QVERIFY2(kept >= 0, qPrintable(said));
     QCOMPARE(run.m_Cols.m_Cols.at(kept).m_Field, taken ? qint32(BioImportFieldSex) : qint32(BioImportFieldUser));
+}
+
+// Seven sires and six dams, of eleven animals of the male word and fourteen
+// of the female: chance parts them so once in about 10,200 files, past the
+// bound. Two lines that repeat a male's are left out as the same animal; had
+// their words counted twice, the shares would even out and the same parents'
+// split would seem to come by chance once in 8,600 files.
+void TestBioImportSexByRoles::weighsARepeatedLineOnce()
+{
+    const QString male = QStringLiteral("hestur");
+    const QString female = QStringLiteral("hryssa");
+    QString text = QStringLiteral("ID,Kyn,Sire,Dam\n");
+    QStringList sexes;
+    QStringList sires;
+    QStringList dams;
+    QStringList words;
+    for (int founder = 0; founder < 13; ++founder) {
+        const int sex = founder < 7 ? 1 : 2;
+        const QString id = QStringLiteral("K%1").arg(100 + founder);
+        text += QStringLiteral("%1,%2,,\n").arg(id, sex == 1 ? male : female);
+        sexes.append(QStringLiteral("%1/%2").arg(id).arg(sex));
+        (sex == 1 ? sires : dams).append(id);
+        words.append(sex == 1 ? male : female);
+    }
+    QStringList lines;
+    for (int pup = 0; pup < 12; ++pup) {
+        const int sex = pup < 4 ? 1 : 2;
+        const QString id = QStringLiteral("K%1").arg(300 + pup);
+        lines.append(QStringLiteral("%1,%2,%3,%4\n").arg(id, sex == 1 ? male : female, sires.at(pup % 7),
+                                                          dams.at(pup % 6)));
+        sexes.append(QStringLiteral("%1/%2").arg(id).arg(sex));
+        words.append(sex == 1 ? male : female);
+    }
+    text += lines.join(QString()) + lines.at(0) + lines.at(1);
+    QVERIFY(HerdChance(sires, dams, words, male, female) <= kOnceInFiles);
+    QVERIFY(HerdChance(sires, dams, words + QStringList{male, male}, male, female) > kOnceInFiles);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, text.toUtf8());
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(Sexes(reg), sexes);
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldSex) >= 0, qPrintable(run.m_Messages.join(u'\n')));
+    QCOMPARE(OrvStatedDecisions(run.m_Messages), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBioImportSexByRoles)

@@ -313,12 +313,13 @@ void TestBioImportColumnDeduction::deducesColumns_data()
         << QStringList{"Number", "Called", "Born", "Shown"} << NumberedHerd(1, 3)
         << QStringList{"1,1,Number", "12,1,Called", "5,2,Born", "12,2,Shown"};
 
-    // The sample rows prove the sexes' words as the whole file does.
-    QTest::newRow("sexes proven by the parents of the sample")
+    // Two sires and two dams prove no sexes' words: chance parts so few
+    // parents' words so as often as the sexes do.
+    QTest::newRow("sexes the sample's few parents cannot prove")
         << QStringList{"ID", "Name", "Kön", "Sire", "Dam"}
         << CRows{{"S1", "Rex", "hane", "", ""}, {"S2", "Max", "hane", "", ""}, {"D1", "Bella", "hona", "", ""},
                  {"D2", "Nora", "hona", "", ""}, {"P1", "Pup", "hona", "S1", "D1"}, {"P2", "Odin", "hane", "S2", "D2"}}
-        << QStringList{"1,1,ID", "6,1,Name", "4,1,Kön", "2,1,Sire", "3,1,Dam"};
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Kön", "2,1,Sire", "3,1,Dam"};
 
     // Classified by the values.
     QTest::newRow("names as IDs")
@@ -1375,12 +1376,13 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
 
     const QString proven = QStringLiteral("The \"%1\" column was taken as Sex: \"hane\" is the word of the sires of "
                                           "the file, \"hona\" of the dams");
+    // Eight sires and eight dams: chance would hardly part so many so.
     QTest::newRow("under a heading no table knows")
-        << SwedishHerd(2) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
+        << SwedishHerd(8) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     QTest::newRow("under the sex's heading")
         << SwedishHerd(3, "Sex") << "4,1,Sex" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Sex")};
     // A spreadsheet dropped the parents' leading zeros: the roles still prove the words.
-    QByteArray lostZeros = SwedishHerd(3);
+    QByteArray lostZeros = SwedishHerd(8);
     for (const char *n : {"0", "1", "2"}) {
         const QByteArray d(n);
         lostZeros.replace("S" + d + ",D" + d + "\n", "91" + d + ",92" + d + "\n")
@@ -1396,7 +1398,7 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
         << QStringList{proven.arg("Kön")};
     // Words no sex is known by stand beside the two, as breeders write them.
     QTest::newRow("beside stray words")
-        << SwedishHerd(3, "Kön", {{"P0", "X"}, {"P1", "castrated"}, {"P2", "?"}}) << "4,1,Kön" << "M,MALE,hane"
+        << SwedishHerd(8, "Kön", {{"P0", "X"}, {"P1", "castrated"}, {"P2", "?"}}) << "4,1,Kön" << "M,MALE,hane"
         << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     QTest::newRow("one sire in five of the other word")
         << SwedishHerd(5, "Kön", {{"S0", "hona"}}) << "12,1,Kön" << "M,MALE" << "F,FEMALE" << QStringList{};
