@@ -1457,7 +1457,8 @@ void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions_
     QTest::addColumn<QString>("maleWords");
     QTest::addColumn<QStringList>("notes");
 
-    const QByteArray herd = SwedishHerd(3, "Status").replace(",hane,", ",intact,").replace(",hona,", ",intact,");
+    // Eight sires and eight dams, whose words chance would hardly part so.
+    const QByteArray herd = SwedishHerd(8, "Status").replace(",hane,", ",intact,").replace(",hona,", ",intact,");
     // Beside it, "Kön" gives each animal's sex; "bothRead" writes it in "Status" too.
     QByteArray withKoen;
     QByteArray bothRead;
@@ -1475,7 +1476,7 @@ void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions_
         << QStringList{"1,1,ID", "6,1,Name", "12,1,Sex", "2,1,Sire", "3,1,Dam", u"4,1,K\u00F6n"_qs} << "M,MALE,hane"
         << QStringList{u"The \"K\u00F6n\" column was taken as the sex rather than the \"Sex\" column, whose heading "
                        "names the sex: read so, 0 of the sires and dams with a line of their own are of the other sex "
-                       "or of none; as the heading says, 6"_qs,
+                       "or of none; as the heading says, 16"_qs,
                        u"The \"K\u00F6n\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
                        "\"hona\" of the dams"_qs};
     QTest::newRow("the sex's heading over listed words in another column")
@@ -1483,7 +1484,7 @@ void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions_
         << QStringList{"1,1,ID", "6,1,Name", "12,1,Sex", "2,1,Sire", "3,1,Dam", u"4,1,K\u00F6n"_qs} << "M,MALE"
         << QStringList{u"The \"K\u00F6n\" column was taken as the sex rather than the \"Sex\" column, whose heading "
                        "names the sex: read so, 0 of the sires and dams with a line of their own are of the other sex "
-                       "or of none; as the heading says, 6"_qs,
+                       "or of none; as the heading says, 16"_qs,
                        u"The \"K\u00F6n\" column was taken as Sex: \"uros\" is the word of the sires of the file, "
                        "\"narttu\" of the dams"_qs};
     // Both columns read every sire and dam as its role: the heading decides.
