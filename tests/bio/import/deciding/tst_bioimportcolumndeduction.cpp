@@ -765,12 +765,17 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << QByteArray("ID,Name\n1,Rex\n2,Bella\n") << QStringList{"1,1,ID", "6,1,Name"}
         << "The \"ID\" column is the key, as its heading says" << QStringList{} << QStringList{};
     // A meaning read from the values keeps the values as written too.
+    // Eight sires and eight dams, whose colours chance would hardly part so.
+    QByteArray colours("ID,Vacht,Sire,Dam\n");
+    for (int i = 0; i < 8; ++i)
+        colours += "S" + QByteArray::number(i) + ",zwart,,\nD" + QByteArray::number(i) + ",bruin,,\n";
+    for (int i = 0; i < 8; ++i)
+        colours += "P" + QByteArray::number(i) + (i % 2 ? ",zwart,S" : ",bruin,S") + QByteArray::number(i) + ",D"
+                   + QByteArray::number(i) + "\n";
     QTest::newRow("a colour column that splits the sires from the dams")
-        << QByteArray("ID,Vacht,Sire,Dam\nS1,zwart,,\nS2,zwart,,\nD1,bruin,,\nD2,bruin,,\nP1,bruin,S1,D1\n"
-                      "P2,zwart,S2,D2\n")
-        << QStringList{"1,1,ID", "4,1,Vacht", "2,1,Sire", "3,1,Dam"}
-        << "The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 parent cells that "
-           "name an animal of the file"
+        << colours << QStringList{"1,1,ID", "4,1,Vacht", "2,1,Sire", "3,1,Dam"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 16 of the 16 parent cells "
+           "that name an animal of the file"
         << QStringList{"The \"Vacht\" column was taken as Sex: \"zwart\" is the word of the sires of the file, "
                        "\"bruin\" of the dams"}
         << QStringList{"1:Vacht"};
