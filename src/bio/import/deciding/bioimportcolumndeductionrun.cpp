@@ -929,9 +929,14 @@ void CBioImportColumnDeductionRun::ProveSexByRoles()
                                                    : QStringLiteral("the list says")));
     }
     // The column stays a field of its own: its words may be a box's numbers.
-    if (proof.m_ByChanceColumn >= 0)
+    if (proof.m_ByChanceColumn >= 0 && sexColumn < 0)
         Unproven(BioImportFieldSex, -1,
                  QStringLiteral("the \"%1\" column holds %2: it was kept as a field of its own")
+                     .arg(Heading(proof.m_ByChanceColumn), proof.m_ByChance));
+    else if (proof.m_ByChanceColumn >= 0)
+        Unproven(BioImportFieldSex, sexColumn,
+                 QStringLiteral("as the sex, as its heading says; the \"%1\" column holds %2: it was kept as a field "
+                                "of its own")
                      .arg(Heading(proof.m_ByChanceColumn), proof.m_ByChance));
     if (proof.m_Column < 0)
         return;

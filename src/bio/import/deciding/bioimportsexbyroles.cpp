@@ -362,8 +362,12 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols, b
         SProof unproven;
         if (sexColumn >= 0 && !current.m_Proven)
             unproven.m_Unproven = WordsInDoubt(cols, sexColumn);
-        // Without a sex column, the column the roles part that was not taken is named.
-        if (sexColumn < 0 && chanced >= 0) {
+        // The column the roles part that was not taken is named where nothing
+        // gives the sexes, or where it would have left fewer sires and dams of
+        // the other sex or of none than the sex's column.
+        const qsizetype chancedLeft = chanced >= 0 ? Left(cols, chanced, chancedWords) : -1;
+        if (chanced >= 0
+            && (sexColumn < 0 || (chancedLeft >= 0 && currentLeft >= 0 && chancedLeft < currentLeft))) {
             unproven.m_ByChanceColumn = chanced;
             unproven.m_ByChance = ChanceText(chancedWords);
         }
