@@ -482,13 +482,16 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList() << QStringList() << QStringList{"read as unknown"};
     // The same words under a heading the program does not know, beside a gender
     // column nobody filled in: every sire is "uros" and every dam "narttu".
-    QTest::newRow("Finnish sexes beside an empty gender column")
+    // Two sires' and two dams' words may part so by chance: they do not
+    // outrank the heading's column, and the report says so first.
+    QTest::newRow("Finnish sexes of two pairs beside an empty gender column")
         << QByteArray("Nimi;Gender;Is\xC3\xA4;Em\xC3\xA4;Sukup.\nKarhu;?;;;uros\nHalla;?;;;uros\nLumi;?;;;narttu\n"
                       "Sade;?;;;narttu\nRouta;?;Karhu;Lumi;uros\nTuisku;?;Halla;Sade;narttu\n")
-        << QStringList{"Halla: 1, , , ", "Karhu: 1, , , ", "Lumi: 2, , , ", "Routa: 1, , Karhu, Lumi",
-                       "Sade: 2, , , ", "Tuisku: 2, , Halla, Sade"}
-        << QStringList{"Routa: Gender=?"}
-        << QStringList{"The \"Sukup.\" column was taken as the sex rather than the \"Gender\" column"}
+        << QStringList{"Halla: 0, , , ", "Karhu: 0, , , ", "Lumi: 0, , , ", "Routa: 0, , Karhu, Lumi",
+                       "Sade: 0, , , ", "Tuisku: 0, , Halla, Sade"}
+        << QStringList{"Routa: Sukup.=uros"}
+        << QStringList{"The file does not prove the Sex column: the \"Gender\" column was taken as the sex, as its "
+                       "heading says; the \"Sukup.\" column holds \"uros\" for 2 sires"}
         << QStringList{"read as unknown"};
     // Sexes in two vocabularies in one column.
     QTest::newRow("M and F beside maschio and femmina")
@@ -1231,15 +1234,15 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QStringList{"Reg. No."}
         << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 animals of "
                        "the file and 3 outside it."};
-    QTest::newRow("a sex under a heading the table lacks, proven by the parents")
+    // Two sires' and two dams' words may part so by chance: the column stays a
+    // field, the report says so first, and the parents' roles give their sexes.
+    QTest::newRow("a sex under a heading the table lacks, of too few parents to prove it")
         << QByteArray("Name,K\xC3\xB6n,Sire,Dam\nOdin,hane,,\nTor,hane,,\nFrigg,hona,,\nSif,hona,,\n"
                       "Balder,hane,Odin,Frigg\nHel,hona,Tor,Sif\nVali,hane,Odin,Sif\n")
-        << QStringList{"Balder: 1, , Odin, Frigg", "Frigg: 2, , , ", "Hel: 2, , Tor, Sif", "Odin: 1, , , ",
-                       "Sif: 2, , , ", "Tor: 1, , , ", "Vali: 1, , Odin, Sif"}
+        << QStringList{"Balder: 0, , Odin, Frigg", "Frigg: 2, , , ", "Hel: 0, , Tor, Sif", "Odin: 1, , , ",
+                       "Sif: 2, , , ", "Tor: 1, , , ", "Vali: 0, , Odin, Sif"}
         << QStringList{u"Odin: K\u00F6n=hane"_qs, u"Hel: K\u00F6n=hona"_qs} << QStringList{u"K\u00F6n"_qs}
-        << QStringList{u"The \"K\u00F6n\" column was taken as Sex"_qs,
-                       u"The \"K\u00F6n\" column was read as Sex from its values; its values were kept as written in "
-                       u"the field \"K\u00F6n\" too."_qs};
+        << QStringList{u"The file does not prove the Sex column: the \"K\u00F6n\" column holds \"hane\" for 2 sires"_qs};
 
     // The key is the column the parents point at: not R's row numbers, but a
     // registry's numbers under a heading the table lacks.
@@ -1263,13 +1266,13 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QStringList{"Read 4 animals from the file, with 4 links to a sire or dam.",
                        "The \"UELN\" column was taken as Animal ID: the sires and dams name 3 of its values (3 of the "
                        "3 parent cells that name an animal of the file)."};
-    QTest::newRow("a colour that splits the sires from the dams")
+    // Two sires and two dams part a colour so as often by chance: it stays a field.
+    QTest::newRow("a colour that splits two sires from two dams")
         << QByteArray("ID,Vacht,Sire,Dam\nS1,zwart,,\nS2,zwart,,\nD1,bruin,,\nD2,bruin,,\nP1,bruin,S1,D1\n"
                       "P2,zwart,S2,D2\n")
-        << QStringList{"D1: 2, , , ", "D2: 2, , , ", "P1: 2, , S1, D1", "P2: 1, , S2, D2", "S1: 1, , , ", "S2: 1, , , "}
+        << QStringList{"D1: 2, , , ", "D2: 2, , , ", "P1: 0, , S1, D1", "P2: 0, , S2, D2", "S1: 1, , , ", "S2: 1, , , "}
         << QStringList{"S1: Vacht=zwart", "D2: Vacht=bruin", "P1: Vacht=bruin"} << QStringList{"Vacht"}
-        << QStringList{"The \"Vacht\" column was read as Sex from its values; its values were kept as written in the "
-                       "field \"Vacht\" too."};
+        << QStringList{"The file does not prove the Sex column: the \"Vacht\" column holds \"zwart\" for 2 sires"};
     QTest::newRow("chip numbers that are all dates of eight digits")
         << QByteArray("Name,Sex,Chip\nRex,M,20120921\nBella,F,20130105\n")
         << QStringList{"Bella: 2, 05/01/2013, , ", "Rex: 1, 21/09/2012, , "}

@@ -14,6 +14,10 @@
 
 namespace {
 
+// A split of the parents by the sex column's words that chance makes once in
+// this many files or more often proves no words of a sex.
+constexpr double kSexSplitByChance = 1e-4;
+
 // A count as the import's messages write it ("1,204"); -1 for none.
 qsizetype SheetCountValue(const QString &text)
 {
@@ -166,6 +170,11 @@ CSheetReading CSheetFileCheck::Reading() const
     if (!m_Sheet.m_SexHeadingKnown) {
         switch (m_Sheet.SexProof()) {
         case ETestSpreadsheetSexProof::Proven:
+            // So few parents that chance may part their words so: the column
+            // may stay a field, where the report says so among its doubts.
+            if (m_Sheet.SexSplitChance() > kSexSplitByChance)
+                reading.m_SexesFromColumn = !Message(QStringLiteral("The file does not prove the Sex column: "))
+                                                 .contains(QStringLiteral("it was kept as a field of its own"));
             break;
         case ETestSpreadsheetSexProof::Unproven:
             reading.m_SexesFromColumn = false;

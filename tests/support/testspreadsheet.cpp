@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -205,6 +206,34 @@ ETestSpreadsheetSexProof CTestSpreadsheet::SexProof() const
     if (fewest > 9)
         return ETestSpreadsheetSexProof::Proven;
     return most < 9 ? ETestSpreadsheetSexProof::Unproven : ETestSpreadsheetSexProof::Either;
+}
+
+double CTestSpreadsheet::SexSplitChance() const
+{
+    QSet<int> parents[2];
+    for (const CTestSpreadsheetAnimal &animal : m_Animals) {
+        if (animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent)
+            parents[0].insert(animal.m_Sire.m_Row);
+        if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::RowParent)
+            parents[1].insert(animal.m_Dam.m_Row);
+    }
+    qsizetype filled = 0;
+    qsizetype held[2] = {};
+    for (const CTestSpreadsheetAnimal &animal : m_Animals) {
+        if (animal.m_SexCell.isEmpty())
+            continue;
+        ++filled;
+        if (const int sex = SexOfWord(animal.m_SexCell); sex != 0)
+            ++held[sex - 1];
+    }
+    double chance = 1;
+    for (const int sex : {1, 2}) {
+        qsizetype holding = 0;
+        for (const int row : parents[sex - 1])
+            holding += SexOfWord(m_Animals.at(row).m_SexCell) == sex ? 1 : 0;
+        chance *= filled == 0 ? 1 : std::pow(double(held[sex - 1]) / double(filled), double(holding));
+    }
+    return chance;
 }
 
 QList<int> CTestSpreadsheet::ColumnsOf(ETestSpreadsheetColumn column) const

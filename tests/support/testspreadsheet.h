@@ -266,6 +266,11 @@ struct CTestSpreadsheet
     QString LedgerText() const;
     // For a sex column whose heading no table knows.
     ETestSpreadsheetSexProof SexProof() const;
+    // How often the sires with lines of their own would hold the male words and
+    // the dams the female ones by chance, were each one's word drawn from the
+    // sex column as its rows hold the words: a split of few parents proves no
+    // words of a sex.
+    double SexSplitChance() const;
     // The columns of the kind, in order.
     QList<int> ColumnsOf(ETestSpreadsheetColumn column) const;
     // The sex the parents' roles give the row's animal: male as a sire alone,

@@ -7,6 +7,7 @@
 #include "biosexwords.h"
 #include "../reg/bioregtesting.h"
 #include "importautomatically.h"
+#include "testspreadsheet.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -26,7 +28,22 @@ struct SHerd
     QByteArray m_File;
     // "id/sex" of every animal in the order of its line (1 male, 2 female).
     QStringList m_Sexes;
+    // How often the herd's sires and dams would hold their words by chance,
+    // were each one's drawn from the column as its rows hold the words.
+    double m_Chance = 1;
 };
+
+// A split of the parents that chance makes once in this many files or more
+// often proves no sex words: a box's numbers may part a few parents so.
+constexpr double kOnceInFiles = 1e-4;
+
+// The herd's chance: the sires hold the male word and the dams the female.
+double HerdChance(const QStringList &sires, const QStringList &dams, const QStringList &words, const QString &male,
+                  const QString &female)
+{
+    const auto share = [&words](const QString &word) { return double(words.count(word)) / double(words.size()); };
+    return std::pow(share(male), double(sires.size())) * std::pow(share(female), double(dams.size()));
+}
 
 // The herd's columns: ID, the sex, the sire, the dam, in the order given by
 // the seed; a column of litter sizes where litter is set.
@@ -87,6 +104,15 @@ SHerd MakeHerd(const SHerdShape &shape, QRandomGenerator &random)
         return ordered.join(u',') + u'\n';
     };
     QString text = line(headings);
+    QStringList sires;
+    QStringList dams;
+    QStringList words;
+    for (const SAnimal &animal : std::as_const(animals)) {
+        if (!animal.m_Sire.isEmpty() && !sires.contains(animal.m_Sire))
+            sires.append(animal.m_Sire);
+        if (!animal.m_Dam.isEmpty() && !dams.contains(animal.m_Dam))
+            dams.append(animal.m_Dam);
+    }
     for (const SAnimal &animal : std::as_const(animals)) {
         // The last pup is no parent: a word of its own leaves its sex unknown.
         const bool stray = !shape.m_Stray.isEmpty() && &animal == &animals.last();
@@ -95,9 +121,11 @@ SHerd MakeHerd(const SHerdShape &shape, QRandomGenerator &random)
         if (shape.m_Litter)
             cells.append(QString::number(random.bounded(1, 10)));
         text += line(cells);
+        words.append(word);
         herd.m_Sexes.append(QStringLiteral("%1/%2").arg(animal.m_Id).arg(stray ? 0 : animal.m_Sex));
     }
     herd.m_File = text.toUtf8();
+    herd.m_Chance = HerdChance(sires, dams, words, shape.m_Male, shape.m_Female);
     return herd;
 }
 
@@ -185,6 +213,9 @@ private slots:
     void leavesAColumnTheRolesDoNotSplit();
     void readsGeldingsBesideMadeUpSexWords_data();
     void readsGeldingsBesideMadeUpSexWords();
+    void provesSexWordsPastChance_data();
+    void provesSexWordsPastChance();
+    void weighsARepeatedLineOnce();
 };
 
 // Words in the breeders' languages, under headings of the file's language
@@ -312,6 +343,14 @@ void TestBioImportSexByRoles::readsMadeUpSexWordsOfAnyScript()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_File);
     QCOMPARE(run.m_Result, CCmnOutcome());
+    if (herd.m_Chance > kOnceInFiles) {
+        // So few parents that chance may part them so: the column stays a
+        // field, and the report says why first.
+        QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the Sex column")),
+                 qPrintable(run.m_Messages.join(u'\n')));
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldSex), -1);
+        return;
+    }
     const bool stated = !run.m_Messages.filter(QString::fromUtf16(kUnprovenSex)).isEmpty();
     // Codes a list reads as the parents' places do need no statement; where
     // one is made, the sexes are the file's, or every one the other.
@@ -445,6 +484,154 @@ void TestBioImportSexByRoles::readsGeldingsBesideMadeUpSexWords()
                                           .arg(QRegularExpression::escape(it.key())));
         QVERIFY2(!run.m_Messages.filter(said).isEmpty(), qPrintable(it.key() + u'\n' + run.m_Messages.join(u'\n')));
     }
+}
+
+// What supports a column whose words the roles part, besides the roles.
+enum class ESexSupport
+{
+    None,    // a heading and words no list knows
+    Heading, // the sex's own heading
+    Listed,  // a gelding's word the table knows, on a pup that is no parent
+};
+
+void TestBioImportSexByRoles::provesSexWordsPastChance_data()
+{
+    QTest::addColumn<int>("parents");
+    QTest::addColumn<int>("support");
+    QTest::addColumn<int>("script");
+    QTest::addColumn<bool>("byChance");
+
+    // Half the rows hold each word, so that the roles of n sires and n dams
+    // part them so by chance once in 4^n files: 6 of each are within the
+    // bound, 7 past it. Codes of digits are the last script.
+    int script = 0;
+    for (const int parents : {2, 6, 7, 12}) {
+        for (const ESexSupport support : {ESexSupport::None, ESexSupport::Heading, ESexSupport::Listed}) {
+            for (int twice = 0; twice < 2; ++twice, script = (script + 1) % (kMadeUpScripts + 1))
+                QTest::addRow("%d of each role, support %d, script %d", parents, int(support), script)
+                    << parents << int(support) << script << (parents <= 6);
+        }
+    }
+}
+
+// The words of a column that the parents' roles part are the sexes where so
+// many parents hold them that chance would hardly part them so. Where it
+// might, the column stays a field, unless the heading or a listed word says it
+// is the sex; either way the report's first lines say that the file does not
+// prove it.
+void TestBioImportSexByRoles::provesSexWordsPastChance()
+{
+    QFETCH(int, parents);
+    QFETCH(int, support);
+    QFETCH(int, script);
+    QFETCH(bool, byChance);
+
+    QRandomGenerator random{quint32(parents * 31 + support * 7 + script)};
+    QString male;
+    QString female;
+    if (script == kMadeUpScripts) {
+        while (male.isEmpty() || ListsRead(male))
+            male = QString::number(random.bounded(3, 10));
+        while (female.isEmpty() || female == male || ListsRead(female))
+            female = QString::number(random.bounded(3, 10));
+    } else {
+        male = UnlistedWord(script, random, {});
+        female = UnlistedWord(script, random, {male});
+    }
+    const QString heading = ESexSupport(support) == ESexSupport::Heading
+                                ? QStringLiteral("Sex")
+                                : UnlistedWord(int(random.bounded(kMadeUpScripts)), random, {QStringLiteral("ID")});
+    QString text = QStringLiteral("ID,%1,Sire,Dam\n").arg(heading);
+    QStringList sexes;
+    QStringList sires;
+    QStringList dams;
+    QStringList words;
+    for (int founder = 0; founder < parents * 2; ++founder) {
+        const int sex = founder % 2 + 1;
+        const QString id = QStringLiteral("K%1").arg(100 + founder);
+        text += QStringLiteral("%1,%2,,\n").arg(id, sex == 1 ? male : female);
+        sexes.append(QStringLiteral("%1/%2").arg(id).arg(sex));
+        (sex == 1 ? sires : dams).append(id);
+        words.append(sex == 1 ? male : female);
+    }
+    // Each founder a parent, and no pup one.
+    for (int pup = 0; pup < parents * 2; ++pup) {
+        const int sex = pup % 2 + 1;
+        const QString id = QStringLiteral("K%1").arg(300 + pup);
+        text += QStringLiteral("%1,%2,%3,%4\n").arg(id, sex == 1 ? male : female, sires.at(pup % parents),
+                                                     dams.at(pup / 2 % parents));
+        sexes.append(QStringLiteral("%1/%2").arg(id, byChance && support == int(ESexSupport::None) ? u"0"_qs
+                                                                                                 : QString::number(sex)));
+        words.append(sex == 1 ? male : female);
+    }
+    if (ESexSupport(support) == ESexSupport::Listed) {
+        text += QStringLiteral("K500,gelding,%1,%2\n").arg(sires.front(), dams.front());
+        sexes.append(QStringLiteral("K500/1"));
+        words.append(QStringLiteral("gelding"));
+    }
+    // The fixture is on the side of the bound its row says.
+    QCOMPARE(HerdChance(sires, dams, words, male, female) > kOnceInFiles, byChance);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, text.toUtf8());
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    const QString said = run.m_Messages.join(u'\n') + u'\n' + text;
+    QCOMPARE(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the Sex column")), byChance);
+    QCOMPARE(Sexes(reg), sexes);
+    const bool taken = !byChance || ESexSupport(support) != ESexSupport::None;
+    const qint32 sex = run.m_Cols.IndexOfField(BioImportFieldSex);
+    QVERIFY2(taken == (sex >= 0), qPrintable(said));
+    // Not taken, the words are kept as written in a field of the heading's.
+    qsizetype kept = -1;
+    for (qsizetype c = 0; c < run.m_Cols.m_Cols.size(); ++c) {
+        if (run.m_Cols.m_Cols.at(c).m_Label == heading)
+            kept = c;
+    }
+    QVERIFY2(kept >= 0, qPrintable(said));
+    QCOMPARE(run.m_Cols.m_Cols.at(kept).m_Field, taken ? qint32(BioImportFieldSex) : qint32(BioImportFieldUser));
+}
+
+// Seven sires and six dams, of eleven animals of the male word and fourteen
+// of the female: chance parts them so once in about 10,200 files, past the
+// bound. Two lines that repeat a male's are left out as the same animal; had
+// their words counted twice, the shares would even out and the same parents'
+// split would seem to come by chance once in 8,600 files.
+void TestBioImportSexByRoles::weighsARepeatedLineOnce()
+{
+    const QString male = QStringLiteral("hestur");
+    const QString female = QStringLiteral("hryssa");
+    QString text = QStringLiteral("ID,Kyn,Sire,Dam\n");
+    QStringList sexes;
+    QStringList sires;
+    QStringList dams;
+    QStringList words;
+    for (int founder = 0; founder < 13; ++founder) {
+        const int sex = founder < 7 ? 1 : 2;
+        const QString id = QStringLiteral("K%1").arg(100 + founder);
+        text += QStringLiteral("%1,%2,,\n").arg(id, sex == 1 ? male : female);
+        sexes.append(QStringLiteral("%1/%2").arg(id).arg(sex));
+        (sex == 1 ? sires : dams).append(id);
+        words.append(sex == 1 ? male : female);
+    }
+    QStringList lines;
+    for (int pup = 0; pup < 12; ++pup) {
+        const int sex = pup < 4 ? 1 : 2;
+        const QString id = QStringLiteral("K%1").arg(300 + pup);
+        lines.append(QStringLiteral("%1,%2,%3,%4\n").arg(id, sex == 1 ? male : female, sires.at(pup % 7),
+                                                          dams.at(pup % 6)));
+        sexes.append(QStringLiteral("%1/%2").arg(id).arg(sex));
+        words.append(sex == 1 ? male : female);
+    }
+    text += lines.join(QString()) + lines.at(0) + lines.at(1);
+    QVERIFY(HerdChance(sires, dams, words, male, female) <= kOnceInFiles);
+    QVERIFY(HerdChance(sires, dams, words + QStringList{male, male}, male, female) > kOnceInFiles);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, text.toUtf8());
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(Sexes(reg), sexes);
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldSex) >= 0, qPrintable(run.m_Messages.join(u'\n')));
+    QCOMPARE(OrvStatedDecisions(run.m_Messages), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBioImportSexByRoles)

@@ -1420,13 +1420,19 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
                        "parent cells that name an animal of the file."};
     const QByteArray swedish("Name,Kön,Sire,Dam\nRex,hane,,\nOdin,hane,,\nBella,hona,,\nNora,hona,,\n"
                              "Pup,hona,Rex,Bella\nPip,hane,Odin,Nora\n");
-    QTest::newRow("sexes in words of their own that the parents prove")
-        << swedish << QStringList{"Kön"} << "Rex/1// Odin/1// Bella/2// Nora/2// Pup/2/Rex/Bella Pip/1/Odin/Nora"
-        << QStringList{"The \"Kön\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
-                       "\"hona\" of the dams.",
-                       "No column holds IDs: the \"Name\" column's names are the keys.",
-                       "The \"Kön\" column was read as Sex from its values; its values were kept as written in the "
-                       "field \"Kön\" too."};
+    // Chance parts two sires' and two dams' words so once in 16 files: the
+    // column stays a field, and the report says so first.
+    QTest::newRow("sexes in words of their own that two pairs cannot prove")
+        << swedish << QStringList{"Kön"} << "Rex/1// Odin/1// Bella/2// Nora/2// Pup/0/Rex/Bella Pip/0/Odin/Nora"
+        << QStringList{"The file does not prove the Sex column: the \"Kön\" column holds \"hane\" for 2 sires of the "
+                       "file and \"hona\" for 2 dams, as a column of the sexes would, but so few parents part a "
+                       "column's words so by chance about once in 16 files: it was kept as a field of its own. Choose "
+                       "it on the \"Columns\" page of the import.",
+                       "No column gives the sex: 2 dogs named only as sires were read as male, 2 dogs named only as "
+                       "dams as female.",
+                       "The \"Kön\" column holds 2 words (hane 3, hona 3), kept as a text field; sexes unknown: 2 "
+                       "(lines 6 and 7).",
+                       "No column holds IDs: the \"Name\" column's names are the keys."};
     QTest::newRow("sexes in words of their own that one pair cannot prove")
         << QByteArray("Name,Kön,Sire,Dam\nRex,hane,,\nBella,hona,,\nPup,hona,Rex,Bella\nPip,hane,Rex,Bella\n")
         << QStringList{"Kön"} << "Rex/1// Bella/2// Pup/0/Rex/Bella Pip/0/Rex/Bella"
@@ -1472,11 +1478,22 @@ void TestBioRegImport::keepsValuesReadFromThemAsWritten_data()
 
     const QString kept = QStringLiteral("The \"%1\" column was read as %2 from its values; its values were kept as "
                                         "written in the field \"%1\" too.");
+    // Eight sires and eight dams, whose colours chance would hardly part so.
+    QByteArray colours("ID,Vacht,Sire,Dam\n");
+    QStringList colourTexts;
+    QStringList colourAnimals;
+    for (int i = 0; i < 8; ++i) {
+        colours += QStringLiteral("S%1,zwart,,\nD%1,bruin,,\n").arg(i).toUtf8();
+        colourTexts << QStringLiteral("S%1=zwart D%1=bruin").arg(i);
+        colourAnimals << QStringLiteral("S%1/1// D%1/2//").arg(i);
+    }
+    for (int i = 0; i < 8; ++i) {
+        colours += QStringLiteral("P%1,%2,S%1,D%1\n").arg(i).arg(i % 2 ? "zwart" : "bruin").toUtf8();
+        colourTexts << QStringLiteral("P%1=%2").arg(i).arg(i % 2 ? "zwart" : "bruin");
+        colourAnimals << QStringLiteral("P%1/%2/S%1/D%1").arg(i).arg(i % 2 ? 1 : 2);
+    }
     QTest::newRow("a colour that splits the sires from the dams")
-        << QByteArray("ID,Vacht,Sire,Dam\nS1,zwart,,\nS2,zwart,,\nD1,bruin,,\nD2,bruin,,\nP1,bruin,S1,D1\n"
-                      "P2,zwart,S2,D2\n")
-        << "Vacht" << "S1=zwart S2=zwart D1=bruin D2=bruin P1=bruin P2=zwart"
-        << "S1/1// S2/1// D1/2// D2/2// P1/2/S1/D1 P2/1/S2/D2" << kept.arg("Vacht", "Sex");
+        << colours << "Vacht" << colourTexts.join(u' ') << colourAnimals.join(u' ') << kept.arg("Vacht", "Sex");
     QTest::newRow("chip numbers that are all dates")
         << QByteArray("ID,Sex,Chip\n1,M,20120921\n2,F,\n3,F,20130105\n") << "Chip" << "1=20120921 2= 3=20130105"
         << "1/1// 2/2// 3/2//" << kept.arg("Chip", "Date of Birth");

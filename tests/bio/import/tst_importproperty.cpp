@@ -233,10 +233,12 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // formula's doubled quotes around a line end, and quotes left open over
     // rows, that the check's own reading took otherwise; R's row names of a
     // filtered table over a column without heading, whose headings' sex words
-    // and dates tell them from rows ending with the separator.
+    // and dates tell them from rows ending with the separator; boxes whose
+    // numbers part the file's five parents as sexes would, as so few parents'
+    // words may by chance.
     for (const quint32 seed : {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u,
                                140028310u, 150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u,
-                               150099257u, 170039650u})
+                               150099257u, 170039650u, 170076780u})
         QTest::addRow("%u", seed) << seed;
 }
 

@@ -4,6 +4,7 @@
 #include "bioimportcheckreading.h"
 #include "bioimportcols.h"
 #include "bioimportreport.h"
+#include "bioimportrolewords.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <numeric>
 
 namespace {
@@ -22,9 +22,6 @@ bool RoleWordsCheckNearlyAll(qsizetype part, qsizetype whole)
 {
     return part > 0 && part * 10 >= whole * 9;
 }
-
-// A split that chance makes once in this many files is no proof.
-constexpr double kRoleWordsCheckChance = 1e-4;
 
 } // namespace
 
@@ -126,9 +123,9 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
         || ofSires[female] * 10 > sireRows)
         return;
     // How often the parents' words would split so were each drawn from the column's words as they stand.
-    const double chance = std::pow(double(held[male]) / double(filled), double(ofSires[male]))
-                          * std::pow(double(held[female]) / double(filled), double(ofDams[female]));
-    if (chance > kRoleWordsCheckChance)
+    const double chance = CBioImportRoleWords::SplitChance(ofSires[male], double(held[male]) / double(filled),
+                                                           ofDams[female], double(held[female]) / double(filled));
+    if (chance > CBioImportRoleWords::kMostChance)
         return;
     // The animals that are no parent: a column of the sexes writes one of
     // the two words for nearly each of them too, where a colour the parents

@@ -978,6 +978,16 @@ void CBioImportColumnDeductionRun::ProveSexByRoles()
                       proof.m_Unproven.size() == 1 ? (male ? QStringLiteral("male") : QStringLiteral("female"))
                                                    : QStringLiteral("the list says")));
     }
+    // The column stays a field of its own: its words may be a box's numbers.
+    if (proof.m_ByChanceColumn >= 0 && sexColumn < 0)
+        Unproven(BioImportFieldSex, -1,
+                 QStringLiteral("the \"%1\" column holds %2: it was kept as a field of its own")
+                     .arg(Heading(proof.m_ByChanceColumn), proof.m_ByChance));
+    else if (proof.m_ByChanceColumn >= 0)
+        Unproven(BioImportFieldSex, sexColumn,
+                 QStringLiteral("as the sex, as its heading says; the \"%1\" column holds %2: it was kept as a field "
+                                "of its own")
+                     .arg(Heading(proof.m_ByChanceColumn), proof.m_ByChance));
     if (proof.m_Column < 0)
         return;
     m_SexByRoles = true;
@@ -998,6 +1008,8 @@ void CBioImportColumnDeductionRun::ProveSexByRoles()
     } else {
         NoteTaken(proof.m_Column, proof.m_Reason);
     }
+    if (!proof.m_ByChance.isEmpty())
+        Unproven(BioImportFieldSex, proof.m_Column, QStringLiteral("as the sex: it holds %1").arg(proof.m_ByChance));
     if (proof.m_ByPlace)
         Unproven(BioImportFieldSex, proof.m_Column,
                  QStringLiteral("as the sex by the %1' and %2' columns, which its words tell apart; but those were "

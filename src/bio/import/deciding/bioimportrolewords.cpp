@@ -1,5 +1,6 @@
 #include "bioimportrolewords.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -45,4 +46,9 @@ CBioImportRoleWords::CBioImportRoleWords(const TCounts &sires, const TCounts &da
         m_Male.clear();
         m_Female.clear();
     }
+}
+
+double CBioImportRoleWords::SplitChance(qsizetype sires, double maleShare, qsizetype dams, double femaleShare)
+{
+    return std::pow(maleShare, double(sires)) * std::pow(femaleShare, double(dams));
 }

@@ -25,6 +25,15 @@ public:
     const QList<qsizetype> &MaleWords() const { return m_Male; }
     const QList<qsizetype> &FemaleWords() const { return m_Female; }
 
+    // How often parents would part so by chance, were each one's word drawn
+    // from the column's words as its rows hold them: the sires (dams) that hold
+    // the male (female) words, and the share of the column's rows holding them.
+    // The roles of a few parents part a box's or a litter's numbers as often as
+    // the sexes.
+    static double SplitChance(qsizetype sires, double maleShare, qsizetype dams, double femaleShare);
+    // A split that chance makes once in this many files or more often is no proof.
+    static constexpr double kMostChance = 1e-4;
+
 private:
     QList<qsizetype> m_Male;
     QList<qsizetype> m_Female;

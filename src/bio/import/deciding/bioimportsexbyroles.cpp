@@ -162,11 +162,15 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
     const CBioImportFewValues &few = m_Evidence.Column(c)->m_Few;
     SWords words;
     qsizetype held = 0;
+    // By sex, the rows that hold its words.
+    qsizetype heldOf[2] = {};
     for (const int sex : {1, 2}) {
         for (const qsizetype index : sex == 1 ? roles.MaleWords() : roles.FemaleWords()) {
             const QString word = few.Text(index);
             const int read = listed.Sex(word, true);
             held += few.Count(index);
+            heldOf[sex - 1] += few.Count(index);
+            words.m_Parents[sex - 1] += (sex == 1 ? sires : dams)[size_t(index)];
             // A word that would split the list, or one that no vocabulary reads
             // as the role's sex but one reads as the other, is left to the user:
             // "F" for every sire says the parents' columns are mixed up. Where
@@ -195,6 +199,7 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
         const QString &word = few.Text(index);
         values += few.Count(index);
         codes += IsSexByRolesCode(word) ? 1 : 0;
+        words.m_Listed = words.m_Listed || (!IsSexByRolesCode(word) && listed.Readings(word, true) != 0);
         // A word a list reads as a sex that no parent holds is a sex all the
         // same: geldings ("Wallach", "castrado") sire nothing, and the young
         // have no offspring yet.
@@ -205,7 +210,52 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
     if (held * 2 <= values || codes > kMostSexCodes)
         return {};
     words.m_Proven = true;
+    // The shares of the animals, each once: a line that repeats another is
+    // left out, and its word would count twice.
+    const CBioImportEvidence::TFewCounts once = AnimalsHolding(cols, c);
+    const qsizetype animals = std::accumulate(once.cbegin(), once.cend() - 1, qsizetype(0));
+    if (animals > 0) {
+        for (const int sex : {1, 2}) {
+            heldOf[sex - 1] = 0;
+            for (const qsizetype index : sex == 1 ? roles.MaleWords() : roles.FemaleWords())
+                heldOf[sex - 1] += once[size_t(index)];
+        }
+        values = animals;
+    }
+    words.m_Chance = CBioImportRoleWords::SplitChance(words.m_Parents[0], double(heldOf[0]) / double(values),
+                                                      words.m_Parents[1], double(heldOf[1]) / double(values));
     return words;
+}
+
+// By the index of a few value of column c, the rows of the spread rows that
+// hold it, each key once; all zero without a key or rows.
+CBioImportEvidence::TFewCounts CBioImportSexByRoles::AnimalsHolding(const CBioImportCols &cols, qsizetype c) const
+{
+    qint32 key = cols.IndexOfField(BioImportFieldId);
+    if (key < 0)
+        key = cols.IndexOfField(BioImportFieldName);
+    const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
+    CBioImportEvidence::TFewCounts counts{};
+    if (key < 0 || !column || !column->m_Few.IsFew())
+        return counts;
+    const CBioImportFewValues &few = column->m_Few;
+    QSet<QString> keys;
+    for (const QStringList &row : m_Evidence.SpreadRows()) {
+        const QString id = row.value(key).trimmed();
+        if (!id.isEmpty()) {
+            if (keys.contains(id))
+                continue;
+            keys.insert(id);
+        }
+        const QString text = row.value(c).trimmed();
+        for (qsizetype i = 0; i < few.Size() && !text.isEmpty(); ++i) {
+            if (few.Text(i).compare(text, Qt::CaseInsensitive) == 0) {
+                ++counts[size_t(i)];
+                break;
+            }
+        }
+    }
+    return counts;
 }
 
 // The sires and dams with lines of their own whose cell of the column, read
@@ -235,6 +285,21 @@ qsizetype CBioImportSexByRoles::Left(const CBioImportCols &cols, qsizetype c, co
     return left;
 }
 
+QString CBioImportSexByRoles::ChanceText(const SWords &words)
+{
+    const auto parents = [&words](int sex) {
+        const qsizetype count = words.m_Parents[sex - 1];
+        return QStringLiteral("%1 %2").arg(CmnInt64WithThousands(count),
+                                           GetBioTerm(sex == 1 ? kBioTermSire : kBioTermDam,
+                                                      (count == 1 ? 0 : BioTermPlural) | BioTermLowerCase));
+    };
+    const double once = words.m_Chance > 0 ? 1 / words.m_Chance : 0;
+    return QStringLiteral("%1 for %2 of the file and %3 for %4, as a column of the sexes would, but so few parents "
+                          "part a column's words so by chance about once in %5 files")
+        .arg(words.m_Quoted[0].join(QStringLiteral(", ")), parents(1), words.m_Quoted[1].join(QStringLiteral(", ")),
+             parents(2), CmnInt64WithThousands(std::max<qint64>(1, qRound64(once))));
+}
+
 CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols, bool rolesByPlace) const
 {
     const qint32 sexColumn = cols.IndexOfField(BioImportFieldSex);
@@ -252,6 +317,8 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols, b
     qsizetype best = -1;
     SWords bestWords;
     qsizetype bestLeft = -1;
+    qsizetype chanced = -1;
+    SWords chancedWords;
     for (qsizetype c = 0; c < m_Decided.size(); ++c) {
         const CBioImportColumnFacts &facts = m_Facts.at(c);
         // Without a sex column, a column of listed words alone was read as the sex already.
@@ -263,8 +330,24 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols, b
         const SWords words = ProvenWords(cols, c);
         if (!words.m_Proven)
             continue;
+        // Words that few parents may part by chance are no sexes on that
+        // alone: such a column is the sex only where nothing else gives the
+        // sexes and it holds a word a list reads as one.
+        if (words.IsByChance() && (sexColumn >= 0 || !words.m_Listed)) {
+            if (chanced < 0) {
+                chanced = c;
+                chancedWords = words;
+            }
+            continue;
+        }
         const qsizetype left = Left(cols, c, words);
-        if (best < 0 || (left >= 0 && (bestLeft < 0 || left < bestLeft))) {
+        // A split chance would hardly make outranks one it may.
+        bool better = best < 0;
+        if (!better && bestWords.IsByChance() != words.IsByChance())
+            better = bestWords.IsByChance();
+        else if (!better)
+            better = left >= 0 && (bestLeft < 0 || left < bestLeft);
+        if (better) {
             best = c;
             bestWords = words;
             bestLeft = left;
@@ -279,6 +362,15 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols, b
         SProof unproven;
         if (sexColumn >= 0 && !current.m_Proven)
             unproven.m_Unproven = WordsInDoubt(cols, sexColumn);
+        // The column the roles part that was not taken is named where nothing
+        // gives the sexes, or where it would have left fewer sires and dams of
+        // the other sex or of none than the sex's column.
+        const qsizetype chancedLeft = chanced >= 0 ? Left(cols, chanced, chancedWords) : -1;
+        if (chanced >= 0
+            && (sexColumn < 0 || (chancedLeft >= 0 && currentLeft >= 0 && chancedLeft < currentLeft))) {
+            unproven.m_ByChanceColumn = chanced;
+            unproven.m_ByChance = ChanceText(chancedWords);
+        }
         return unproven;
     }
     const qsizetype column = replace ? best : sexColumn;
@@ -294,6 +386,8 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols, b
     SProof proof;
     proof.m_Column = column;
     proof.m_ByPlace = rolesByPlace && !(words.m_Unlisted[0].isEmpty() && words.m_Unlisted[1].isEmpty());
+    if (words.IsByChance())
+        proof.m_ByChance = ChanceText(words);
     proof.m_Reason = QStringLiteral("%1 %2 of the %3 of the file, %4 of the %5")
                          .arg(words.m_Quoted[0].join(QStringLiteral(", ")),
                               words.m_Quoted[0].size() == 1 ? QStringLiteral("is the word")

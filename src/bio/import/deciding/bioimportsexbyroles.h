@@ -2,6 +2,7 @@
 
 #include "bioimportcolumnfacts.h"
 #include "bioimportevidence.h"
+#include "bioimportrolewords.h"
 
 #include <QList>
 #include <QString>
@@ -35,6 +36,12 @@ public:
         // taken by their place: the roles prove the words two sexes, not which
         // is male.
         bool m_ByPlace = false;
+        // Where so few parents part the words that chance may have, as it
+        // parts a box's numbers: the words, the parents and the chance, of
+        // the column taken, or of the column m_ByChanceColumn that was not
+        // taken as the sex for it (m_Column -1).
+        QString m_ByChance;
+        qsizetype m_ByChanceColumn = -1;
     };
 
     // decided: by column, whether the deduction decided it; one left open is of a heading the table does not know.
@@ -56,8 +63,19 @@ private:
         QStringList m_Unlisted[2]; // by sex, those no list knows as that sex
         QStringList m_Overruled[2]; // by sex, those a list reads as the other sex
         qsizetype m_OverruledRows[2] = {}; // by sex, the rows that hold those
+        // How often the sires and dams that hold the words would part so by
+        // chance, and how many they are, by sex.
+        double m_Chance = 1;
+        qsizetype m_Parents[2] = {};
+        // Whether the column holds a word a list reads as a sex, not a code.
+        bool m_Listed = false;
+
+        bool IsByChance() const { return m_Chance > CBioImportRoleWords::kMostChance; }
     };
+    // The words, the parents that hold them and how often chance would part them so.
+    static QString ChanceText(const SWords &words);
     CBioImportEvidence::TFewCounts RoleCounts(const CBioImportCols &cols, int role, qsizetype c) const;
+    CBioImportEvidence::TFewCounts AnimalsHolding(const CBioImportCols &cols, qsizetype c) const;
     SWords ProvenWords(const CBioImportCols &cols, qsizetype c) const;
     QStringList WordsInDoubt(const CBioImportCols &cols, qsizetype c) const;
     qsizetype Left(const CBioImportCols &cols, qsizetype c, const SWords &words) const;

@@ -676,9 +676,14 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
 // the page says that the sex words they tell apart are not proven either.
 void TestBioAutomaticOrCustomImportColsPage::saysWhichSexWordsThePlacesTell()
 {
-    const CBioImportEvidence evidence = OrvGatheredEvidence(
-        "ID,Kyn,Fa\xC3\xB0ir,M\xC3\xB3\xC3\xB0ir\n1,hestur,,\n2,hryssa,,\n3,hestur,,\n4,hryssa,,\n5,hestur,1,2\n"
-        "6,hryssa,3,4\n7,hryssa,1,4\n8,hestur,3,2\n");
+    // Eight sires and eight dams, whose words chance would hardly part so.
+    QByteArray file("ID,Kyn,Fa\xC3\xB0ir,M\xC3\xB3\xC3\xB0ir\n");
+    for (int i = 1; i <= 16; ++i)
+        file += QByteArray::number(i) + (i % 2 ? ",hestur,,\n" : ",hryssa,,\n");
+    for (int i = 0; i < 8; ++i)
+        file += QByteArray::number(17 + i) + (i % 2 ? ",hestur," : ",hryssa,") + QByteArray::number(2 * i + 1) + ','
+                + QByteArray::number(2 * i + 2) + '\n';
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
     CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
     page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
     QVERIFY(page.Exchange(false));

@@ -313,12 +313,13 @@ void TestBioImportColumnDeduction::deducesColumns_data()
         << QStringList{"Number", "Called", "Born", "Shown"} << NumberedHerd(1, 3)
         << QStringList{"1,1,Number", "12,1,Called", "5,2,Born", "12,2,Shown"};
 
-    // The sample rows prove the sexes' words as the whole file does.
-    QTest::newRow("sexes proven by the parents of the sample")
+    // Two sires and two dams prove no sexes' words: chance parts so few
+    // parents' words so as often as the sexes do.
+    QTest::newRow("sexes the sample's few parents cannot prove")
         << QStringList{"ID", "Name", "Kön", "Sire", "Dam"}
         << CRows{{"S1", "Rex", "hane", "", ""}, {"S2", "Max", "hane", "", ""}, {"D1", "Bella", "hona", "", ""},
                  {"D2", "Nora", "hona", "", ""}, {"P1", "Pup", "hona", "S1", "D1"}, {"P2", "Odin", "hane", "S2", "D2"}}
-        << QStringList{"1,1,ID", "6,1,Name", "4,1,Kön", "2,1,Sire", "3,1,Dam"};
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Kön", "2,1,Sire", "3,1,Dam"};
 
     // Classified by the values.
     QTest::newRow("names as IDs")
@@ -764,12 +765,17 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << QByteArray("ID,Name\n1,Rex\n2,Bella\n") << QStringList{"1,1,ID", "6,1,Name"}
         << "The \"ID\" column is the key, as its heading says" << QStringList{} << QStringList{};
     // A meaning read from the values keeps the values as written too.
+    // Eight sires and eight dams, whose colours chance would hardly part so.
+    QByteArray colours("ID,Vacht,Sire,Dam\n");
+    for (int i = 0; i < 8; ++i)
+        colours += "S" + QByteArray::number(i) + ",zwart,,\nD" + QByteArray::number(i) + ",bruin,,\n";
+    for (int i = 0; i < 8; ++i)
+        colours += "P" + QByteArray::number(i) + (i % 2 ? ",zwart,S" : ",bruin,S") + QByteArray::number(i) + ",D"
+                   + QByteArray::number(i) + "\n";
     QTest::newRow("a colour column that splits the sires from the dams")
-        << QByteArray("ID,Vacht,Sire,Dam\nS1,zwart,,\nS2,zwart,,\nD1,bruin,,\nD2,bruin,,\nP1,bruin,S1,D1\n"
-                      "P2,zwart,S2,D2\n")
-        << QStringList{"1,1,ID", "4,1,Vacht", "2,1,Sire", "3,1,Dam"}
-        << "The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 parent cells that "
-           "name an animal of the file"
+        << colours << QStringList{"1,1,ID", "4,1,Vacht", "2,1,Sire", "3,1,Dam"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 16 of the 16 parent cells "
+           "that name an animal of the file"
         << QStringList{"The \"Vacht\" column was taken as Sex: \"zwart\" is the word of the sires of the file, "
                        "\"bruin\" of the dams"}
         << QStringList{"1:Vacht"};
@@ -1375,12 +1381,13 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
 
     const QString proven = QStringLiteral("The \"%1\" column was taken as Sex: \"hane\" is the word of the sires of "
                                           "the file, \"hona\" of the dams");
+    // Eight sires and eight dams: chance would hardly part so many so.
     QTest::newRow("under a heading no table knows")
-        << SwedishHerd(2) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
+        << SwedishHerd(8) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     QTest::newRow("under the sex's heading")
         << SwedishHerd(3, "Sex") << "4,1,Sex" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Sex")};
     // A spreadsheet dropped the parents' leading zeros: the roles still prove the words.
-    QByteArray lostZeros = SwedishHerd(3);
+    QByteArray lostZeros = SwedishHerd(8);
     for (const char *n : {"0", "1", "2"}) {
         const QByteArray d(n);
         lostZeros.replace("S" + d + ",D" + d + "\n", "91" + d + ",92" + d + "\n")
@@ -1396,7 +1403,7 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
         << QStringList{proven.arg("Kön")};
     // Words no sex is known by stand beside the two, as breeders write them.
     QTest::newRow("beside stray words")
-        << SwedishHerd(3, "Kön", {{"P0", "X"}, {"P1", "castrated"}, {"P2", "?"}}) << "4,1,Kön" << "M,MALE,hane"
+        << SwedishHerd(8, "Kön", {{"P0", "X"}, {"P1", "castrated"}, {"P2", "?"}}) << "4,1,Kön" << "M,MALE,hane"
         << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     QTest::newRow("one sire in five of the other word")
         << SwedishHerd(5, "Kön", {{"S0", "hona"}}) << "12,1,Kön" << "M,MALE" << "F,FEMALE" << QStringList{};
@@ -1455,7 +1462,8 @@ void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions_
     QTest::addColumn<QString>("maleWords");
     QTest::addColumn<QStringList>("notes");
 
-    const QByteArray herd = SwedishHerd(3, "Status").replace(",hane,", ",intact,").replace(",hona,", ",intact,");
+    // Eight sires and eight dams, whose words chance would hardly part so.
+    const QByteArray herd = SwedishHerd(8, "Status").replace(",hane,", ",intact,").replace(",hona,", ",intact,");
     // Beside it, "Kön" gives each animal's sex; "bothRead" writes it in "Status" too.
     QByteArray withKoen;
     QByteArray bothRead;
@@ -1473,7 +1481,7 @@ void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions_
         << QStringList{"1,1,ID", "6,1,Name", "12,1,Sex", "2,1,Sire", "3,1,Dam", u"4,1,K\u00F6n"_qs} << "M,MALE,hane"
         << QStringList{u"The \"K\u00F6n\" column was taken as the sex rather than the \"Sex\" column, whose heading "
                        "names the sex: read so, 0 of the sires and dams with a line of their own are of the other sex "
-                       "or of none; as the heading says, 6"_qs,
+                       "or of none; as the heading says, 16"_qs,
                        u"The \"K\u00F6n\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
                        "\"hona\" of the dams"_qs};
     QTest::newRow("the sex's heading over listed words in another column")
@@ -1481,7 +1489,7 @@ void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions_
         << QStringList{"1,1,ID", "6,1,Name", "12,1,Sex", "2,1,Sire", "3,1,Dam", u"4,1,K\u00F6n"_qs} << "M,MALE"
         << QStringList{u"The \"K\u00F6n\" column was taken as the sex rather than the \"Sex\" column, whose heading "
                        "names the sex: read so, 0 of the sires and dams with a line of their own are of the other sex "
-                       "or of none; as the heading says, 6"_qs,
+                       "or of none; as the heading says, 16"_qs,
                        u"The \"K\u00F6n\" column was taken as Sex: \"uros\" is the word of the sires of the file, "
                        "\"narttu\" of the dams"_qs};
     // Both columns read every sire and dam as its role: the heading decides.
