@@ -212,6 +212,9 @@ private slots:
     void tellsRowsEndingWithTheSeparatorFromRowNames();
     void readsSpreadsheetFormulasOfText_data();
     void readsSpreadsheetFormulasOfText();
+    void readsColumnsAlignedBySingleBlanks_data();
+    void readsColumnsAlignedBySingleBlanks();
+    void saysAlignedColumnsThatReadAsWell();
 
 private:
     CTestSettingsScope m_Settings;
@@ -917,6 +920,111 @@ void TestBioImportFileShapes::readsSpreadsheetFormulasOfText()
     QCOMPARE(messages.contains(QStringLiteral("\"%1\" holds other formulas too").arg(own)), workings);
     QVERIFY2(run.m_Messages.filter(QStringLiteral("possible misreading"), Qt::CaseInsensitive).isEmpty(),
              qPrintable(messages + u'\n' + file));
+}
+
+void TestBioImportFileShapes::readsColumnsAlignedBySingleBlanks_data()
+{
+    // miller: every column left-aligned, "-" for an empty cell; r: row names
+    // under no heading, every other column right-aligned, NA for no value.
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<quint32>("seed");
+    for (const char *printer : {"miller", "r"}) {
+        for (quint32 seed = 1; seed <= 8; ++seed)
+            QTest::addRow("%s, seed %u", printer, seed) << QString::fromLatin1(printer) << seed;
+    }
+}
+
+// A herd printed as a table padded with blanks to each column's width, one
+// blank where a value fills its column: names of two words beside an "&",
+// values holding ";" and ".", dates their "-". The columns are read by their
+// positions, said, and every animal arrives with its name, sex, birth,
+// parents and own values.
+void TestBioImportFileShapes::readsColumnsAlignedBySingleBlanks()
+{
+    QFETCH(QString, printer);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    SFileShapesHerd herd = FileShapesHerd(random, &taken, QString(), true, false, 6, true);
+    const bool r = printer == u"r";
+    // The breeder's own values with a blank, a ";" or a "." inside.
+    for (qsizetype own = 0; own < herd.m_OwnHeadings.size(); ++own) {
+        const QString &heading = herd.m_OwnHeadings.at(own);
+        const qsizetype column = herd.m_Headings.indexOf(heading);
+        for (QStringList &row : herd.m_Rows) {
+            const QString plain = row.at(column);
+            const QString mark = QStringList{" & ", ";", "."}.at(own % 3);
+            row[column] = plain.left(2 + random.bounded(3)) + mark + FileShapesWord(random, &taken, true);
+            for (QString &animal : herd.m_Animals) {
+                QStringList parts = animal.split(u'/');
+                std::replace(parts.begin(), parts.end(), heading + u'=' + plain, heading + u'=' + row.at(column));
+                animal = parts.join(u'/');
+            }
+        }
+    }
+    herd.m_Animals.sort();
+    QList<QStringList> table{herd.m_Headings};
+    for (const QStringList &row : herd.m_Rows) {
+        QStringList cells;
+        for (const QString &cell : row)
+            cells.append(cell.isEmpty() ? (r ? QStringLiteral("NA") : QStringLiteral("-")) : cell);
+        table.append(cells);
+    }
+    if (r) {
+        for (qsizetype row = 0; row < table.size(); ++row)
+            table[row].prepend(row == 0 ? QString() : QString::number(row));
+    }
+    QList<qsizetype> widths(table.first().size(), 0);
+    for (const QStringList &cells : table) {
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            widths[column] = std::max(widths.at(column), cells.at(column).size());
+    }
+    QStringList lines;
+    for (const QStringList &cells : table) {
+        QStringList padded;
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const bool left = !r || column == 0;
+            padded.append(left ? cells.at(column).leftJustified(widths.at(column))
+                               : cells.at(column).rightJustified(widths.at(column)));
+        }
+        // No blanks after the last value: printers pad none there.
+        QString line = padded.join(u' ');
+        while (line.endsWith(u' '))
+            line.chop(1);
+        lines.append(line);
+    }
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+    const QString file = QString::fromUtf8(bytes);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString messages = run.m_Messages.join(u'\n');
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + file));
+    QVERIFY2(run.m_Format.IsAligned(), qPrintable(run.m_Format.ToText() + u'\n' + messages + u'\n' + file));
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    QVERIFY2(messages.contains(QStringLiteral("columns aligned by blanks")), qPrintable(messages + u'\n' + file));
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("possible misreading"), Qt::CaseInsensitive).isEmpty(),
+             qPrintable(messages + u'\n' + file));
+}
+
+// Lines a ";" parts as well as single blanks align them, no parent to tell
+// the registers apart: the mark the lines suggest stands, and that the file
+// does not prove it is said first.
+void TestBioImportFileShapes::saysAlignedColumnsThatReadAsWell()
+{
+    const QByteArray bytes = QByteArray("id  name          sex;w\n"
+                                   "101 Rex           M;4\n"
+                                   "102 Smith & Jones F;5\n"
+                                   "103 Pup           M;6\n"
+                                   "104 Ida           F;7\n");
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString messages = run.m_Messages.join(u'\n');
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(!run.m_Messages.isEmpty()
+                 && run.m_Messages.first().contains(QStringLiteral("or as columns aligned by blanks")),
+             qPrintable(messages));
+    QCOMPARE(reg.GetRecordCount(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportFileShapes)

@@ -47,7 +47,10 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
         *separator = choice;
     // Aligned columns carry no quote: the votes have no say.
     if (proven.isNull() || proven == QChar(u' ')) {
-        format.SetColumnStarts(choice.ColumnStarts());
+        // Blanks a reading of the whole file proved read the single blanks'
+        // columns that another mark rivalled.
+        format.SetColumnStarts(proven == QChar(u' ') && choice.ColumnStarts().isEmpty() ? choice.AlignedRival()
+                                                                                         : choice.ColumnStarts());
         if (format.IsAligned()) {
             DeduceTable(format, lines, isHeadingLine);
             format.SetTrimFlag(true);
