@@ -592,6 +592,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
             "The values were read with backslash escapes, as databases write their text: a field of \"\\N\" alone "
             "as no value (no parent, an empty cell), \"\\t\", \"\\n\" and \"\\\\\" as a TAB, a line break and a "
             "backslash"));
+    if (const QString formulas = rows.FormulaTextsRead(format); !formulas.isEmpty())
+        report.Summary(formulas);
     SummariseDeduction(extras.m_Deduction, fields, report);
     // Last, once every message has named what it names: the register written
     // back and compared with the file's lines.

@@ -61,6 +61,7 @@ CCmnOutcome CBioImportAutomaticSteps::ReadWholeFile(const CBioImportFileReading 
     m_Separator.reset();
     m_ProvenSeparator = QChar();
     m_SeparatorTrialNote.clear();
+    m_AlignedTieNote.clear();
     QString scanError;
     CCmnOutcome read;
     const CBioImportEvidence *evidence = gather(
@@ -113,12 +114,17 @@ CCmnOutcome CBioImportAutomaticSteps::TryOtherSeparators(const CBioImportEvidenc
     if (!census.isNull() && census != chosen)
         others.append(census);
     const bool rivalInDoubt = !rival.isNull() && rival != chosen && rival != census;
-    if (others.isEmpty() && !rivalInDoubt)
+    // Columns parted by single blanks are a reading of blanks.
+    const bool alignedInDoubt = m_Separator && !m_Separator->AlignedRival().isEmpty() && chosen != QChar(u' ')
+                                && census != QChar(u' ') && rival != QChar(u' ');
+    if (others.isEmpty() && !rivalInDoubt && !alignedInDoubt)
         return read;
     CBioImportSeparatorTrial trial(m_Headings);
     trial.Measure(evidence, m_Reading);
     if (rivalInDoubt && trial.FirstInDoubt())
         others.append(rival);
+    if (alignedInDoubt && trial.FirstInDoubt())
+        others.append(QChar(u' '));
     if (others.isEmpty())
         return read;
     QList<SReadingTaken> readings{SReadingTaken{m_Reading, m_QuoteVotes}};
@@ -147,6 +153,7 @@ CCmnOutcome CBioImportAutomaticSteps::TryOtherSeparators(const CBioImportEvidenc
         m_ProvenSeparator = best;
         m_SeparatorTrialNote = trial.Note();
     }
+    m_AlignedTieNote = trial.AlignedTie();
     return read;
 }
 
@@ -212,6 +219,11 @@ void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImp
                 &extras->m_ReadingNotes, &extras->m_Deduction);
     if (evidence)
         NoteUnprovenHeading(*evidence, &extras->m_Deduction);
+    if (!m_AlignedTieNote.isEmpty()) {
+        CBioImportUnprovenDecision decision;
+        decision.m_Doubt = m_AlignedTieNote;
+        extras->m_Deduction.m_Unproven.prepend(decision);
+    }
 }
 
 // A line of words the table does not know, over columns of words alone, may be

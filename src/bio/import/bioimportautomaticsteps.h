@@ -156,5 +156,7 @@ private:
     std::optional<CCmnCsvSeparatorChoice> m_Separator;
     QChar m_ProvenSeparator;
     QString m_SeparatorTrialNote;
+    // The lines' separator kept over aligned columns as good: said first.
+    QString m_AlignedTieNote;
     bool m_EncodingRefused = false;
 };

@@ -44,11 +44,15 @@ constexpr SFileShapesScript kFileShapesScripts[] = {
 
 // A made-up word of four to eight letters of one script, the first a capital
 // where the script has them; `taken` keeps the words unique, letter case aside.
-QString FileShapesWord(QRandomGenerator &random, QSet<QString> *taken)
+// The scripts before it, each letter one column wide on a terminal: Hiragana,
+// Hangul and Han take two, which aligned columns pad by.
+constexpr int kFileShapesNarrowScripts = 7;
+
+QString FileShapesWord(QRandomGenerator &random, QSet<QString> *taken, bool narrow = false)
 {
     for (;;) {
         const SFileShapesScript &script =
-            kFileShapesScripts[random.bounded(int(std::size(kFileShapesScripts)))];
+            kFileShapesScripts[random.bounded(narrow ? kFileShapesNarrowScripts : int(std::size(kFileShapesScripts)))];
         QString word;
         for (int i = 4 + random.bounded(5); i > 0; --i)
             word += QString::fromUcs4(std::array{char32_t(script.m_First + random.bounded(
@@ -85,9 +89,11 @@ struct SFileShapesHerd
 // row's own values made up anew, else drawn from three words a column repeats.
 // parentsByName: the parents' cells name them, else give their IDs.
 // fewest: the fewest rows the herd has.
+// narrow: words of scripts one column wide a letter alone.
 SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, const QString &nameHeading = QString(),
-                               bool uniqueOwn = true, bool parentsByName = false, int fewest = 6)
+                               bool uniqueOwn = true, bool parentsByName = false, int fewest = 6, bool narrow = false)
 {
+    const auto word = [&random, taken, narrow] { return FileShapesWord(random, taken, narrow); };
     SFileShapesHerd herd;
     const int own = 1 + random.bounded(3);
     QStringList headings{QStringLiteral("ID"), nameHeading.isEmpty() ? QStringLiteral("Name") : nameHeading,
@@ -95,10 +101,10 @@ SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, c
     QList<QStringList> ownWords(own);
     for (QStringList &words : ownWords) {
         for (int i = 0; i < 3; ++i)
-            words.append(FileShapesWord(random, taken));
+            words.append(word());
     }
     for (int i = 0; i < own; ++i)
-        headings.append(FileShapesWord(random, taken));
+        headings.append(word());
     herd.m_OwnHeadings = headings.mid(6);
     QList<int> order(headings.size());
     std::iota(order.begin(), order.end(), 0);
@@ -109,7 +115,7 @@ SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, c
     QStringList names;
     QList<int> sexes;
     for (int n = 0; n < count; ++n) {
-        names.append(FileShapesWord(random, taken));
+        names.append(word());
         sexes.append(n < 2 ? n + 1 : 1 + random.bounded(2));
     }
     const auto parentOf = [&](int n, int sex) {
@@ -136,7 +142,7 @@ SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, c
                              .arg(sire < 0 ? QString() : names.at(sire), dam < 0 ? QString() : names.at(dam),
                                   FileShapesDays(day));
         for (int i = 0; i < own; ++i) {
-            cells.append(uniqueOwn ? FileShapesWord(random, taken) : ownWords.at(i).at(random.bounded(3)));
+            cells.append(uniqueOwn ? word() : ownWords.at(i).at(random.bounded(3)));
             animal += QStringLiteral("/%1=%2").arg(headings.at(6 + i), cells.last());
         }
         QStringList row;
@@ -204,6 +210,11 @@ private slots:
     void readsTheSeparatorAndQuoteTheFileProves();
     void tellsRowsEndingWithTheSeparatorFromRowNames_data();
     void tellsRowsEndingWithTheSeparatorFromRowNames();
+    void readsSpreadsheetFormulasOfText_data();
+    void readsSpreadsheetFormulasOfText();
+    void readsColumnsAlignedBySingleBlanks_data();
+    void readsColumnsAlignedBySingleBlanks();
+    void saysAlignedColumnsThatReadAsWell();
 
 private:
     CTestSettingsScope m_Settings;
@@ -812,6 +823,208 @@ void TestBioImportFileShapes::tellsRowsEndingWithTheSeparatorFromRowNames()
     QVERIFY2(said.isEmpty() != trailing, qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
     QVERIFY2(run.m_Messages.filter(QStringLiteral("possible misreading"), Qt::CaseInsensitive).isEmpty(),
              qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
+}
+
+void TestBioImportFileShapes::readsSpreadsheetFormulasOfText_data()
+{
+    // workings: a column of the breeder's own holds other formulas in a few
+    // cells, and a formula of a text among them.
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<bool>("workings");
+    QTest::addColumn<quint32>("seed");
+    for (const char *separator : {",", ";", "\t"}) {
+        for (const bool quoted : {false, true}) {
+            for (quint32 seed = 1; seed <= 3; ++seed)
+                QTest::addRow("'%s'%s, seed %u", separator, quoted ? ", quoted" : "", seed)
+                    << QString::fromLatin1(separator) << quoted << (seed == 3) << seed;
+        }
+    }
+}
+
+// Keys with leading zeros, the key's cells or the parents' written as a
+// spreadsheet's formula of a text (="0101") beside plain ones, as a sheet
+// keeps those zeros, in fields quoted ("=""0101""") or not. Every parent
+// links to its animal, the cells so read are counted once, and a column that
+// holds other formulas keeps all its cells as written, and is named.
+void TestBioImportFileShapes::readsSpreadsheetFormulasOfText()
+{
+    QFETCH(QString, separator);
+    QFETCH(bool, quoted);
+    QFETCH(bool, workings);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    SFileShapesHerd herd = FileShapesHerd(random, &taken);
+    const qsizetype idColumn = herd.m_Headings.indexOf(QStringLiteral("ID"));
+    const QList<qsizetype> parentColumns{herd.m_Headings.indexOf(QStringLiteral("Sire")),
+                                         herd.m_Headings.indexOf(QStringLiteral("Dam"))};
+    const QString own = herd.m_OwnHeadings.first();
+    const qsizetype ownColumn = herd.m_Headings.indexOf(own);
+    const auto formula = [](const QString &text) { return QStringLiteral("=\"%1\"").arg(text); };
+    const bool keyFormulas = seed % 2 == 1;
+    qsizetype formulas = 0;
+    for (qsizetype row = 0; row < herd.m_Rows.size(); ++row) {
+        QStringList &cells = herd.m_Rows[row];
+        cells[idColumn] = u'0' + cells.at(idColumn);
+        if (keyFormulas) {
+            cells[idColumn] = formula(cells.at(idColumn));
+            ++formulas;
+        }
+        for (const qsizetype column : parentColumns) {
+            if (cells.at(column).isEmpty())
+                continue;
+            cells[column] = u'0' + cells.at(column);
+            if (random.bounded(2) == 0 || !keyFormulas) {
+                cells[column] = formula(cells.at(column));
+                ++formulas;
+            }
+        }
+        // A sheet's working: a sum, a joined text and a formula of a text
+        // that stays as written beside them.
+        if (workings && row < 3) {
+            const QString plain = cells.at(ownColumn);
+            cells[ownColumn] = row == 0   ? QStringLiteral("=SUM(%1)").arg(plain)
+                               : row == 1 ? QStringLiteral("=\"%1\"&%1").arg(plain)
+                                          : formula(plain);
+            for (QString &animal : herd.m_Animals) {
+                QStringList parts = animal.split(u'/');
+                std::replace(parts.begin(), parts.end(), own + u'=' + plain, own + u'=' + cells.at(ownColumn));
+                animal = parts.join(u'/');
+            }
+        }
+    }
+    herd.m_Animals.sort();
+    const auto written = [quoted](const QString &cell) {
+        return quoted ? QStringLiteral("\"%1\"").arg(QString(cell).replace(u'"', QStringLiteral("\"\""))) : cell;
+    };
+    QStringList lines;
+    for (const QStringList &cells : QList<QStringList>{herd.m_Headings} + herd.m_Rows) {
+        QStringList line;
+        for (const QString &cell : cells)
+            line.append(written(cell));
+        lines.append(line.join(separator));
+    }
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+    const QString file = QString::fromUtf8(bytes);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + file));
+    QCOMPARE(run.m_Format.Separator(), separator.at(0));
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    const QString messages = run.m_Messages.join(u'\n');
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("formula of a text")).size(), 1);
+    QVERIFY2(messages.contains(QStringLiteral("%1 cells written as a spreadsheet's formula of a text").arg(formulas)),
+             qPrintable(messages + u'\n' + file));
+    QCOMPARE(messages.contains(QStringLiteral("\"%1\" holds other formulas too").arg(own)), workings);
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("possible misreading"), Qt::CaseInsensitive).isEmpty(),
+             qPrintable(messages + u'\n' + file));
+}
+
+void TestBioImportFileShapes::readsColumnsAlignedBySingleBlanks_data()
+{
+    // miller: every column left-aligned, "-" for an empty cell; r: row names
+    // under no heading, every other column right-aligned, NA for no value.
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<quint32>("seed");
+    for (const char *printer : {"miller", "r"}) {
+        for (quint32 seed = 1; seed <= 8; ++seed)
+            QTest::addRow("%s, seed %u", printer, seed) << QString::fromLatin1(printer) << seed;
+    }
+}
+
+// A herd printed as a table padded with blanks to each column's width, one
+// blank where a value fills its column: names of two words beside an "&",
+// values holding ";" and ".", dates their "-". The columns are read by their
+// positions, said, and every animal arrives with its name, sex, birth,
+// parents and own values.
+void TestBioImportFileShapes::readsColumnsAlignedBySingleBlanks()
+{
+    QFETCH(QString, printer);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    SFileShapesHerd herd = FileShapesHerd(random, &taken, QString(), true, false, 6, true);
+    const bool r = printer == u"r";
+    // The breeder's own values with a blank, a ";" or a "." inside.
+    for (qsizetype own = 0; own < herd.m_OwnHeadings.size(); ++own) {
+        const QString &heading = herd.m_OwnHeadings.at(own);
+        const qsizetype column = herd.m_Headings.indexOf(heading);
+        for (QStringList &row : herd.m_Rows) {
+            const QString plain = row.at(column);
+            const QString mark = QStringList{" & ", ";", "."}.at(own % 3);
+            row[column] = plain.left(2 + random.bounded(3)) + mark + FileShapesWord(random, &taken, true);
+            for (QString &animal : herd.m_Animals) {
+                QStringList parts = animal.split(u'/');
+                std::replace(parts.begin(), parts.end(), heading + u'=' + plain, heading + u'=' + row.at(column));
+                animal = parts.join(u'/');
+            }
+        }
+    }
+    herd.m_Animals.sort();
+    QList<QStringList> table{herd.m_Headings};
+    for (const QStringList &row : herd.m_Rows) {
+        QStringList cells;
+        for (const QString &cell : row)
+            cells.append(cell.isEmpty() ? (r ? QStringLiteral("NA") : QStringLiteral("-")) : cell);
+        table.append(cells);
+    }
+    if (r) {
+        for (qsizetype row = 0; row < table.size(); ++row)
+            table[row].prepend(row == 0 ? QString() : QString::number(row));
+    }
+    QList<qsizetype> widths(table.first().size(), 0);
+    for (const QStringList &cells : table) {
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            widths[column] = std::max(widths.at(column), cells.at(column).size());
+    }
+    QStringList lines;
+    for (const QStringList &cells : table) {
+        QStringList padded;
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const bool left = !r || column == 0;
+            padded.append(left ? cells.at(column).leftJustified(widths.at(column))
+                               : cells.at(column).rightJustified(widths.at(column)));
+        }
+        // No blanks after the last value: printers pad none there.
+        QString line = padded.join(u' ');
+        while (line.endsWith(u' '))
+            line.chop(1);
+        lines.append(line);
+    }
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+    const QString file = QString::fromUtf8(bytes);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString messages = run.m_Messages.join(u'\n');
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + file));
+    QVERIFY2(run.m_Format.IsAligned(), qPrintable(run.m_Format.ToText() + u'\n' + messages + u'\n' + file));
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    QVERIFY2(messages.contains(QStringLiteral("columns aligned by blanks")), qPrintable(messages + u'\n' + file));
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("possible misreading"), Qt::CaseInsensitive).isEmpty(),
+             qPrintable(messages + u'\n' + file));
+}
+
+// Lines a ";" parts as well as single blanks align them, no parent to tell
+// the registers apart: the mark the lines suggest stands, and that the file
+// does not prove it is said first.
+void TestBioImportFileShapes::saysAlignedColumnsThatReadAsWell()
+{
+    const QByteArray bytes = QByteArray("id  name          sex;w\n"
+                                   "101 Rex           M;4\n"
+                                   "102 Smith & Jones F;5\n"
+                                   "103 Pup           M;6\n"
+                                   "104 Ida           F;7\n");
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString messages = run.m_Messages.join(u'\n');
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(!run.m_Messages.isEmpty()
+                 && run.m_Messages.first().contains(QStringLiteral("or as columns aligned by blanks")),
+             qPrintable(messages));
+    QCOMPARE(reg.GetRecordCount(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportFileShapes)

@@ -175,6 +175,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         const qsizetype firstLine = records.LineIndex();
         const int line = int(std::min<qsizetype>(firstLine + 1 + m_LineFeedsInCells, INT_MAX));
         records.NextViews(cells, m_FieldsKept);
+        m_FormulaTexts += records.LastFormulaTexts();
         // A line's byte-order mark, and the mark the program's export puts before
         // a text a spreadsheet would run as a formula, are no part of the text.
         const QList<qsizetype> apostrophes = CmnDropSpreadsheetTextMarks(cells);
@@ -884,6 +885,36 @@ QString CBioImportRowReader::LineMarksLeftOut() const
         QStringLiteral("%1 lines, from line %2 to line %3, begin with a byte-order mark: it was left out of each")
             .arg(CmnInt64WithThousands(m_MarkedLines), QString::number(m_FirstMarkedLine),
                  QString::number(m_LastMarkedLine)));
+}
+
+QString CBioImportRowReader::FormulaTextsRead(const CCmnCsvFormat &format) const
+{
+    if (!format.FormulaTexts())
+        return QString();
+    QStringList sentences;
+    if (m_FormulaTexts > 0)
+        sentences.append(QStringLiteral("%1 %2 written as a spreadsheet's formula of a text (=\"0101\"), as "
+                                        "spreadsheets keep leading zeros, %3 read as that text (0101)")
+                             .arg(CmnInt64WithThousands(m_FormulaTexts),
+                                  m_FormulaTexts == 1 ? QStringLiteral("cell") : QStringLiteral("cells"),
+                                  m_FormulaTexts == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+    QStringList kept;
+    for (const qsizetype column : format.FormulaColumns()) {
+        if (column < m_Cols.m_Cols.size())
+            kept.append(QStringLiteral("\"%1\"").arg(ColumnLabel(column)));
+    }
+    if (!kept.isEmpty())
+        sentences.append(QStringLiteral("the %1 %2 %3 other formulas too (a sheet's working, =B2+1): every cell of "
+                                        "%4 was kept as written, formulas of a text among them")
+                             .arg(kept.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"),
+                                  kept.join(QStringLiteral(", ")),
+                                  kept.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
+                                  kept.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    if (sentences.isEmpty())
+        return QString();
+    QString text = sentences.join(QStringLiteral("; "));
+    text[0] = text.at(0).toUpper();
+    return text;
 }
 
 QString CBioImportRowReader::ColumnLabel(qsizetype column) const

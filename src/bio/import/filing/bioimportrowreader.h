@@ -90,6 +90,10 @@ public:
     // The lines that began with a byte-order mark, left out of their first cell,
     // in a sentence; empty for none.
     QString LineMarksLeftOut() const;
+    // The cells read as the text of a spreadsheet's formula of a text, and
+    // the columns whose formulas were kept as written, in a sentence; empty
+    // where the format reads no cell so.
+    QString FormulaTextsRead(const CCmnCsvFormat &format) const;
     // The parents without rows of their own whose IDs the key field keeps.
     qsizetype OutsideIdsKept() const { return m_OutsideIdsKept; }
     // The values of an ignored column, which were not read.
@@ -217,6 +221,7 @@ private:
     int m_FirstMarkedLine = 0;
     int m_LastMarkedLine = 0;
     CBioImportLineList m_MarkedLineList;
+    qsizetype m_FormulaTexts = 0;
     qsizetype m_OutsideIdsKept = 0;
     std::vector<qsizetype> m_IgnoredValues;
     // By column; only those FewValues names are kept.

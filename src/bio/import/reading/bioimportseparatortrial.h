@@ -47,11 +47,17 @@ public:
     // Why another was taken over the lines' choice, a sentence without its full
     // stop; empty where the lines' choice stands.
     QString Note() const;
+    // Where the lines' choice stands though the columns aligned by single
+    // blanks made a register as good, that tie in a sentence without its full
+    // stop, for the report's first lines; empty otherwise.
+    QString AlignedTie() const;
 
 private:
     struct SRegister
     {
         QChar m_Separator;
+        // Read by the columns of single blanks, the blank's own reading.
+        bool m_Aligned = false;
         CBioImportReadingRegister m_Register;
     };
     const SRegister *BestRegister() const;

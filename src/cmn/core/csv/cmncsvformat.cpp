@@ -70,23 +70,31 @@ QString CCmnCsvFormat::ToText() const
                       CharToPiece(m_CommentChar),
                       flag(m_HeaderFlag),
                       flag(m_TrimFlag)};
-    if (m_TableLine > 1 || IsAligned())
+    if (m_TableLine > 1 || IsAligned() || m_FormulaTexts)
         items.append(QString::number(m_TableLine));
     if (IsAligned()) {
         QStringList starts;
         for (const qsizetype start : m_ColumnStarts)
             starts.append(QString::number(start));
         items.append(u'@' + starts.join(u'/'));
+    } else if (m_FormulaTexts) {
+        items.append(QString());
+    }
+    if (m_FormulaTexts) {
+        QStringList columns;
+        for (const qsizetype column : m_FormulaColumns)
+            columns.append(QString::number(column));
+        items.append(u'=' + columns.join(u'/'));
     }
     return items.join(QChar(kComma));
 }
 
 bool CCmnCsvFormat::FromText(const QString &text)
 {
-    // Only the first eight pieces matter; a stored text of any length costs no more.
+    // Only the first nine pieces matter; a stored text of any length costs no more.
     QStringList pieces;
     qsizetype start = 0;
-    while (pieces.size() < 8) {
+    while (pieces.size() < 9) {
         const qsizetype comma = text.indexOf(QChar(kComma), start);
         if (comma < 0) {
             pieces.append(text.mid(start));
@@ -115,6 +123,16 @@ bool CCmnCsvFormat::FromText(const QString &text)
     bool lineRead = false;
     const qsizetype line = pieces.size() > 6 ? pieces.at(6).toLongLong(&lineRead, 10) : 1;
     SetTableLine(lineRead ? line : 1);
+    m_FormulaTexts = pieces.size() > 8 && pieces.at(8).startsWith(u'=');
+    m_FormulaColumns.clear();
+    if (m_FormulaTexts && pieces.at(8).size() > 1) {
+        for (const QStringView piece : QStringView(pieces.at(8)).mid(1).split(u'/')) {
+            bool ok = false;
+            const qsizetype column = piece.toLongLong(&ok, 10);
+            if (ok && column >= 0)
+                m_FormulaColumns.append(column);
+        }
+    }
     m_ColumnStarts.clear();
     if (pieces.size() > 7 && pieces.at(7).startsWith(u'@')) {
         QList<qsizetype> starts;
@@ -168,6 +186,29 @@ QChar CCmnCsvFormat::EffectiveQuoteChar() const
 bool CCmnCsvFormat::EscapesQuoteWithBackslash() const
 {
     return EscapesWithBackslash(m_EscapeFlag, EffectiveQuoteChar(), m_Separator);
+}
+
+QStringView CCmnCsvFormat::FormulaTextOf(QStringView field, QString &holder)
+{
+    if (field.size() < 3 || field.at(0) != u'=' || field.at(1) != QChar(kDoubleQuote) || field.back() != QChar(kDoubleQuote))
+        return QStringView();
+    const QStringView inner = field.mid(2, field.size() - 3);
+    // Inside, a quote is written twice: a lone one ends the text, and what
+    // follows it (="a"&B2) makes the cell a formula of more than a text.
+    qsizetype quotes = 0;
+    for (qsizetype at = 0; at < inner.size(); ++at) {
+        if (inner.at(at) != QChar(kDoubleQuote))
+            continue;
+        if (at + 1 == inner.size() || inner.at(at + 1) != QChar(kDoubleQuote))
+            return QStringView();
+        ++quotes;
+        ++at;
+    }
+    if (quotes == 0)
+        return inner.isNull() ? QStringView(u"") : inner;
+    holder = inner.toString();
+    holder.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return holder;
 }
 
 QString CCmnCsvFormat::ReadValueEscapes(QStringView field)

@@ -79,6 +79,20 @@ public:
     void SetValueEscapes(bool escapes) { m_ValueEscapes = escapes; }
     // The value of such a field, escapes read: "\N" alone gives an empty value.
     static QString ReadValueEscapes(QStringView field);
+    // True: a field written as a spreadsheet's formula of a text alone
+    // (="0101", as spreadsheets are told to keep leading zeros) reads as that
+    // text, except in the columns that hold other formulas, which keep every
+    // cell as written. Stored as a ninth item, "=" and those columns
+    // ("=3/7"); older readers pass it over.
+    bool FormulaTexts() const { return m_FormulaTexts; }
+    void SetFormulaTexts(bool texts) { m_FormulaTexts = texts; }
+    // The columns (from 0) whose formulas of a text stay as written.
+    const QList<qsizetype> &FormulaColumns() const { return m_FormulaColumns; }
+    void SetFormulaColumns(const QList<qsizetype> &columns) { m_FormulaColumns = columns; }
+    // The text of a field that is a formula of a text alone, its doubled
+    // quotes read as one, a view of the field where it holds none or of
+    // `holder`; a null view where the field is no such formula.
+    static QStringView FormulaTextOf(QStringView field, QString &holder);
     QChar Separator() const { return m_Separator; }
     void SetSeparator(QChar separator) { m_Separator = separator; }
     QChar CommentChar() const { return m_CommentChar; }
@@ -138,6 +152,8 @@ private:
     qsizetype m_TableLine = 1;
     QList<qsizetype> m_ColumnStarts;
     bool m_ValueEscapes = false;
+    bool m_FormulaTexts = false;
+    QList<qsizetype> m_FormulaColumns;
 };
 
 template <class TOut>

@@ -1,6 +1,7 @@
 #include "cmncsvformatdeduction.h"
 
 #include "cmncsvformat.h"
+#include "cmncsvformulatexts.h"
 #include "cmncsvheadingline.h"
 #include "cmncsvparser.h"
 #include "cmncsvquoteescape.h"
@@ -30,6 +31,8 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
 {
     format.SetCommentChar(comment);
     format.SetValueEscapes(false);
+    format.SetFormulaTexts(false);
+    format.SetFormulaColumns({});
     CCmnCsvSeparatorChoice choice;
     // A separator proven needs no choice, unless the caller asks for it or the
     // blank's aligned columns need their starts: weighing every mark on the
@@ -44,7 +47,10 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
         *separator = choice;
     // Aligned columns carry no quote: the votes have no say.
     if (proven.isNull() || proven == QChar(u' ')) {
-        format.SetColumnStarts(choice.ColumnStarts());
+        // Blanks a reading of the whole file proved read the single blanks'
+        // columns that another mark rivalled.
+        format.SetColumnStarts(proven == QChar(u' ') && choice.ColumnStarts().isEmpty() ? choice.AlignedRival()
+                                                                                         : choice.ColumnStarts());
         if (format.IsAligned()) {
             DeduceTable(format, lines, isHeadingLine);
             format.SetTrimFlag(true);
@@ -68,6 +74,9 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
         format.SetQuoteChar(QChar());
         format.SetEscapeFlag(false);
     }
+    // Read before the table is placed: a heading is sought among the values
+    // as the rows will hold them.
+    CCmnCsvFormulaTexts::Prove(lines, format);
     DeduceTable(format, lines, isHeadingLine);
     format.SetTrimFlag(true);
     return format;

@@ -493,6 +493,11 @@ QString CCmnCsvLineCensus::Disagreement(const CCmnCsvFormat &format) const
 {
     if (m_OwnSeparator.isNull() || m_OwnSeparator == format.Separator())
         return QString();
+    // Aligned columns that part the lines into more fields than the mark
+    // does read what the mark reads and more: a ";" inside one column's
+    // values parts no columns of its own.
+    if (format.IsAligned() && FieldsOfMostCells() > m_OwnFields)
+        return QString();
     return QStringLiteral("The second reading of the file finds its columns separated by %1 (%2 of its %3 lines "
                           "have %4 fields with them), where the import read them as separated by %5: choose the "
                           "separator on the \"Column Formatting\" page of the import if the import's is wrong")

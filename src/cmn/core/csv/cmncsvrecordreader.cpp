@@ -50,6 +50,8 @@ void CCmnCsvRecordReader::Init(const CCmnCsvFormat &format)
     m_EscapeFlag = format.EscapeFlag();
     m_Backslash = format.EscapesQuoteWithBackslash();
     m_ValueEscapes = format.ValueEscapes();
+    m_FormulaTexts = format.FormulaTexts();
+    m_FormulaColumns = format.FormulaColumns();
     m_Trim = format.TrimFlag();
 }
 
@@ -115,6 +117,31 @@ void CCmnCsvRecordReader::Next(QStringList &fields, qsizetype maxFields)
         fields.clear();
         ReadRecordByShape(maxFields, plain, made);
     }
+    if (m_FormulaTexts)
+        ReadFormulaTexts(fields, [](QString &&text) { return std::move(text); });
+}
+
+template <typename TField, typename TMade>
+void CCmnCsvRecordReader::ReadFormulaTexts(QList<TField> &fields, TMade &&made)
+{
+    m_LastFormulaTexts = 0;
+    QString holder;
+    for (qsizetype at = 0; at < fields.size(); ++at) {
+        const QStringView field = fields.at(at);
+        if (field.size() < 3 || field.front() != u'=' || m_FormulaColumns.contains(at))
+            continue;
+        holder.clear();
+        const QStringView text = CCmnCsvFormat::FormulaTextOf(field, holder);
+        if (text.isNull())
+            continue;
+        ++m_LastFormulaTexts;
+        if (!holder.isEmpty())
+            fields[at] = made(std::move(holder));
+        else if constexpr (std::is_same_v<TField, QString>)
+            fields[at] = text.toString();
+        else
+            fields[at] = text;
+    }
 }
 
 void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFields)
@@ -146,6 +173,12 @@ void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFie
         ReadRecordByShape(maxFields, plain, made);
     }
     fields.resize(used);
+    if (m_FormulaTexts) {
+        ReadFormulaTexts(fields, [this](QString &&text) {
+            m_MadeFields.append(std::move(text));
+            return QStringView(m_MadeFields.constLast());
+        });
+    }
 }
 
 template <typename TReserve, typename TPlain, typename TMade>

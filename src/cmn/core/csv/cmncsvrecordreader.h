@@ -79,6 +79,9 @@ public:
     // The kept fields of the last record that hold text after their closing
     // quote ("Tiny" Tim), which is kept with its blanks.
     const QList<qsizetype> &LastTextAfterQuote() const { return m_TextAfterQuote; }
+    // The fields of the last record read as the text of a spreadsheet's
+    // formula of a text, where the format reads them so.
+    qsizetype LastFormulaTexts() const { return m_LastFormulaTexts; }
 
 private:
     void Init(const CCmnCsvFormat &format);
@@ -109,6 +112,10 @@ private:
     template <typename TPlain, typename TMade>
     void TakePlainField(QStringView rest, TPlain &&plain, TMade &&made);
     void AppendTextAfterQuote(QString &value, QStringView rest, qsizetype field);
+    // Each field that is a formula of a text alone, outside the columns whose
+    // formulas stay, as its text; `made` keeps a text the field does not hold.
+    template <typename TField, typename TMade>
+    void ReadFormulaTexts(QList<TField> &fields, TMade &&made);
     // Whether the record just read goes against the table's shape where its line
     // read with quotes as characters would not.
     bool ReadsByShape() const;
@@ -146,6 +153,9 @@ private:
     bool m_EscapeFlag = false;
     bool m_Backslash = false;
     bool m_ValueEscapes = false;
+    bool m_FormulaTexts = false;
+    QList<qsizetype> m_FormulaColumns;
+    qsizetype m_LastFormulaTexts = 0;
     bool m_Trim = false;
     qsizetype m_Line = 0;
     qsizetype m_RecordLine = 0;

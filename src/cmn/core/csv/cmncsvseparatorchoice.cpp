@@ -743,6 +743,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     m_Tie = tie && best;
     m_TieOnTypedValues = false;
     m_Aligned = CCmnCsvAlignedColumns();
+    m_AlignedRival.clear();
     // Runs of blanks that pad aligned columns give the blank a count of fields
     // too, and a TAB mixed with them fewer columns than the alignment shows:
     // columns the lines prove read the padding as padding.
@@ -814,6 +815,10 @@ bool CCmnCsvSeparatorChoice::AlignedColumnsReadBetter(const QStringList &lines, 
         || (!SeparatorChoiceIsCommon(best.m_Separator)
             && consistency > best.m_Consistency + kSeparatorChoiceBetterScore))
         return true;
+    // A single blank parts the columns as well as the mark does ("a;b" in
+    // a column of every row): the registers of both readings weigh them.
+    if (m_Aligned.BySingleBlanks())
+        m_AlignedRival = m_Aligned.Starts();
     m_Aligned = CCmnCsvAlignedColumns();
     return false;
 }

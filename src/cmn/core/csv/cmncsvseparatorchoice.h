@@ -53,6 +53,10 @@ public:
     // Where no separator gives the lines one count, the starts of the columns
     // aligned by blanks that the lines prove; empty otherwise.
     const QList<qsizetype> &ColumnStarts() const { return m_Aligned.Starts(); }
+    // Columns parted by single blanks that the lines prove, where another
+    // separator read the lines as well by their own measures: a reading for
+    // the registers they make to weigh. Empty otherwise.
+    const QList<qsizetype> &AlignedRival() const { return m_AlignedRival; }
     // The separator taken and why, as one sentence without its full stop; where
     // nothing proves it (a tie, no separator giving the lines two fields), that
     // and where to choose another; empty for fewer than two lines. wholeFile: the
@@ -137,4 +141,5 @@ private:
     // The lines neither blank nor comments.
     qsizetype m_Records = 0;
     CCmnCsvAlignedColumns m_Aligned;
+    QList<qsizetype> m_AlignedRival;
 };

@@ -271,6 +271,14 @@ void TestBioTextFileImport::hiddenWizardReadsAsTheWholeFileShows_data()
         << QByteArray("Name\tSire\tDam\tID\tWeight\nOdin\t\t\tDE 04\t40,1\nUschi\t\t\tDE 05\t49,8\n"
                       "\"Lucky Hektor\tOdin (DE 04)\tUschi (DE 05)\tDE 08\t55,0\n")
         << QStringList{"Odin", "Uschi", "\"Lucky Hektor"};
+    // Padded to each column's width, one blank where a value fills it: ";"
+    // in every row parts no columns.
+    QTest::newRow("columns aligned by single blanks")
+        << QByteArray("id  name          sire dam note\n"
+                      "101 Rex           -    -   a;b\n"
+                      "102 Smith & Jones -    -   c;d\n"
+                      "103 Pup           101  102 e;f\n")
+        << QStringList{"Rex", "Smith & Jones", "Pup"};
 }
 
 // A parameter file that hides the wizard leaves the reading to the program:

@@ -58,6 +58,20 @@ void TestCmnCsvAlignedColumns::readsColumnsTheLinesProve_data()
     QTest::newRow("a TAB among blanks parts columns too")
         << QStringList{"ID  \tName       Sex", "1   \tRex Major  M", "12   Bella      F"} << TStarts{0, 5, 16}
         << TRows{{"ID", "Name", "Sex"}, {"1", "Rex Major", "M"}, {"12", "Bella", "F"}};
+    QTest::newRow("single blanks, every column left-aligned under its heading's word, as Miller prints")
+        << QStringList{"id  name          sex born", "101 Rex           M   2015-04-02",
+                       "102 Smith & Jones F   2016-05-12", "103 Bella         -   2019-03-30"}
+        << TStarts{0, 4, 18, 22}
+        << TRows{{"id", "name", "sex", "born"}, {"101", "Rex", "M", "2015-04-02"},
+                 {"102", "Smith & Jones", "F", "2016-05-12"}, {"103", "Bella", "-", "2019-03-30"}};
+    QTest::newRow("single blanks, right-aligned beside row names, as R prints")
+        << QStringList{"   id  name sire", "1 101   Rex   NA", "2 102 Bella  101"} << TStarts{0, 2, 6, 12}
+        << TRows{{"", "id", "name", "sire"}, {"1", "101", "Rex", "NA"}, {"2", "102", "Bella", "101"}};
+    QTest::newRow("single blanks, a blank inside a value of its column")
+        << QStringList{"id  name wt", "101 Rex  1.5", "102 Ab C 12"} << TStarts{0, 4, 9}
+        << TRows{{"id", "name", "wt"}, {"101", "Rex", "1.5"}, {"102", "Ab C", "12"}};
+    QTest::newRow("single blanks, a column's values neither begin nor end alike")
+        << QStringList{"ab cd", "xy  e", "zw f"} << TStarts{} << TRows{};
     QTest::newRow("single blanks part nothing")
         << QStringList{"ID Name Sex", "1 Rex M", "2 Bella F"} << TStarts{} << TRows{};
     QTest::newRow("a long value bridging two columns proves none")

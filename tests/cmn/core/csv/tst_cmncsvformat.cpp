@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+using TRowsOfText = QList<QStringList>;
+
 using TRows = QList<QStringList>;
 
 class TestCmnCsvFormat : public QObject
@@ -46,6 +48,8 @@ private slots:
     void ownExportsReadBackUnchanged();
     void recordViewsAreTheRecords_data();
     void recordViewsAreTheRecords();
+    void formulasOfATextReadAsTheirText_data();
+    void formulasOfATextReadAsTheirText();
 };
 
 namespace {
@@ -134,6 +138,11 @@ void TestCmnCsvFormat::fromText_data()
         << "none,1, ,#,1,1,1,@0/6/6" << true << "none,1, ,#,1,1";
     QTest::newRow("column starts not numbers ignored") << "none,1, ,#,1,1,1,@0/x" << true << "none,1, ,#,1,1";
     QTest::newRow("an eighth item of no columns ignored") << "none,1,tab,#,1,1,1,junk" << true << "none,1,tab,#,1,1";
+    QTest::newRow("formulas of a text, columns of other formulas")
+        << "\",1,comma,#,1,1,1,,=3/7" << true << "\",1,comma,#,1,1,1,,=3/7";
+    QTest::newRow("formulas of a text beside aligned columns")
+        << "none,1, ,#,1,1,2,@0/6,=" << true << "none,1, ,#,1,1,2,@0/6,=";
+    QTest::newRow("a ninth item of no formulas ignored") << "none,1,tab,#,1,1,1,,x" << true << "none,1,tab,#,1,1";
 }
 
 void TestCmnCsvFormat::fromText()
@@ -899,7 +908,6 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy()
     QCOMPARE(choice.Note(true), note);
 }
 
-QTEST_GUILESS_MAIN(TestCmnCsvFormat)
 void TestCmnCsvFormat::ownExportsReadBackUnchanged_data()
 {
     QTest::addColumn<bool>("tab");
@@ -999,4 +1007,47 @@ void TestCmnCsvFormat::recordViewsAreTheRecords()
     }
 }
 
+void TestCmnCsvFormat::formulasOfATextReadAsTheirText_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<TRowsOfText>("rows");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("tabs, keys and parents")
+        << QStringList{"ID\tSire", "=\"0101\"\t", "=\"0102\"\t0101", "0103\t=\"0101\""}
+        << TRowsOfText{{"ID", "Sire"}, {"0101", ""}, {"0102", "0101"}, {"0103", "0101"}} << "=";
+    QTest::newRow("quoted, a quote inside doubled")
+        << QStringList{"ID,Note", "\"=\"\"0101\"\"\",\"=\"\"a \"\"\"\"b\"\"\"\"\"\"\"", "\"=\"\"0102\"\"\",x"}
+        << TRowsOfText{{"ID", "Note"}, {"0101", "a \"b\""}, {"0102", "x"}} << "=";
+    QTest::newRow("a column of other formulas kept whole")
+        << QStringList{"ID;Sum;Name", "=\"0101\";=\"7\";Rex", "=\"0102\";=B2+1;Max", "0103;;Ann"}
+        << TRowsOfText{{"ID", "Sum", "Name"}, {"0101", "=\"7\"", "Rex"}, {"0102", "=B2+1", "Max"}, {"0103", "", "Ann"}}
+        << "=1";
+    QTest::newRow("one line proves nothing")
+        << QStringList{"ID;Note", "0101;=\"hi\"", "0102;x"}
+        << TRowsOfText{{"ID", "Note"}, {"0101", "=\"hi\""}, {"0102", "x"}} << "";
+    QTest::newRow("a text and more is no text alone")
+        << QStringList{"ID;Note", "0101;=\"a\"&\"b\"", "0102;=\"a\" \"b\""}
+        << TRowsOfText{{"ID", "Note"}, {"0101", "=\"a\"&\"b\""}, {"0102", "=\"a\" \"b\""}} << "";
+}
+
+// The lines prove the reading: formulas of a text on two lines at least read
+// as their text, and a column that holds other formulas keeps them all.
+void TestCmnCsvFormat::formulasOfATextReadAsTheirText()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(TRowsOfText, rows);
+    QFETCH(QString, said);
+
+    CCmnCsvFormat format;
+    CCmnCsvFormatDeduction::Deduce(format, lines, u'#', {});
+    QCOMPARE(format.ToText().section(u',', 8), said);
+    TRowsOfText read;
+    CCmnCsvRecordReader reader(format, lines);
+    while (!reader.AtEnd())
+        read.append(reader.Next());
+    QCOMPARE(read, rows);
+}
+
+QTEST_GUILESS_MAIN(TestCmnCsvFormat)
 #include "tst_cmncsvformat.moc"
