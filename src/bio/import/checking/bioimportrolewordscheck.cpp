@@ -25,6 +25,24 @@ bool RoleWordsCheckNearlyAll(qsizetype part, qsizetype whole)
 
 // A split that chance makes once in this many files is no proof.
 constexpr double kRoleWordsCheckChance = 1e-4;
+// Where the register knows the sex of no other animal of the two words, it
+// read no sex from any column, and a column of one word for the sires and
+// another for the dams and nearly every other animal has none beside it
+// that tells the sexes: a split that chance makes once in a hundred files
+// is proof enough there, while two values a mark draws at random part two
+// sires and two dams far more often.
+constexpr double kRoleWordsCheckChanceNoSex = 1e-2;
+constexpr qsizetype kRoleWordsCheckFewestParentsNoSex = 2;
+
+// A sex is one word or code of any script ("hane", "オス", "2"); a note of
+// several words and marks ("sold; co-owned") is not, whoever it falls to.
+bool RoleWordsCheckIsWord(const QByteArray &value)
+{
+    const QList<uint> points = QString::fromUtf8(value).toUcs4();
+    return !points.isEmpty() && std::all_of(points.cbegin(), points.cend(), [](uint c) {
+        return QChar::isLetterOrNumber(char32_t(c)) || QChar::isMark(char32_t(c)) || c == u'.';
+    });
+}
 
 } // namespace
 
@@ -128,7 +146,8 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
     // How often the parents' words would split so were each drawn from the column's words as they stand.
     const double chance = std::pow(double(held[male]) / double(filled), double(ofSires[male]))
                           * std::pow(double(held[female]) / double(filled), double(ofDams[female]));
-    if (chance > kRoleWordsCheckChance)
+    // A split chance often makes proves nothing, whatever the others hold.
+    if (chance > kRoleWordsCheckChanceNoSex)
         return;
     // The animals that are no parent: a column of the sexes writes one of
     // the two words for nearly each of them too, where a colour the parents
@@ -137,6 +156,7 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
     qsizetype others = 0;
     qsizetype othersOfTheWords = 0;
     qsizetype otherwise = 0;
+    qsizetype ofNoSex = 0;
     int example = 0;
     QByteArray exampleWord;
     for (size_t r = 0; r < m_Rows.size() && r < column.m_WordOf.size(); ++r) {
@@ -150,12 +170,19 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
         ++othersOfTheWords;
         if (m_Rows[r].m_Sex == sex)
             continue;
+        ofNoSex += m_Rows[r].m_Sex == 0 ? 1 : 0;
         if (otherwise++ == 0) {
             example = m_Rows[r].m_Line;
             exampleWord = column.m_Words.at(qsizetype(word));
         }
     }
     if (othersOfTheWords * 4 < others * 3 || otherwise < 2 || otherwise * 2 <= othersOfTheWords)
+        return;
+    const bool noSex = ofNoSex == othersOfTheWords && ofSires[male] >= kRoleWordsCheckFewestParentsNoSex
+                       && ofDams[female] >= kRoleWordsCheckFewestParentsNoSex
+                       && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(male)))
+                       && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(female)));
+    if (chance > (noSex ? kRoleWordsCheckChanceNoSex : kRoleWordsCheckChance))
         return;
     const auto animals = [](qsizetype count) {
         return GetBioTerm(kBioTermAnimal, (count == 1 ? 0 : BioTermPlural) | BioTermLowerCase);

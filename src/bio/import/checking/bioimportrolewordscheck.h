@@ -18,7 +18,7 @@ class CBioRegRecord;
 // the column's words were the sexes and were not read so. The reading proves
 // such words from the same roles; this rule weighs the register's animals
 // against the check's own reading of the cells, and only a split that chance
-// would hardly make.
+// would hardly make, or seldom where the register read no sex from anything.
 class CBioImportRoleWordsCheck
 {
 public:

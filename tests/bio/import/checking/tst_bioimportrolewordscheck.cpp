@@ -199,6 +199,9 @@ void TestBioImportRoleWordsCheck::namesSexWordsKeptAsText_data()
     for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
         QTest::addRow("seed %u, 60 rows", seed) << seed << 60;
         QTest::addRow("seed %u, 400 rows", seed) << seed << 400;
+        // A small herd's few sires and dams, that chance splits so once in
+        // a few hundred files: the register read no sex from any column.
+        QTest::addRow("seed %u, 24 rows", seed) << seed << 24;
     }
 }
 
