@@ -46,13 +46,18 @@ bool RoleWordsCheckIsWord(const QByteArray &value)
 
 } // namespace
 
-CBioImportRoleWordsCheck::CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer)
+CBioImportRoleWordsCheck::CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer,
+                                                   bool deduced)
     : m_Cols(cols)
 {
     for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
         const qint32 field = cols.m_Cols.at(c).m_Field;
-        if (writer.Kind(c) == CBioImportCellWriter::KindText && field != BioImportFieldName
-            && field != BioImportFieldSex) {
+        // The sex column too, where the program took it: words the roles
+        // split that the register leaves of no sex were not read as the
+        // sexes. The breeder's own words for the sexes stand as set.
+        if ((deduced && field == BioImportFieldSex)
+            || (writer.Kind(c) == CBioImportCellWriter::KindText && field != BioImportFieldName
+                && field != BioImportFieldSex)) {
             SColumn column;
             column.m_Column = c;
             m_Columns.push_back(std::move(column));
