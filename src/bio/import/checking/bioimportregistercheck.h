@@ -181,6 +181,8 @@ private:
     const CBioImportCols &m_Cols;
     CBioImportCellWriter &m_Writer;
     const qsizetype m_KeyColumn;
+    // Whether the program deduced the columns, not the user.
+    const bool m_Deduced;
     // The columns the program left out, which the file must prove row numbers.
     std::vector<qsizetype> m_LeftOut;
     // The rows this reading split into the import's columns, and otherwise.

@@ -23,15 +23,39 @@ bool RoleWordsCheckNearlyAll(qsizetype part, qsizetype whole)
     return part > 0 && part * 10 >= whole * 9;
 }
 
+// Where the register knows the sex of no other animal of the two words, it
+// read no sex from any column, and a column of one word for the sires and
+// another for the dams and nearly every other animal has none beside it
+// that tells the sexes: a split that chance makes once in a hundred files
+// is proof enough there, while two values a mark draws at random part two
+// sires and two dams far more often.
+constexpr double kRoleWordsCheckChanceNoSex = 1e-2;
+constexpr qsizetype kRoleWordsCheckFewestParentsNoSex = 2;
+
+// A sex is one word or code of any script ("hane", "オス", "2"); a note of
+// several words and marks ("sold; co-owned") is not, whoever it falls to.
+bool RoleWordsCheckIsWord(const QByteArray &value)
+{
+    const QList<uint> points = QString::fromUtf8(value).toUcs4();
+    return !points.isEmpty() && std::all_of(points.cbegin(), points.cend(), [](uint c) {
+        return QChar::isLetterOrNumber(char32_t(c)) || QChar::isMark(char32_t(c)) || c == u'.';
+    });
+}
+
 } // namespace
 
-CBioImportRoleWordsCheck::CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer)
+CBioImportRoleWordsCheck::CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer,
+                                                   bool deduced)
     : m_Cols(cols)
 {
     for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
         const qint32 field = cols.m_Cols.at(c).m_Field;
-        if (writer.Kind(c) == CBioImportCellWriter::KindText && field != BioImportFieldName
-            && field != BioImportFieldSex) {
+        // The sex column too, where the program took it: words the roles
+        // split that the register leaves of no sex were not read as the
+        // sexes. The breeder's own words for the sexes stand as set.
+        if ((deduced && field == BioImportFieldSex)
+            || (writer.Kind(c) == CBioImportCellWriter::KindText && field != BioImportFieldName
+                && field != BioImportFieldSex)) {
             SColumn column;
             column.m_Column = c;
             m_Columns.push_back(std::move(column));
@@ -125,7 +149,8 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
     // How often the parents' words would split so were each drawn from the column's words as they stand.
     const double chance = CBioImportRoleWords::SplitChance(ofSires[male], double(held[male]) / double(filled),
                                                            ofDams[female], double(held[female]) / double(filled));
-    if (chance > CBioImportRoleWords::kMostChance)
+    // A split chance often makes proves nothing, whatever the others hold.
+    if (chance > kRoleWordsCheckChanceNoSex)
         return;
     // The animals that are no parent: a column of the sexes writes one of
     // the two words for nearly each of them too, where a colour the parents
@@ -134,6 +159,7 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
     qsizetype others = 0;
     qsizetype othersOfTheWords = 0;
     qsizetype otherwise = 0;
+    qsizetype ofNoSex = 0;
     int example = 0;
     QByteArray exampleWord;
     for (size_t r = 0; r < m_Rows.size() && r < column.m_WordOf.size(); ++r) {
@@ -147,12 +173,19 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
         ++othersOfTheWords;
         if (m_Rows[r].m_Sex == sex)
             continue;
+        ofNoSex += m_Rows[r].m_Sex == 0 ? 1 : 0;
         if (otherwise++ == 0) {
             example = m_Rows[r].m_Line;
             exampleWord = column.m_Words.at(qsizetype(word));
         }
     }
     if (othersOfTheWords * 4 < others * 3 || otherwise < 2 || otherwise * 2 <= othersOfTheWords)
+        return;
+    const bool noSex = ofNoSex == othersOfTheWords && ofSires[male] >= kRoleWordsCheckFewestParentsNoSex
+                       && ofDams[female] >= kRoleWordsCheckFewestParentsNoSex
+                       && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(male)))
+                       && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(female)));
+    if (chance > (noSex ? kRoleWordsCheckChanceNoSex : CBioImportRoleWords::kMostChance))
         return;
     const auto animals = [](qsizetype count) {
         return GetBioTerm(kBioTermAnimal, (count == 1 ? 0 : BioTermPlural) | BioTermLowerCase);

@@ -12,17 +12,18 @@ class CBioImportCols;
 class CBioImportReport;
 class CBioRegRecord;
 
-// A column kept as text whose few words the parents' roles split as the sexes
-// split them, one word on the sires' rows and another on the dams', while the
-// register leaves the animals of those words of no sex or of the other one:
+// A column kept as text, or the sex column the program took, whose few words
+// the parents' roles split as the sexes split them, one word on the sires'
+// rows and another on the dams', while the register leaves the animals of those words of no sex or of the other one:
 // the column's words were the sexes and were not read so. The reading proves
 // such words from the same roles; this rule weighs the register's animals
 // against the check's own reading of the cells, and only a split that chance
-// would hardly make.
+// would hardly make, or seldom where the register read no sex from anything.
 class CBioImportRoleWordsCheck
 {
 public:
-    CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer);
+    // deduced: whether the program deduced the columns, the sex column's among them.
+    CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer, bool deduced = false);
 
     // A row of the file as the check's own reading parts it, and its animal.
     void TallyRow(int line, const QList<QByteArrayView> &cells, int recordId, const CBioRegRecord &animal);

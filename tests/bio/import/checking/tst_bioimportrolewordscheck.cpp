@@ -15,16 +15,23 @@
 #include "testsettingsscope.h"
 
 #include <QBuffer>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
 const QLatin1String kMisreading("Possible misreading: ");
 
+using TRoleWordsChange = std::function<void(CBioReg &)>;
+
 // The import of the bytes with the columns given, as a breeder may have set
-// them: what its check names as possible misreadings.
-QStringList RoleWordsMisreadings(const QByteArray &bytes, const QString &columns)
+// them or the program deduced them, its register changed by `change` before
+// its check: what the check names as possible misreadings.
+QStringList RoleWordsMisreadings(const QByteArray &bytes, const QString &columns, const TRoleWordsChange &change = {},
+                                 bool deduced = false)
 {
     CBioImportCols cols;
     cols.SetDefaults();
@@ -37,11 +44,14 @@ QStringList RoleWordsMisreadings(const QByteArray &bytes, const QString &columns
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    CBioTextImportExtras extras;
+    extras.m_BeforeOwnCheck = change;
+    extras.m_Deduction.m_Deduced = deduced;
     CBioReg reg{BioTestDefaultFieldsSettings()};
     QStringList messages;
     const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
                                                       CCmnTextEncoding(QStringLiteral("UTF-8"), "LOCALE", 0), format,
-                                                      cols, &buffer, 200, QString(), CBioTextImportExtras());
+                                                      cols, &buffer, 200, QString(), extras);
     if (!result.IsDone())
         return {QStringLiteral("failed: ") + result.Message()};
     return messages.filter(kMisreading);
@@ -144,6 +154,16 @@ QString RoleWordsColumns(bool sex)
         .arg(sex ? QStringLiteral("4,1,Sex") : QStringLiteral("12,1,Words"));
 }
 
+// The herd's columns with its third read as the sex by its own two words,
+// those of its first rows, a male's and a female's.
+QString RoleWordsSexColumns(const QByteArray &herd)
+{
+    const QList<QByteArray> lines = herd.split('\n');
+    return RoleWordsColumns(true)
+           + QStringLiteral(";male:%1;female:%2")
+                 .arg(QString::fromUtf8(lines.at(1).split(',').at(2)), QString::fromUtf8(lines.at(2).split(',').at(2)));
+}
+
 constexpr quint32 kFirstRoleWordsSeed = 4100;
 constexpr quint32 kRoleWordsSeeds = 8;
 
@@ -164,6 +184,8 @@ private slots:
     void namesSexWordsKeptAsText();
     void keepsQuietOnRightImports_data();
     void keepsQuietOnRightImports();
+    void namesSexWordsReadAsNoSex_data();
+    void namesSexWordsReadAsNoSex();
 
 private:
     CTestSettingsScope m_Settings;
@@ -199,6 +221,9 @@ void TestBioImportRoleWordsCheck::namesSexWordsKeptAsText_data()
     for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
         QTest::addRow("seed %u, 60 rows", seed) << seed << 60;
         QTest::addRow("seed %u, 400 rows", seed) << seed << 400;
+        // A small herd's few sires and dams, that chance splits so once in
+        // a few hundred files: the register read no sex from any column.
+        QTest::addRow("seed %u, 24 rows", seed) << seed << 24;
     }
 }
 
@@ -250,6 +275,47 @@ void TestBioImportRoleWordsCheck::keepsQuietOnRightImports()
         QVERIFY2(
             said.isEmpty(),
             qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRoleWordsCheck::namesSexWordsReadAsNoSex_data()
+{
+    QTest::addColumn<bool>("deduced");
+    QTest::addColumn<bool>("noSex");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("the program's sex column, read") << true << false << false;
+    QTest::newRow("the program's sex column, its words read as no sex") << true << true << true;
+    // The breeder's own choice of the column and its words stands.
+    QTest::newRow("the breeder's sex column, its words read as no sex") << false << true << false;
+}
+
+// A sex column whose two words the parents' roles split, its other animals
+// held of no sex, as where the program took the column as the sexes but read
+// its words as none: named where the program took it.
+void TestBioImportRoleWordsCheck::namesSexWordsReadAsNoSex()
+{
+    QFETCH(bool, deduced);
+    QFETCH(bool, noSex);
+    QFETCH(bool, named);
+    // The parents keep the sexes their roles give them.
+    const TRoleWordsChange readAsNoSex = [](CBioReg &reg) {
+        QSet<int> parents;
+        for (const int id : reg.GetRecordIds()) {
+            const CBioRegRecord *animal = reg.GetBioRecord(id);
+            parents << animal->m_Sire << animal->m_Dam;
+        }
+        for (const int id : reg.GetRecordIds()) {
+            if (!parents.contains(id))
+                reg.GetBioRecord(id)->m_Sex = 0;
+        }
+    };
+    for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
+        const QByteArray file = RoleWordsHerd(seed, 60, RoleWordsSexes);
+        const QStringList said =
+            RoleWordsMisreadings(file, RoleWordsSexColumns(file), noSex ? readAsNoSex : TRoleWordsChange(), deduced);
+        const bool right = named ? said.size() == 1 && said.first().contains(QStringLiteral("\"Sex\" column writes"))
+                                 : said.isEmpty();
+        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 
