@@ -624,7 +624,7 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     // The check reads the file's bytes again by its own rules.
     if (!device->seek(startPos))
         return CCmnOutcome::FromError(device->errorString());
-    if (!CBioImportRegisterCheck(reg, cols, writer, ticker, extras.m_Deduction.m_Deduced)
+    if (!CBioImportRegisterCheck(reg, cols, writer, ticker, extras.m_Deduction)
              .Check(rowAnimals, roundTrip.ColumnValues(), device, report.NamedCells(), report))
         return dropImport();
     messages += report.Lines();

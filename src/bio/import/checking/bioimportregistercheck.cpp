@@ -524,11 +524,11 @@ int RegisterCheckLineBreaks(const QList<QByteArrayView> &cells)
 
 CBioImportRegisterCheck::CBioImportRegisterCheck(const CBioReg &reg, const CBioImportCols &cols,
                                                  CBioImportCellWriter &writer, CCmnProgressTicker &ticker,
-                                                 bool deduced)
-    : m_Reg(reg), m_Cols(cols), m_Writer(writer), m_KeyColumn(KeyColumn(cols, writer)), m_Deduced(deduced),
+                                                 const CBioImportDeductionFacts &deduction)
+    : m_Reg(reg), m_Cols(cols), m_Writer(writer), m_KeyColumn(KeyColumn(cols, writer)), m_Deduction(deduction),
       m_Ticker(ticker)
 {
-    for (qsizetype c = 0; deduced && c < cols.m_Cols.size(); ++c) {
+    for (qsizetype c = 0; deduction.m_Deduced && c < cols.m_Cols.size(); ++c) {
         if (cols.m_Cols.at(c).m_Field == BioImportFieldIgnore)
             m_LeftOut.push_back(c);
     }
@@ -575,7 +575,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     if (m_Ticker.TickNow())
         return false;
     CBioImportCheckReading reading;
-    CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer, m_Deduced);
+    CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer, m_Deduction);
     CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
     if (file) {
         const auto row = [this, &named, &roleWords, &rowNumbers](int line, const QList<QByteArrayView> &cells) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioimportcols.h"
 #include "bioimportlinelist.h"
 #include "bioimportroundtrip.h"
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 class CBioImportCellWriter;
-class CBioImportCols;
 class CBioImportNamedCells;
 class CBioImportReport;
 class CBioReg;
@@ -47,11 +47,11 @@ class QIODevice;
 class CBioImportRegisterCheck
 {
 public:
-    // The ticker keeps the work answering, and tells of a Cancel. deduced:
+    // The ticker keeps the work answering, and tells of a Cancel. deduction:
     // whether the program deduced the columns, so that a column left out is
-    // its decision, not the user's.
+    // its decision, not the user's, and what it stated first as unproven.
     CBioImportRegisterCheck(const CBioReg &reg, const CBioImportCols &cols, CBioImportCellWriter &writer,
-                            CCmnProgressTicker &ticker, bool deduced = false);
+                            CCmnProgressTicker &ticker, const CBioImportDeductionFacts &deduction = {});
 
     // rows: the animal each line of the file became; values: what the round
     // trip found of each column in the file and in the register; file: the
@@ -182,7 +182,7 @@ private:
     CBioImportCellWriter &m_Writer;
     const qsizetype m_KeyColumn;
     // Whether the program deduced the columns, not the user.
-    const bool m_Deduced;
+    const CBioImportDeductionFacts m_Deduction;
     // The columns the program left out, which the file must prove row numbers.
     std::vector<qsizetype> m_LeftOut;
     // The rows this reading split into the import's columns, and otherwise.

@@ -45,9 +45,12 @@ bool RoleWordsCheckIsWord(const QByteArray &value)
 } // namespace
 
 CBioImportRoleWordsCheck::CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer,
-                                                   bool deduced)
-    : m_Cols(cols)
+                                                   const CBioImportDeductionFacts &deduction)
+    : m_SexInDoubt(std::any_of(deduction.m_Unproven.cbegin(), deduction.m_Unproven.cend(),
+                               [](const CBioImportUnprovenDecision &doubt) { return doubt.m_Field == BioImportFieldSex; })),
+      m_Cols(cols)
 {
+    const bool deduced = deduction.m_Deduced;
     for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
         const qint32 field = cols.m_Cols.at(c).m_Field;
         // The sex column too, where the program took it: words the roles
@@ -181,7 +184,7 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
     }
     if (othersOfTheWords * 4 < others * 3 || otherwise < 2 || otherwise * 2 <= othersOfTheWords)
         return;
-    const bool noSex = ofNoSex == othersOfTheWords && ofSires[male] >= kRoleWordsCheckFewestParentsNoSex
+    const bool noSex = !m_SexInDoubt && ofNoSex == othersOfTheWords && ofSires[male] >= kRoleWordsCheckFewestParentsNoSex
                        && ofDams[female] >= kRoleWordsCheckFewestParentsNoSex
                        && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(male)))
                        && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(female)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bioimportcols.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -8,7 +10,6 @@
 #include <vector>
 
 class CBioImportCellWriter;
-class CBioImportCols;
 class CBioImportReport;
 class CBioRegRecord;
 
@@ -22,8 +23,10 @@ class CBioRegRecord;
 class CBioImportRoleWordsCheck
 {
 public:
-    // deduced: whether the program deduced the columns, the sex column's among them.
-    CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer, bool deduced = false);
+    // deduction: whether the program deduced the columns, the sex column's
+    // among them, and what it stated first as unproven.
+    CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer,
+                             const CBioImportDeductionFacts &deduction = {});
 
     // A row of the file as the check's own reading parts it, and its animal.
     void TallyRow(int line, const QList<QByteArrayView> &cells, int recordId, const CBioRegRecord &animal);
@@ -51,6 +54,9 @@ private:
     };
     void CheckColumn(const SColumn &column, CBioImportReport &report) const;
 
+    // The import said first that the file does not prove its sexes: a split
+    // chance makes often is that doubt again, not a misreading of its own.
+    bool m_SexInDoubt = false;
     const CBioImportCols &m_Cols;
     std::vector<SColumn> m_Columns;
     std::vector<SRow> m_Rows;
