@@ -3,6 +3,7 @@
 #include "bioimportcellwriter.h"
 #include "bioimportcheckreading.h"
 #include "bioimportcols.h"
+#include "bioimportkeyincellcheck.h"
 #include "bioimportlinelist.h"
 #include "bioimportnamedcells.h"
 #include "bioimportreport.h"
@@ -604,6 +605,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     rowNumbers.Check(m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
+        return false;
+    if (CBioImportKeyInCellCheck keyInCell(m_Reg, m_Writer, m_KeyColumn); !keyInCell.Check(m_LineOf, m_Ticker, report))
         return false;
     CheckWideLetters(codePageNamed, report);
     CheckDroppedColumns(values, named, report);
