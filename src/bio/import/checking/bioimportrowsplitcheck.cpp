@@ -52,7 +52,10 @@ void CBioImportRowSplitCheck::TallyRow(int line, const QList<QByteArrayView> &ce
 void CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool alreadyNamed,
                                     CBioImportReport &report) const
 {
-    if (alreadyNamed || reading.Separator() == 0 || reading.Width() <= m_Columns || m_Rows < kRowSplitFewestRows
+    // Single blanks part the lines of any text: a long note's lines, read as
+    // rows, are no proof of the file's fields.
+    if (alreadyNamed || reading.Separator() == 0 || reading.Separator() == ' ' || reading.Width() <= m_Columns
+        || m_Rows < kRowSplitFewestRows
         || m_RowsAlike * 2 >= m_Rows || m_OtherLine == 0)
         return;
     report.Notice(CBioImportReport::NoticeMisreading,
