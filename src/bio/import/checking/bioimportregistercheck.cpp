@@ -3,11 +3,13 @@
 #include "bioimportcellwriter.h"
 #include "bioimportcheckreading.h"
 #include "bioimportcols.h"
+#include "bioimportkeyincellcheck.h"
 #include "bioimportlinelist.h"
 #include "bioimportnamedcells.h"
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
 #include "bioimportrownumberscheck.h"
+#include "bioimportrowsplitcheck.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -577,8 +579,10 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     CBioImportCheckReading reading;
     CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer, m_Deduction);
     CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
+    CBioImportRowSplitCheck rowSplit(m_Cols.m_Cols.size());
     if (file) {
-        const auto row = [this, &named, &roleWords, &rowNumbers](int line, const QList<QByteArrayView> &cells) {
+        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit](int line,
+                                                                            const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
@@ -589,6 +593,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             const int last = line + RegisterCheckLineBreaks(cells);
             for (int within = line + 1; animal && within <= last && size_t(within) < m_AnimalAt.size(); ++within)
                 animal = m_AnimalAt[size_t(within)] > 0 ? nullptr : animal;
+            rowSplit.TallyRow(line, cells, animal != nullptr);
             if (animal) {
                 TallyRow(line, cells, *animal, named);
                 roleWords.TallyRow(line, cells, id, *animal);
@@ -602,11 +607,14 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     bool codePageNamed = false;
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
+    rowSplit.Check(reading, m_SeparatorNamed, report);
     CheckColumnRoles(report);
     roleWords.Check(m_Named, report);
     rowNumbers.Check(m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
+        return false;
+    if (CBioImportKeyInCellCheck keyInCell(m_Reg, m_Writer, m_KeyColumn); !keyInCell.Check(m_LineOf, m_Ticker, report))
         return false;
     CheckWideLetters(codePageNamed, report);
     CheckDroppedColumns(values, named, report);
@@ -898,14 +906,15 @@ bool CBioImportRegisterCheck::CheckShape(const CBioImportCheckReading &reading,
                                          CBioImportReport &report)
 {
     const qsizetype columns = m_Cols.m_Cols.size();
+    m_SeparatorNamed = false;
     // The file parts its lines into more columns than the import read.
     if (reading.Separator() != 0 && reading.Width() > columns) {
-        bool separatorNamed = false;
-        if (!CheckSeparatorInNames(rows, reading.Separator(), separatorNamed, report))
+        if (!CheckSeparatorInNames(rows, reading.Separator(), m_SeparatorNamed, report))
             return false;
         // Columns beyond those the import set up are its own to name; a
         // reading of one column is what a separator missed leaves.
-        if (!separatorNamed && m_RowsBeyond > 0 && columns == 1)
+        if (!m_SeparatorNamed && m_RowsBeyond > 0 && columns == 1) {
+            m_SeparatorNamed = true;
             report.Notice(CBioImportReport::NoticeMisreading,
                           kPossibleMisreading
                               + QStringLiteral("the file's rows hold %1 fields parted by %2, but the import read "
@@ -915,6 +924,7 @@ bool CBioImportRegisterCheck::CheckShape(const CBioImportCheckReading &reading,
                                     .arg(QString::number(reading.Width()), SeparatorName(reading.Separator()),
                                          CmnInt64WithThousands(m_RowsBeyond), m_Beyond.m_Cell,
                                          QString::number(m_Beyond.m_Line)));
+        }
     }
     if (reading.HeadingLine() == 0)
         return true;

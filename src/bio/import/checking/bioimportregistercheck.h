@@ -200,6 +200,8 @@ private:
     std::vector<SColumnTally> m_Tallies;
     // Columns the check has named already, so that one fault makes one notice.
     std::vector<bool> m_Named;
+    // Whether the check named the file's separator as missed.
+    bool m_SeparatorNamed = false;
     // Rows of the file beyond the import's columns that hold a value there.
     qsizetype m_RowsBeyond = 0;
     SExample m_Beyond;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+class CBioImportCheckReading;
+class CBioImportReport;
+
+// The rows of the file against the import's columns: a separator or a quote
+// the import read otherwise than the file writes parts every row otherwise,
+// so that the check's own reading finds more fields in the rows than the
+// import has columns, and most rows parted otherwise or made no animal at all.
+// Fewer fields than the import's columns are the check's own reading's
+// failing (columns aligned by single blanks, notes over several lines), and
+// where most rows are animals of the import's columns it says nothing.
+class CBioImportRowSplitCheck
+{
+public:
+    // columns: the columns the import read the file into.
+    explicit CBioImportRowSplitCheck(qsizetype columns);
+
+    // A row of the check's own reading, and whether the import made it an animal.
+    void TallyRow(int line, const QList<QByteArrayView> &cells, bool animal);
+    // alreadyNamed: whether the check named the separator already.
+    void Check(const CBioImportCheckReading &reading, bool alreadyNamed, CBioImportReport &report) const;
+
+private:
+    const qsizetype m_Columns;
+    qsizetype m_Rows = 0;
+    // Rows that became animals with cells of the import's columns, empty ones beyond aside.
+    qsizetype m_RowsAlike = 0;
+    qsizetype m_Animals = 0;
+    // The first row parted otherwise, for an example.
+    int m_OtherLine = 0;
+    qsizetype m_OtherFields = 0;
+};

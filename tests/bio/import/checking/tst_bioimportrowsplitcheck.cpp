@@ -1,0 +1,168 @@
+#include "biodelimitedtextimport.h"
+#include "bioimportcols.h"
+
+#include "../reg/bioregtesting.h"
+#include "bioreg.h"
+#include "bioterminology.h"
+#include "bioterminologysettings.h"
+#include "cmnappdescriptor.h"
+#include "cmncsvformat.h"
+#include "cmnframework.h"
+#include "cmnregfieldcontextmask.h"
+#include "cmnsystemsettings.h"
+#include "cmntextencoding.h"
+#include "testsettingsscope.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+const QLatin1String kMisreading("Possible misreading: ");
+const QLatin1String kNamed("the file's separator or quote may be another");
+
+// A herd parted by the separator given: ID (a registry's tag written with
+// "-"), name, birth, sire and dam by ID; names of made-up syllables.
+// noted: rows whose last field is followed by a note beyond the table.
+QByteArray RowSplitHerd(quint32 seed, QChar separator, int noted = 0)
+{
+    QRandomGenerator random(seed);
+    const int rows = 12 + random.bounded(20);
+    QString text = QStringList{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Born"),
+                               QStringLiteral("Sire"), QStringLiteral("Dam")}.join(separator) + u'\n';
+    const auto word = [&random]() {
+        QString made;
+        for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
+            made += QChar(u"bdfgklmnprstvz"[random.bounded(14)]);
+            made += QChar(u"aeiou"[random.bounded(5)]);
+        }
+        return made;
+    };
+    QStringList keys;
+    for (int row = 0; row < rows; ++row) {
+        keys.append(QStringLiteral("DE-%1-%2").arg(100 + row).arg(QChar(u'A' + random.bounded(26))));
+        const QString name = word();
+        const QString born = QStringLiteral("%1.%2.%3")
+                                 .arg(2000 + random.bounded(20))
+                                 .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                                 .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'));
+        const QString sire = row >= 4 ? keys.at(2 * random.bounded(2)) : QString();
+        const QString dam = row >= 4 ? keys.at(1 + 2 * random.bounded(2)) : QString();
+        QStringList cells{keys.last(), name, born, sire, dam};
+        if (row >= 4 && row < 4 + noted)
+            cells.append(word());
+        text += cells.join(separator) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// The herd imported with the separator and columns given, as a reading that
+// took another separator leaves it: what the check names as possible misreadings.
+QStringList RowSplitMisreadings(const QByteArray &bytes, QChar separator, const QString &columns)
+{
+    CBioImportCols cols;
+    cols.SetDefaults();
+    if (!cols.FromString(columns))
+        qFatal("bad column set");
+    CCmnCsvFormat format;
+    format.SetSeparator(separator);
+    format.SetEscapeFlag(false);
+    format.SetHeaderFlag(true);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    QStringList messages;
+    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
+                                                      CCmnTextEncoding(QStringLiteral("UTF-8"), "LOCALE", 0), format,
+                                                      cols, &buffer, 200, QString(), CBioTextImportExtras());
+    if (!result.IsDone())
+        return {QStringLiteral("failed: ") + result.Message()};
+    return messages.filter(kMisreading);
+}
+
+const QString kHerdColumns = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:12,1,Born;4:2,1,Sire;5:3,1,Dam");
+// What a reading by "-" makes of the tags: the number between its marks the key.
+const QString kByMarkColumns = QStringLiteral("0;1:12,1,Head;2:1,1,ID;3:12,1,Rest");
+
+constexpr quint32 kFirstRowSplitSeed = 7700;
+constexpr quint32 kRowSplitSeeds = 8;
+
+} // namespace
+
+// A file read by a separator its rows do not part their fields by, into
+// fewer columns than the check's own reading finds: named. The right
+// separator, or a few rows with a note beyond the table: nothing said.
+class TestBioImportRowSplitCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void namesRowsPartedOtherwise_data();
+    void namesRowsPartedOtherwise();
+
+private:
+    CTestSettingsScope m_Settings;
+};
+
+void TestBioImportRowSplitCheck::initTestCase()
+{
+    CmnInitFramework(CCmnAppDescriptor());
+    CmnCreateSystemSettings();
+}
+
+void TestBioImportRowSplitCheck::cleanupTestCase()
+{
+    CmnDestroySystemSettings();
+}
+
+void TestBioImportRowSplitCheck::init()
+{
+    BioInitTermEditableTable();
+    BioCreateTerminology();
+}
+
+void TestBioImportRowSplitCheck::cleanup()
+{
+    BioDestroyTerminology();
+}
+
+void TestBioImportRowSplitCheck::namesRowsPartedOtherwise_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("read");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<int>("noted");
+    QTest::addColumn<bool>("named");
+
+    for (const QChar separator : {QChar(u';'), QChar(u'\t'), QChar(u'|')}) {
+        const QString name = separator == u'\t' ? QStringLiteral("tab") : QString(separator);
+        QTest::addRow("%s read as written", qPrintable(name)) << separator << separator << kHerdColumns << 0 << false;
+        QTest::addRow("%s, a few rows with a note beyond", qPrintable(name))
+            << separator << separator << kHerdColumns << 3 << false;
+        QTest::addRow("%s read by a mark of its cells", qPrintable(name))
+            << separator << QChar(u'-') << kByMarkColumns << 0 << true;
+    }
+}
+
+void TestBioImportRowSplitCheck::namesRowsPartedOtherwise()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QChar, read);
+    QFETCH(QString, columns);
+    QFETCH(int, noted);
+    QFETCH(bool, named);
+    for (quint32 seed = kFirstRowSplitSeed; seed < kFirstRowSplitSeed + kRowSplitSeeds; ++seed) {
+        const QByteArray file = RowSplitHerd(seed, separator, noted);
+        const QStringList said = RowSplitMisreadings(file, read, columns);
+        const bool right = named ? said.filter(kNamed).size() == 1 : said.isEmpty();
+        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBioImportRowSplitCheck)
+#include "tst_bioimportrowsplitcheck.moc"
