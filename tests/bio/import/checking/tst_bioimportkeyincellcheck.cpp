@@ -1,3 +1,4 @@
+#include "misreadingnoticestesting.h"
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 
@@ -26,7 +27,6 @@
 
 namespace {
 
-const QLatin1String kMisreading("Possible misreading: ");
 const QLatin1String kNamed("written with both the key and the name of");
 
 // The shapes of the keys a herd is numbered with: digits alone, or registry
@@ -86,9 +86,6 @@ QStringList KeyInCellMisreadings(const QByteArray &bytes, const QString &form, i
     format.SetSeparator(u',');
     format.SetEscapeFlag(false);
     format.SetHeaderFlag(true);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
     CBioTextImportExtras extras;
     if (!form.isEmpty()) {
         extras.m_BeforeOwnCheck = [&form, parents](CBioReg &reg) {
@@ -118,15 +115,7 @@ QStringList KeyInCellMisreadings(const QByteArray &bytes, const QString &form, i
             }
         };
     }
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    QStringList messages;
-    const CCmnOutcome result =
-        BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
-                               CCmnTextEncoding(QStringLiteral("UTF-8"), "LOCALE", 0), format, cols, &buffer, 200,
-                               QString(), extras);
-    if (!result.IsDone())
-        return {QStringLiteral("failed: ") + result.Message()};
-    return messages.filter(kMisreading);
+    return OrvMisreadingNotices(bytes, cols, format, extras);
 }
 
 constexpr quint32 kFirstKeyInCellSeed = 7500;

@@ -1,3 +1,4 @@
+#include "misreadingnoticestesting.h"
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "importautomatically.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-const QLatin1String kMisreading("Possible misreading: ");
 
 using TChange = std::function<void(CBioReg &)>;
 
@@ -50,20 +50,10 @@ QStringList Misreadings(const QByteArray &bytes, const QString &columns, QChar s
     format.SetSeparator(separator);
     format.SetEscapeFlag(false);
     format.SetHeaderFlag(heading);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
     CBioTextImportExtras extras;
     extras.m_BeforeOwnCheck = change;
     extras.m_Deduction.m_Deduced = deduced;
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    QStringList messages;
-    const CCmnOutcome result =
-        BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(), CCmnTextEncoding(codec, "LOCALE", 0),
-                               format, cols, &buffer, 200, QString(), extras);
-    if (!result.IsDone())
-        return {QStringLiteral("failed: ") + result.Message()};
-    return messages.filter(kMisreading);
+    return OrvMisreadingNotices(bytes, cols, format, extras, codec);
 }
 
 const QString kIdNameParents = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:3,1,Dam");
@@ -439,7 +429,7 @@ QString MisreadingsOfSoundFile(quint32 seed, const QByteArray &file)
     const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
     if (!run.m_Result.IsDone())
         return run.m_Result.Message();
-    const QStringList misread = run.m_Messages.filter(kMisreading);
+    const QStringList misread = run.m_Messages.filter(kOrvMisreading);
     return misread.isEmpty() ? QString()
                              : QStringLiteral("seed %1: %2\n%3").arg(seed).arg(misread.join(u'\n'), QString::fromUtf8(file));
 }
@@ -753,7 +743,7 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-    QCOMPARE(run.m_Messages.filter(kMisreading), QStringList());
+    QCOMPARE(run.m_Messages.filter(kOrvMisreading), QStringList());
 }
 
 // Generated herds whose names hold marks inside larger tokens, read with the

@@ -1,3 +1,4 @@
+#include "misreadingnoticestesting.h"
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "importautomatically.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const QLatin1String kMisreading("Possible misreading: ");
 
 using TRoleWordsChange = std::function<void(CBioReg &)>;
 
@@ -41,20 +41,10 @@ QStringList RoleWordsMisreadings(const QByteArray &bytes, const QString &columns
     format.SetSeparator(u',');
     format.SetEscapeFlag(false);
     format.SetHeaderFlag(true);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
     CBioTextImportExtras extras;
     extras.m_BeforeOwnCheck = change;
     extras.m_Deduction.m_Deduced = deduced;
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    QStringList messages;
-    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
-                                                      CCmnTextEncoding(QStringLiteral("UTF-8"), "LOCALE", 0), format,
-                                                      cols, &buffer, 200, QString(), extras);
-    if (!result.IsDone())
-        return {QStringLiteral("failed: ") + result.Message()};
-    return messages.filter(kMisreading);
+    return OrvMisreadingNotices(bytes, cols, format, extras);
 }
 
 // Letters of a script, consonants and vowels, that made-up words are of.
@@ -267,7 +257,7 @@ void TestBioImportRoleWordsCheck::keepsQuietOnRightImports()
         if (automatic) {
             CBioReg reg{BioTestDefaultFieldsSettings()};
             const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
-            said = run.m_Result.IsDone() ? run.m_Messages.filter(kMisreading)
+            said = run.m_Result.IsDone() ? run.m_Messages.filter(kOrvMisreading)
                                          : QStringList{QStringLiteral("failed: ") + run.m_Result.Message()};
         } else {
             said = RoleWordsMisreadings(file, RoleWordsColumns(sex));

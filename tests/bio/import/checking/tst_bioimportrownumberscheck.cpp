@@ -1,3 +1,4 @@
+#include "misreadingnoticestesting.h"
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "importautomatically.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const QLatin1String kMisreading("Possible misreading: ");
 
 // What the first column of the herd writes, under no heading.
 enum ERowNumbersColumn {
@@ -81,19 +81,9 @@ QStringList RowNumbersMisreadings(const QByteArray &bytes, const QString &firstH
     format.SetSeparator(u',');
     format.SetEscapeFlag(false);
     format.SetHeaderFlag(true);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    QStringList messages;
     CBioTextImportExtras extras;
     extras.m_Deduction.m_Deduced = true;
-    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
-                                                      CCmnTextEncoding(QStringLiteral("UTF-8"), "LOCALE", 0), format,
-                                                      cols, &buffer, 200, QString(), extras);
-    if (!result.IsDone())
-        return {QStringLiteral("failed: ") + result.Message()};
-    return messages.filter(kMisreading);
+    return OrvMisreadingNotices(bytes, cols, format, extras);
 }
 
 constexpr quint32 kFirstRowNumbersSeed = 7300;
@@ -186,7 +176,7 @@ void TestBioImportRowNumbersCheck::keepsQuietOnOtherColumns()
         if (automatic) {
             CBioReg reg{BioTestDefaultFieldsSettings()};
             const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
-            said = run.m_Result.IsDone() ? run.m_Messages.filter(kMisreading)
+            said = run.m_Result.IsDone() ? run.m_Messages.filter(kOrvMisreading)
                                          : QStringList{QStringLiteral("failed: ") + run.m_Result.Message()};
         } else {
             said = RowNumbersMisreadings(file, heading);

@@ -1,3 +1,4 @@
+#include "misreadingnoticestesting.h"
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QLatin1String kMisreading("Possible misreading: ");
 const QLatin1String kNamed("the file's separator or quote may be another");
 
 // A herd parted by the separator given: ID (a registry's tag written with
@@ -69,17 +69,7 @@ QStringList RowSplitMisreadings(const QByteArray &bytes, QChar separator, const 
     format.SetSeparator(separator);
     format.SetEscapeFlag(false);
     format.SetHeaderFlag(true);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    QStringList messages;
-    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
-                                                      CCmnTextEncoding(QStringLiteral("UTF-8"), "LOCALE", 0), format,
-                                                      cols, &buffer, 200, QString(), CBioTextImportExtras());
-    if (!result.IsDone())
-        return {QStringLiteral("failed: ") + result.Message()};
-    return messages.filter(kMisreading);
+    return OrvMisreadingNotices(bytes, cols, format);
 }
 
 const QString kHerdColumns = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:12,1,Born;4:2,1,Sire;5:3,1,Dam");
