@@ -65,6 +65,11 @@ QList<qsizetype> SingleBlankStarts(const std::vector<QStringView> &records, cons
     // could tell: printers that align by single blanks write none.
     if (std::any_of(records.cbegin(), records.cend(), [](QStringView line) { return line.contains(u'\t'); }))
         return {};
+    // Nor do they quote a value: quoted values of one width (a writer's
+    // tags and numbers, parted by single blanks) line up by themselves, and
+    // their blanks are the separator.
+    if (std::any_of(records.cbegin(), records.cend(), [](QStringView line) { return line.contains(u'"'); }))
+        return {};
     std::vector<SSpan> spans;
     for (qsizetype at = 0; at < qsizetype(blankEverywhere.size()); ++at) {
         if (blankEverywhere[size_t(at)])

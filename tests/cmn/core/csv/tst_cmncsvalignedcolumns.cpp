@@ -72,6 +72,9 @@ void TestCmnCsvAlignedColumns::readsColumnsTheLinesProve_data()
         << TRows{{"id", "name", "wt"}, {"101", "Rex", "1.5"}, {"102", "Ab C", "12"}};
     QTest::newRow("single blanks, a column's values neither begin nor end alike")
         << QStringList{"ab cd", "xy  e", "zw f"} << TStarts{} << TRows{};
+    QTest::newRow("single blanks between quoted values of one width, as R's write.table parts them")
+        << QStringList{"\"Tag\" \"Name\" \"Sire\"", "\"501\" \"0060\" NA", "\"502\" \"0061\" \"60\""}
+        << TStarts{} << TRows{};
     QTest::newRow("single blanks part nothing")
         << QStringList{"ID Name Sex", "1 Rex M", "2 Bella F"} << TStarts{} << TRows{};
     QTest::newRow("a long value bridging two columns proves none")
