@@ -23,7 +23,9 @@ int KeyInCellLine(const std::vector<int> &lineOf, int id)
 
 CBioImportKeyInCellCheck::CBioImportKeyInCellCheck(const CBioReg &reg, CBioImportCellWriter &writer,
                                                    qsizetype keyColumn)
-    : m_Reg(reg), m_Writer(writer), m_KeyColumn(keyColumn)
+    : m_Reg(reg)
+    , m_Writer(writer)
+    , m_KeyColumn(keyColumn)
 {
 }
 
@@ -109,8 +111,7 @@ bool CBioImportKeyInCellCheck::Check(const std::vector<int> &lineOf, CCmnProgres
                                  "both the key and the name of %2 that have one (such as \"%3\", beside \"%4\" on "
                                  "line %5): they may be left unlinked from them. Check the key and the parents on "
                                  "the \"Columns\" page of the import")
-                      .arg(CmnInt64WithThousands(found),
-                           GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), example, exampleKey,
-                           QString::number(exampleLine)));
+                      .arg(CmnInt64WithThousands(found), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
+                           example, exampleKey, QString::number(exampleLine)));
     return true;
 }

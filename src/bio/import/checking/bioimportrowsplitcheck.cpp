@@ -26,7 +26,8 @@ QString RowSplitSeparatorName(char separator)
 
 } // namespace
 
-CBioImportRowSplitCheck::CBioImportRowSplitCheck(qsizetype columns) : m_Columns(columns)
+CBioImportRowSplitCheck::CBioImportRowSplitCheck(qsizetype columns)
+    : m_Columns(columns)
 {
 }
 
@@ -55,8 +56,7 @@ void CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool 
     // Single blanks part the lines of any text: a long note's lines, read as
     // rows, are no proof of the file's fields.
     if (alreadyNamed || reading.Separator() == 0 || reading.Separator() == ' ' || reading.Width() <= m_Columns
-        || m_Rows < kRowSplitFewestRows
-        || m_RowsAlike * 2 >= m_Rows || m_OtherLine == 0)
+        || m_Rows < kRowSplitFewestRows || m_RowsAlike * 2 >= m_Rows || m_OtherLine == 0)
         return;
     report.Notice(CBioImportReport::NoticeMisreading,
                   QStringLiteral("Possible misreading: the file's rows hold %1 fields parted by %2 (such as line %3, "
@@ -64,8 +64,7 @@ void CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool 
                                  "with cells of those columns: the file's separator or quote may be another. Choose "
                                  "them on the \"Column Formatting\" page of the import")
                       .arg(QString::number(reading.Width()), RowSplitSeparatorName(reading.Separator()),
-                           QString::number(m_OtherLine), QString::number(m_OtherFields),
-                           QString::number(m_Columns), CmnInt64WithThousands(m_RowsAlike),
-                           CmnInt64WithThousands(m_Rows),
+                           QString::number(m_OtherLine), QString::number(m_OtherFields), QString::number(m_Columns),
+                           CmnInt64WithThousands(m_RowsAlike), CmnInt64WithThousands(m_Rows),
                            GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
 }

@@ -29,8 +29,8 @@ inline QStringList OrvMisreadingNotices(const QByteArray &bytes, const CBioImpor
     CBioReg reg{BioTestDefaultFieldsSettings()};
     QStringList messages;
     const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
-                                                      CCmnTextEncoding(codec, "LOCALE", 0), format, cols, &buffer,
-                                                      200, QString(), extras);
+                                                      CCmnTextEncoding(codec, "LOCALE", 0), format, cols, &buffer, 200,
+                                                      QString(), extras);
     if (!result.IsDone())
         return {QStringLiteral("failed: ") + result.Message()};
     return messages.filter(kOrvMisreading);

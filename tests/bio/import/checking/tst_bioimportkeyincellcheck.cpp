@@ -49,9 +49,14 @@ QString KeyInCellKey(QRandomGenerator &random, EKeyShape shape, int row)
 {
     if (shape == KeyDigits)
         return QString::number(300 + 3 * row + random.bounded(3));
-    const QString letters = QStringLiteral("%1%2").arg(QChar(u'A' + random.bounded(26))).arg(QChar(u'A' + random.bounded(26)));
-    return random.bounded(2) == 0 ? QStringLiteral("%1 %2 %3").arg(letters).arg(100 + row).arg(random.bounded(1000), 3, 10, QLatin1Char('0'))
-                                  : QStringLiteral("%1-%2/%3").arg(letters).arg(4000 + row).arg(10 + random.bounded(80));
+    const QString letters =
+        QStringLiteral("%1%2").arg(QChar(u'A' + random.bounded(26))).arg(QChar(u'A' + random.bounded(26)));
+    return random.bounded(2) == 0
+               ? QStringLiteral("%1 %2 %3")
+                     .arg(letters)
+                     .arg(100 + row)
+                     .arg(random.bounded(1000), 3, 10, QLatin1Char('0'))
+               : QStringLiteral("%1-%2/%3").arg(letters).arg(4000 + row).arg(10 + random.bounded(80));
 }
 
 // A herd of made-up names, its parents by key, parted by commas; a name of
@@ -198,7 +203,9 @@ void TestBioImportKeyInCellCheck::namesParentsWithKeyInsideLeftUnlinked()
         const QByteArray file = KeyInCellHerd(seed, EKeyShape(shape));
         const QStringList said = KeyInCellMisreadings(file, form, parents);
         const bool right = named ? said.size() == 1 && said.first().contains(kNamed) : said.isEmpty();
-        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 

@@ -30,7 +30,9 @@ QByteArray RowSplitHerd(quint32 seed, QChar separator, int noted = 0)
     QRandomGenerator random(seed);
     const int rows = 12 + random.bounded(20);
     QString text = QStringList{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Born"),
-                               QStringLiteral("Sire"), QStringLiteral("Dam")}.join(separator) + u'\n';
+                               QStringLiteral("Sire"), QStringLiteral("Dam")}
+                       .join(separator)
+                   + u'\n';
     const auto word = [&random]() {
         QString made;
         for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
@@ -150,7 +152,9 @@ void TestBioImportRowSplitCheck::namesRowsPartedOtherwise()
         const QByteArray file = RowSplitHerd(seed, separator, noted);
         const QStringList said = RowSplitMisreadings(file, read, columns);
         const bool right = named ? said.filter(kNamed).size() == 1 : said.isEmpty();
-        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 
