@@ -918,6 +918,22 @@ void TestMainWindowImport::breedersFiles_data()
                       "\"=HYPERLINK(\"\"http://a/b\"\",\"\"Bella\"\")\",F\n")
         << QStringList{"=HYPERLINK(\"http://a/b\",\"Bella\"): 2, , , ", "=HYPERLINK(\"http://a/b\",\"Rex\"): 1, , , "}
         << QStringList() << QStringList() << QStringList{"Possible misreading"};
+    // A spreadsheet's text formulas keep the IDs' leading zeros; the parents written plainly find them.
+    QTest::newRow("IDs written as text formulas, parents as plain text")
+        << QByteArray("ID;Name;Sex;Sire;Dam\r\n=\"0101\";Smith & Jones <UK> Rex;M;;\r\n=\"0102\";Bella;F;;\r\n"
+                      "=\"0103\";Pup;M;0101;0102\r\n=\"0104\";Ida;F;=\"0101\";=\"0102\"\r\n")
+        << QStringList{"Bella: 2, , , ", "Ida: 2, , Smith & Jones <UK> Rex, Bella",
+                       "Pup: 1, , Smith & Jones <UK> Rex, Bella", "Smith & Jones <UK> Rex: 1, , , "}
+        << QStringList{"Pup: ID=0103", "Smith & Jones <UK> Rex: ID=0101"}
+        << QStringList{"6 cells written as a spreadsheet's formula of a text (=\"0101\")"}
+        << QStringList{"Possible misreading"};
+    // A table printer's columns, one blank where a value fills its column and "-" for none.
+    QTest::newRow("columns aligned by single blanks, values holding the marks of separators")
+        << QByteArray("id name             sex sire dam\n1  Rex.of.Lindenhof M   -    -\n2  Bella;vom;Hof    F   -    -\n"
+                      "3  Pup-Junior       M   1    2\n4  Ida              F   1    2\n")
+        << QStringList{"Bella;vom;Hof: 2, , , ", "Ida: 2, , Rex.of.Lindenhof, Bella;vom;Hof",
+                       "Pup-Junior: 1, , Rex.of.Lindenhof, Bella;vom;Hof", "Rex.of.Lindenhof: 1, , , "}
+        << QStringList() << QStringList{"aligned by"} << QStringList{"Possible misreading"};
     // The separator against the marks inside typed values
     QTest::newRow("R's TABs with dates in dashes, row names and a total")
         << QByteArray("Name\tSex\tBorn\tSire\tDam\r\n1\tRex\tM\t2011-03-04\tNA\tNA\r\n"
