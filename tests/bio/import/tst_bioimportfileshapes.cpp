@@ -169,9 +169,12 @@ QStringList FileShapesAnimals(const CBioReg &reg, const QStringList &ownHeadings
                                   FileShapesDays(record->DateOfBirth()));
         for (const QString &heading : ownHeadings) {
             const qint32 index = set.FindField(heading, Qt::CaseSensitive);
-            animal += QStringLiteral("/%1=%2").arg(heading, index < 0 ? QStringLiteral("(no field)")
-                                                                    : record->GetValue(set.m_Items.at(index).second.m_Id,
-                                                                                       CmnRegValueText).toString());
+            // A column of whole numbers keeps them as numbers.
+            const auto value = [&]() {
+                const CCmnRegUserField &field = set.m_Items.at(index).second;
+                return record->GetValue(field.m_Id, field.m_Def.ValueKind()).toString();
+            };
+            animal += QStringLiteral("/%1=%2").arg(heading, index < 0 ? QStringLiteral("(no field)") : value());
         }
         animals.append(animal);
     }
@@ -210,6 +213,8 @@ private slots:
     void readsTheSeparatorAndQuoteTheFileProves();
     void tellsRowsEndingWithTheSeparatorFromRowNames_data();
     void tellsRowsEndingWithTheSeparatorFromRowNames();
+    void readsRowNamesThatSmallNumbersNameByChance_data();
+    void readsRowNamesThatSmallNumbersNameByChance();
     void readsSpreadsheetFormulasOfText_data();
     void readsSpreadsheetFormulasOfText();
     void readsColumnsAlignedBySingleBlanks_data();
@@ -822,6 +827,80 @@ void TestBioImportFileShapes::tellsRowsEndingWithTheSeparatorFromRowNames()
     const QStringList said = run.m_Messages.filter(QStringLiteral("ends with a separator"));
     QVERIFY2(said.isEmpty() != trailing, qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
     QVERIFY2(run.m_Messages.filter(QStringLiteral("possible misreading"), Qt::CaseInsensitive).isEmpty(),
+             qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
+}
+
+void TestBioImportFileShapes::readsRowNamesThatSmallNumbersNameByChance_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<quint32>("seed");
+    for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t')}) {
+        for (quint32 seed = 1; seed <= 4; ++seed)
+            QTest::addRow("'%s', seed %u", qPrintable(QString(separator)), seed) << separator << seed;
+    }
+}
+
+// R's row names 1 to N before the rows, the last column empty: read
+// from the first field on instead, the "ID" heading stands over the row names
+// and the parents' headings over the breeder's own columns of small numbers
+// just left of them, which name those row numbers as a pedigree would (each
+// an earlier row of the parent's sex). Those links are what any small numbers
+// give; the sexes and births under their own headings decide for the row
+// names, even where, read the other way, the values alone would make the sex
+// and birth columns of the columns the headings leave.
+void TestBioImportFileShapes::readsRowNamesThatSmallNumbersNameByChance()
+{
+    QFETCH(QChar, separator);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    SFileShapesHerd herd = FileShapesHerd(random, &taken);
+    const QString sireNumbers = FileShapesWord(random, &taken);
+    const QString damNumbers = FileShapesWord(random, &taken);
+    // The sex column before an own column, the births last: read from the
+    // first field on, the values there would be read as sexes and dates.
+    QStringList headings{QStringLiteral("ID"),  QStringLiteral("Name"), sireNumbers, QStringLiteral("Sire"),
+                         damNumbers,            QStringLiteral("Dam"),  QStringLiteral("Sex")};
+    headings += herd.m_OwnHeadings;
+    headings.append(QStringLiteral("Born"));
+    const qsizetype sexColumn = herd.m_Headings.indexOf(QStringLiteral("Sex"));
+    const qsizetype nameColumn = herd.m_Headings.indexOf(QStringLiteral("Name"));
+    // The last column, empty on every row, under an empty heading.
+    QStringList lines{headings.join(separator) + separator};
+    QList<qsizetype> earlier[2];
+    for (qsizetype row = 0; row < herd.m_Rows.size(); ++row) {
+        const QStringList &cells = herd.m_Rows.at(row);
+        QStringList line{QString::number(row + 1)};
+        QString ownNumbers;
+        for (const QString &heading : headings) {
+            if (heading == sireNumbers || heading == damNumbers) {
+                const QList<qsizetype> &rows = earlier[heading == sireNumbers ? 0 : 1];
+                const QString number =
+                    rows.isEmpty() ? QString() : QString::number(rows.at(random.bounded(rows.size())) + 1);
+                line.append(number);
+                ownNumbers += QStringLiteral("/%1=%2").arg(heading, number);
+            } else {
+                line.append(cells.at(herd.m_Headings.indexOf(heading)));
+            }
+        }
+        earlier[cells.at(sexColumn) == u"M" ? 0 : 1].append(row);
+        lines.append(line.join(separator) + separator);
+        const QString prefix = cells.at(nameColumn) + u'/';
+        for (QString &animal : herd.m_Animals) {
+            if (animal.startsWith(prefix))
+                animal += ownNumbers;
+        }
+    }
+    herd.m_Animals.sort();
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString file = QString::fromUtf8(bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + file));
+    QCOMPARE(run.m_Format.Separator(), separator);
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings + QStringList{sireNumbers, damNumbers}), herd.m_Animals);
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("ends with a separator")).isEmpty(),
              qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
 }
 

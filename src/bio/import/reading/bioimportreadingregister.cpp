@@ -4,6 +4,7 @@
 #include "bioimportcolumndeduction.h"
 #include "bioimportcontradictions.h"
 #include "bioimportevidence.h"
+#include "bioimportheadings.h"
 #include "bioimportkeyvariants.h"
 #include "bionoparentwords.h"
 
@@ -45,6 +46,38 @@ qsizetype ReadingRegisterOtherwiseLinks(const QList<QStringList> &rows, const CB
     return links;
 }
 
+// How the parents' columns name the key: links of a column that holds the
+// rows' own numbers in order, as R writes row names, which name the key's small
+// numbers by chance and never a parent; and whether any column names the key
+// more often than chance would.
+struct SReadingRegisterChance
+{
+    qsizetype m_RowNumberLinks = 0;
+    bool m_BeyondChance = false;
+};
+
+SReadingRegisterChance ReadingRegisterChance(const CBioImportEvidence &evidence, const CBioImportCols &cols)
+{
+    SReadingRegisterChance chance;
+    for (const auto &[keyField, sire, dam] :
+         {std::tuple{BioImportFieldId, BioImportFieldSireId, BioImportFieldDamId},
+          std::tuple{BioImportFieldName, BioImportFieldSireName, BioImportFieldDamName}}) {
+        const qint32 key = cols.IndexOfField(keyField);
+        if (key < 0)
+            continue;
+        for (const qint32 field : {sire, dam}) {
+            const qint32 column = cols.IndexOfField(field);
+            if (column < 0)
+                continue;
+            if (evidence.HoldsRowNumbers(column))
+                chance.m_RowNumberLinks += evidence.Links(column, key).m_Hits;
+            else if (evidence.LinksBeyondChance(column, key))
+                chance.m_BeyondChance = true;
+        }
+    }
+    return chance;
+}
+
 } // namespace
 
 CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &headings,
@@ -60,15 +93,20 @@ CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &h
     CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), cols.m_DateFormat,
                                                &evidence, &notes, &facts);
     const CBioImportContradictions contradictions(evidence, evidence.SpreadRows(), cols);
-    m_Links = contradictions.Links() + ReadingRegisterOtherwiseLinks(evidence.SpreadRows(), cols);
+    const SReadingRegisterChance chance = ReadingRegisterChance(evidence, cols);
+    m_Links = contradictions.Links() + ReadingRegisterOtherwiseLinks(evidence.SpreadRows(), cols)
+              - chance.m_RowNumberLinks;
     m_Unsound = contradictions.Unsound();
     m_Unproven = facts.m_Unproven.size();
+    m_BeyondChance = chance.m_BeyondChance;
     m_Refusal = BioValidateImportCols(cols.m_Cols);
     for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
         const CBioImportEvidence::SColumn *column = evidence.Column(c);
         if (!column)
             break;
         const CBioImportCol &col = cols.m_Cols.at(c);
+        if (col.m_Field != headings.Meaning(evidence.Headers().value(c)).m_Field)
+            continue;
         if (col.m_Field == BioImportFieldSex)
             m_Fitting += column->m_SexWords;
         else if (col.ReadsDates())

@@ -8,9 +8,9 @@ class CBioImportHeadings;
 
 // What the register that one reading of a file would make proves of the
 // reading: the columns deduced from the reading's evidence, the parents they
-// link to animals of the file and the contradictions left that sound links
-// never hold (animals their own parent or ancestor, parents of the other sex or
-// younger than their offspring). The trials between readings of a file's
+// link to animals of the file (a column of the rows' own numbers links none)
+// and the contradictions left that sound links never hold (animals their own
+// parent or ancestor, parents of the other sex or younger than their offspring). The trials between readings of a file's
 // shape weigh their candidates by it.
 class CBioImportReadingRegister
 {
@@ -24,8 +24,13 @@ public:
     // Decisions the file did not prove (a parent's column taken by its place,
     // a key for want of any): links made so may be chance's.
     qsizetype Unproven() const { return m_Unproven; }
-    // Cells that stand where their column's meaning puts them: sex words in
-    // the sex column, dates in the columns of dates.
+    // Whether some parent's column names the key's values more often than
+    // chance would: small numbers name a column of small numbers (row numbers,
+    // a litter's size) whatever they mean.
+    bool LinksBeyondChance() const { return m_BeyondChance; }
+    // Cells that stand where the heading over them puts them: sex words under
+    // a heading of the sex, dates under a heading of a date. A meaning read
+    // from the values alone moves with them, whatever heads them.
     qsizetype Fitting() const { return m_Fitting; }
     // Why the import would refuse the columns deduced (no key among them, a
     // field in two); empty where it takes them.
@@ -40,5 +45,6 @@ private:
     qsizetype m_Unsound = 0;
     qsizetype m_Unproven = 0;
     qsizetype m_Fitting = 0;
+    bool m_BeyondChance = false;
     QString m_Refusal;
 };

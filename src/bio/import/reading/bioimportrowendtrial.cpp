@@ -28,8 +28,13 @@ CBioImportRowEndTrial::SOutcome CBioImportRowEndTrial::Decide(CBioImportEvidence
     // Where the links tie, the headings' own words weigh before contradictions:
     // a heading over the wrong column leaves its sex words and dates under other
     // headings, and the contradictions of the parents' sexes follow from which
-    // columns the headings give the parents.
-    const bool linksDecide = ending.Links() != names.Links() && (ending.Betters(names) || names.Betters(ending));
+    // columns the headings give the parents. Links no more than chance gives
+    // tie too: read from the first field on, R's row names (1 to N, or a
+    // filtered table's 541, 542 ...) become a column of small numbers that
+    // any other column of small numbers (a litter's size, a pen) names.
+    const CBioImportReadingRegister &moreLinks = ending.Links() > names.Links() ? ending : names;
+    const bool linksDecide = ending.Links() != names.Links() && moreLinks.LinksBeyondChance()
+                             && (ending.Betters(names) || names.Betters(ending));
     if (outcome.m_NoRowNames)
         outcome.m_RowsEnd = true;
     else if (linksDecide)

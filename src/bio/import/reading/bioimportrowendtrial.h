@@ -13,8 +13,9 @@ class CBioImportEvidence;
 // on and the last column written empty. The register each reading makes
 // decides: row names are each row's own, so a first column with an empty or
 // repeated value holds none; else the reading that links more parents with no
-// more contradictions, or, where the links tie, puts more sex words and dates
-// under the headings that name them. A tie keeps the row names and is said.
+// more contradictions, where those links are more than chance gives, or else
+// puts more sex words and dates under the headings that name them. A tie
+// keeps the row names and is said.
 class CBioImportRowEndTrial
 {
 public:
