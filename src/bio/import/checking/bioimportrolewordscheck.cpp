@@ -31,6 +31,10 @@ bool RoleWordsCheckNearlyAll(qsizetype part, qsizetype whole)
 // sires and two dams far more often.
 constexpr double kRoleWordsCheckChanceNoSex = 1e-2;
 constexpr qsizetype kRoleWordsCheckFewestParentsNoSex = 2;
+// Where the program chose the columns, it names a column the roles part by
+// chance where nothing gives the sexes: a split it left unsaid, with no sex
+// read from anything, was not weighed, and twenty to one is proof enough of that.
+constexpr double kRoleWordsCheckChanceUnsaid = 5e-2;
 
 // A sex is one word or code of any script ("hane", "オス", "2"); a note of
 // several words and marks ("sold; co-owned") is not, whoever it falls to.
@@ -46,9 +50,11 @@ bool RoleWordsCheckIsWord(const QByteArray &value)
 
 CBioImportRoleWordsCheck::CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer,
                                                    const CBioImportDeductionFacts &deduction)
-    : m_SexInDoubt(std::any_of(deduction.m_Unproven.cbegin(), deduction.m_Unproven.cend(),
-                               [](const CBioImportUnprovenDecision &doubt) { return doubt.m_Field == BioImportFieldSex; })),
-      m_Cols(cols)
+    : m_SexInDoubt(
+        std::any_of(deduction.m_Unproven.cbegin(), deduction.m_Unproven.cend(),
+                    [](const CBioImportUnprovenDecision &doubt) { return doubt.m_Field == BioImportFieldSex; }))
+    , m_Deduced(deduction.m_Deduced)
+    , m_Cols(cols)
 {
     const bool deduced = deduction.m_Deduced;
     for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
@@ -153,8 +159,13 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
     const double chance = CBioImportRoleWords::SplitChance(ofSires[male], double(held[male]) / double(filled),
                                                            ofDams[female], double(held[female]) / double(filled));
     // A split chance often makes proves nothing, whatever the others hold.
-    if (chance > kRoleWordsCheckChanceNoSex)
+    if (chance > std::max(kRoleWordsCheckChanceNoSex, kRoleWordsCheckChanceUnsaid))
         return;
+    const bool sexColumn = m_Cols.m_Cols.at(column.m_Column).m_Field == BioImportFieldSex;
+    const bool fewestParents = ofSires[male] >= kRoleWordsCheckFewestParentsNoSex
+                               && ofDams[female] >= kRoleWordsCheckFewestParentsNoSex
+                               && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(male)))
+                               && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(female)));
     // The animals that are no parent: a column of the sexes writes one of
     // the two words for nearly each of them too, where a colour the parents
     // happen to split by role writes any; and the register holds those of
@@ -163,10 +174,17 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
     qsizetype othersOfTheWords = 0;
     qsizetype otherwise = 0;
     qsizetype ofNoSex = 0;
+    // The program's sex column: its parents of the two words too, each held of no sex.
+    qsizetype ofTheWords = 0;
+    qsizetype ofTheWordsNoSex = 0;
     int example = 0;
     QByteArray exampleWord;
     for (size_t r = 0; r < m_Rows.size() && r < column.m_WordOf.size(); ++r) {
         const qint8 word = column.m_WordOf[r];
+        if (word >= 0 && (size_t(word) == male || size_t(word) == female)) {
+            ++ofTheWords;
+            ofTheWordsNoSex += m_Rows[r].m_Sex == 0 ? 1 : 0;
+        }
         if (word < 0 || sires.contains(m_Rows[r].m_Record) || dams.contains(m_Rows[r].m_Record))
             continue;
         ++others;
@@ -182,13 +200,21 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
             exampleWord = column.m_Words.at(qsizetype(word));
         }
     }
+    // The program took the column as the sexes, and said so, even where it
+    // doubted it: the words its sires and dams part, held of no sex on every
+    // animal, the parents' own rows among them, were not read. Whatever else
+    // the column writes (geldings, a word for unknown) stands apart.
+    if (sexColumn && fewestParents && chance <= kRoleWordsCheckChanceNoSex && ofTheWordsNoSex == ofTheWords) {
+        NoticeUnread(column, male, female, ofSires, ofDams, ofTheWords, report);
+        return;
+    }
     if (othersOfTheWords * 4 < others * 3 || otherwise < 2 || otherwise * 2 <= othersOfTheWords)
         return;
-    const bool noSex = !m_SexInDoubt && ofNoSex == othersOfTheWords && ofSires[male] >= kRoleWordsCheckFewestParentsNoSex
-                       && ofDams[female] >= kRoleWordsCheckFewestParentsNoSex
-                       && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(male)))
-                       && RoleWordsCheckIsWord(column.m_Words.at(qsizetype(female)));
-    if (chance > (noSex ? kRoleWordsCheckChanceNoSex : CBioImportRoleWords::kMostChance))
+    const bool noSex = !m_SexInDoubt && ofNoSex == othersOfTheWords && fewestParents;
+    const double mostChance = !noSex      ? CBioImportRoleWords::kMostChance
+                              : m_Deduced ? kRoleWordsCheckChanceUnsaid
+                                          : kRoleWordsCheckChanceNoSex;
+    if (chance > mostChance)
         return;
     const auto animals = [](qsizetype count) {
         return GetBioTerm(kBioTermAnimal, (count == 1 ? 0 : BioTermPlural) | BioTermLowerCase);
@@ -206,4 +232,22 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
                  CmnInt64WithThousands(damRows), CmnInt64WithThousands(otherwise),
                  CmnInt64WithThousands(othersOfTheWords))
             .arg(animals(othersOfTheWords), QString::fromUtf8(exampleWord), QString::number(example)));
+}
+
+void CBioImportRoleWordsCheck::NoticeUnread(const SColumn &column, size_t male, size_t female,
+                                            const std::array<qsizetype, kFewWords> &ofSires,
+                                            const std::array<qsizetype, kFewWords> &ofDams, qsizetype animals,
+                                            CBioImportReport &report) const
+{
+    report.Notice(
+        CBioImportReport::NoticeMisreading,
+        QStringLiteral("Possible misreading: the \"%1\" column, taken as the sexes, writes \"%2\" on the rows of %3 "
+                       "sires of the file and \"%4\" on those of %5 dams, as a column of the sexes does, but the "
+                       "register knows the sex of none of the %6 %7 of those words: they may not have been read as "
+                       "the sexes. Check the words of \"Male sex\" and \"Female sex\" on the \"Columns\" page of the "
+                       "import")
+            .arg(BioImportColumnLabel(m_Cols, column.m_Column), QString::fromUtf8(column.m_Words.at(qsizetype(male))),
+                 CmnInt64WithThousands(ofSires[male]), QString::fromUtf8(column.m_Words.at(qsizetype(female))),
+                 CmnInt64WithThousands(ofDams[female]), CmnInt64WithThousands(animals),
+                 GetBioTerm(kBioTermAnimal, (animals == 1 ? 0 : BioTermPlural) | BioTermLowerCase)));
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVarLengthArray>
 
+#include <array>
+
 #include <vector>
 
 class CBioImportCellWriter;
@@ -53,10 +55,16 @@ private:
         int m_Line = 0;
     };
     void CheckColumn(const SColumn &column, CBioImportReport &report) const;
+    // The program's sex column whose two words the roles part, none of their animals held of a sex.
+    void NoticeUnread(const SColumn &column, size_t male, size_t female,
+                      const std::array<qsizetype, kFewWords> &ofSires, const std::array<qsizetype, kFewWords> &ofDams,
+                      qsizetype animals, CBioImportReport &report) const;
 
     // The import said first that the file does not prove its sexes: a split
     // chance makes often is that doubt again, not a misreading of its own.
     bool m_SexInDoubt = false;
+    // Whether the program chose the columns, and so weighed the roles of every column.
+    bool m_Deduced = false;
     const CBioImportCols &m_Cols;
     std::vector<SColumn> m_Columns;
     std::vector<SRow> m_Rows;

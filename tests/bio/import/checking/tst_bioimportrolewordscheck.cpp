@@ -31,7 +31,7 @@ using TRoleWordsChange = std::function<void(CBioReg &)>;
 // them or the program deduced them, its register changed by `change` before
 // its check: what the check names as possible misreadings.
 QStringList RoleWordsMisreadings(const QByteArray &bytes, const QString &columns, const TRoleWordsChange &change = {},
-                                 bool deduced = false)
+                                 bool deduced = false, bool sexInDoubt = false)
 {
     CBioImportCols cols;
     cols.SetDefaults();
@@ -44,6 +44,10 @@ QStringList RoleWordsMisreadings(const QByteArray &bytes, const QString &columns
     CBioTextImportExtras extras;
     extras.m_BeforeOwnCheck = change;
     extras.m_Deduction.m_Deduced = deduced;
+    if (sexInDoubt)
+        extras.m_Deduction.m_Unproven.append(
+            CBioImportUnprovenDecision::Of(BioImportFieldSex, 2, QStringLiteral("Words"),
+                                           QStringLiteral("as the sex: so few parents part its words")));
     return OrvMisreadingNotices(bytes, cols, format, extras);
 }
 
@@ -154,6 +158,53 @@ QString RoleWordsSexColumns(const QByteArray &herd)
                  .arg(QString::fromUtf8(lines.at(1).split(',').at(2)), QString::fromUtf8(lines.at(2).split(',').at(2)));
 }
 
+// A small herd of made-up words: its sires, then its dams, each with a row
+// of its own and the word of its sex, then the offspring, each of one of the
+// sires and one of the dams, their words of the two sexes in turn from the
+// one the fewer parents hold: each word on about half the rows. Last, animals
+// of no parent named "G-...", of a third word, which the sex columns read as
+// male, as a gelding's.
+QByteArray RoleWordsSmallHerd(quint32 seed, int sires, int dams, int offspring, int thirdWord = 0)
+{
+    QRandomGenerator random(seed);
+    const SRoleWordsScript &script = kRoleWordsScripts[seed % std::size(kRoleWordsScripts)];
+    const QString male = RoleWordsMadeUpWord(random, script);
+    QString female = male;
+    while (female == male)
+        female = RoleWordsMadeUpWord(random, script);
+    QString third = male;
+    while (third == male || third == female)
+        third = RoleWordsMadeUpWord(random, script);
+    QString text = QStringLiteral("ID,Name,%1,Sire,Dam\n").arg(RoleWordsMadeUpWord(random, script));
+    const auto row = [&](int number, const QString &word, const QString &sire, const QString &dam) {
+        const QString name = (word == third ? QStringLiteral("G-") : QString()) + RoleWordsMadeUpWord(random, script);
+        text += QStringList{QStringLiteral("SH%1").arg(number), name, word, sire, dam}.join(u',') + u'\n';
+    };
+    for (int sire = 0; sire < sires; ++sire)
+        row(sire, male, QString(), QString());
+    for (int dam = 0; dam < dams; ++dam)
+        row(sires + dam, female, QString(), QString());
+    for (int child = 0; child < offspring; ++child) {
+        const bool maleWord = (child % 2 == 0) == (sires < dams);
+        row(sires + dams + child, maleWord ? male : female, QStringLiteral("SH%1").arg(child % sires),
+            QStringLiteral("SH%1").arg(sires + child % dams));
+    }
+    for (int gelding = 0; gelding < thirdWord; ++gelding)
+        row(sires + dams + offspring + gelding, third, QString(), QString());
+    return text.toUtf8();
+}
+
+// The small herd's columns, the third read as the sex by its own words.
+QString RoleWordsSmallHerdSexColumns(const QByteArray &herd, int sires)
+{
+    const QList<QByteArray> lines = herd.split('\n');
+    const QString last = QString::fromUtf8(lines.at(lines.size() - 2).split(',').at(2));
+    return RoleWordsColumns(true)
+           + QStringLiteral(";male:%1,%2;female:%3")
+                 .arg(QString::fromUtf8(lines.at(1).split(',').at(2)), last,
+                      QString::fromUtf8(lines.at(1 + sires).split(',').at(2)));
+}
+
 constexpr quint32 kFirstRoleWordsSeed = 4100;
 constexpr quint32 kRoleWordsSeeds = 8;
 
@@ -176,6 +227,10 @@ private slots:
     void keepsQuietOnRightImports();
     void namesSexWordsReadAsNoSex_data();
     void namesSexWordsReadAsNoSex();
+    void namesSplitLeftUnsaid_data();
+    void namesSplitLeftUnsaid();
+    void namesSexWordsUnreadInDoubt_data();
+    void namesSexWordsUnreadInDoubt();
 
 private:
     CTestSettingsScope m_Settings;
@@ -306,6 +361,79 @@ void TestBioImportRoleWordsCheck::namesSexWordsReadAsNoSex()
         const bool right = named ? said.size() == 1 && said.first().contains(QStringLiteral("\"Sex\" column writes"))
                                  : said.isEmpty();
         QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRoleWordsCheck::namesSplitLeftUnsaid_data()
+{
+    QTest::addColumn<bool>("deduced");
+    QTest::addColumn<bool>("doubt");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("the program kept it, and said nothing") << true << false << true;
+    // The program said first that the file does not prove its sexes.
+    QTest::newRow("the program kept it, in doubt") << true << true << false;
+    // The breeder kept it: a split chance makes once in thirty files is no proof.
+    QTest::newRow("the breeder kept it") << false << false << false;
+}
+
+// Three sires and two dams whose words split as the sexes, in a column kept
+// as text, while no column gives a sex: chance splits so once in thirty
+// files, and the program names such a split first; where it said nothing,
+// it did not weigh it, as where it never proves sex words by the roles.
+void TestBioImportRoleWordsCheck::namesSplitLeftUnsaid()
+{
+    QFETCH(bool, deduced);
+    QFETCH(bool, doubt);
+    QFETCH(bool, named);
+    for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
+        const QByteArray file = RoleWordsSmallHerd(seed, 3, 2, 5);
+        const QStringList said = RoleWordsMisreadings(file, RoleWordsColumns(false), {}, deduced, doubt);
+        const bool right = named ? said.size() == 1
+                                       && said.first().contains(QStringLiteral("as a column of the sexes does"))
+                                 : said.isEmpty();
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRoleWordsCheck::namesSexWordsUnreadInDoubt_data()
+{
+    QTest::addColumn<bool>("deduced");
+    QTest::addColumn<bool>("unread");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("the program's sex column, read") << true << false << false;
+    QTest::newRow("the program's sex column, its two words read as no sex") << true << true << true;
+    // The breeder's own words for the sexes stand as set.
+    QTest::newRow("the breeder's sex column, its two words read as no sex") << false << true << false;
+}
+
+// A sex column the program took in doubt, four sires and three dams parting
+// its two words as the sexes (chance would once in a hundred files), where
+// the register knows the sex of no animal of those words, the parents' own
+// among them, while the third word, a gelding's, was read: its two words
+// were not read, whatever the doubt.
+void TestBioImportRoleWordsCheck::namesSexWordsUnreadInDoubt()
+{
+    QFETCH(bool, deduced);
+    QFETCH(bool, unread);
+    QFETCH(bool, named);
+    const TRoleWordsChange readAsNoSex = [](CBioReg &reg) {
+        for (const int id : reg.GetRecordIds()) {
+            CBioRegRecord *animal = reg.GetBioRecord(id);
+            if (!animal->m_Name.startsWith(QStringLiteral("G-")))
+                animal->m_Sex = 0;
+        }
+    };
+    for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
+        const QByteArray file = RoleWordsSmallHerd(seed, 4, 3, 7, 2);
+        const QStringList said = RoleWordsMisreadings(file, RoleWordsSmallHerdSexColumns(file, 4),
+                                                      unread ? readAsNoSex : TRoleWordsChange(), deduced, true);
+        const bool right = named ? said.size() == 1 && said.first().contains(QStringLiteral("taken as the sexes"))
+                                 : said.isEmpty();
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 
