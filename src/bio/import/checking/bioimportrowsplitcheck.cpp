@@ -5,10 +5,14 @@
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
+#include <algorithm>
+
 namespace {
 
 // Fewer rows part otherwise by a ragged line or two.
 constexpr qsizetype kRowSplitFewestRows = 4;
+// Counts of fields beyond this are tallied as this.
+constexpr qsizetype kRowSplitWidestTally = 256;
 
 QString RowSplitSeparatorName(char separator)
 {
@@ -35,6 +39,13 @@ void CBioImportRowSplitCheck::TallyRow(int line, const QList<QByteArrayView> &ce
 {
     ++m_Rows;
     m_Animals += animal ? 1 : 0;
+    const auto width = size_t(std::min(cells.size(), kRowSplitWidestTally));
+    if (m_FullRowsByWidth.size() <= width)
+        m_FullRowsByWidth.resize(width + 1, 0);
+    // A field of no byte at all is what a run of blanks leaves between two
+    // single blanks; a quoted empty field keeps its quotes.
+    if (std::none_of(cells.cbegin(), cells.cend(), [](QByteArrayView cell) { return cell.isEmpty(); }))
+        ++m_FullRowsByWidth[width];
     bool alike = cells.size() == m_Columns;
     // A row that ends with empty fields beyond the table is parted alike.
     if (cells.size() > m_Columns) {
@@ -53,10 +64,14 @@ void CBioImportRowSplitCheck::TallyRow(int line, const QList<QByteArrayView> &ce
 void CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool alreadyNamed,
                                     CBioImportReport &report) const
 {
+    if (alreadyNamed || reading.Separator() == 0 || reading.Width() <= m_Columns || m_Rows < kRowSplitFewestRows
+        || m_RowsAlike * 2 >= m_Rows || m_OtherLine == 0)
+        return;
     // Single blanks part the lines of any text: a long note's lines, read as
-    // rows, are no proof of the file's fields.
-    if (alreadyNamed || reading.Separator() == 0 || reading.Separator() == ' ' || reading.Width() <= m_Columns
-        || m_Rows < kRowSplitFewestRows || m_RowsAlike * 2 >= m_Rows || m_OtherLine == 0)
+    // rows, are no proof of the file's fields, nor are blanks that pad
+    // columns. Nearly every row of one count of fields, none empty, is: a
+    // quarter may be notes, totals or ragged.
+    if (reading.Separator() == ' ' && RowsOfWidth(m_FullRowsByWidth, reading.Width()) * 4 < m_Rows * 3)
         return;
     report.Notice(CBioImportReport::NoticeMisreading,
                   QStringLiteral("Possible misreading: the file's rows hold %1 fields parted by %2 (such as line %3, "
@@ -67,4 +82,9 @@ void CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool 
                            QString::number(m_OtherLine), QString::number(m_OtherFields), QString::number(m_Columns),
                            CmnInt64WithThousands(m_RowsAlike), CmnInt64WithThousands(m_Rows),
                            GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
+}
+
+qsizetype CBioImportRowSplitCheck::RowsOfWidth(const std::vector<qsizetype> &byWidth, qsizetype width)
+{
+    return width >= 0 && size_t(width) < byWidth.size() ? byWidth[size_t(width)] : 0;
 }

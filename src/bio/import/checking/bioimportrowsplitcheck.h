@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class CBioImportCheckReading;
 class CBioImportReport;
 
@@ -13,7 +15,10 @@ class CBioImportReport;
 // import has columns, and most rows parted otherwise or made no animal at all.
 // Fewer fields than the import's columns are the check's own reading's
 // failing (columns aligned by single blanks, notes over several lines), and
-// where most rows are animals of the import's columns it says nothing.
+// where most rows are animals of the import's columns it says nothing. Single
+// blanks part the rows only where nearly every row holds one count of fields,
+// none of them empty: blanks that pad aligned columns or part a note's words
+// leave no such rows.
 class CBioImportRowSplitCheck
 {
 public:
@@ -26,8 +31,13 @@ public:
     void Check(const CBioImportCheckReading &reading, bool alreadyNamed, CBioImportReport &report) const;
 
 private:
+    // The rows of that many fields in a tally by width.
+    static qsizetype RowsOfWidth(const std::vector<qsizetype> &byWidth, qsizetype width);
+
     const qsizetype m_Columns;
     qsizetype m_Rows = 0;
+    // Rows without an empty field, by their count of fields up to a bound.
+    std::vector<qsizetype> m_FullRowsByWidth;
     // Rows that became animals with cells of the import's columns, empty ones beyond aside.
     qsizetype m_RowsAlike = 0;
     qsizetype m_Animals = 0;

@@ -18,28 +18,41 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1String kNamed("the file's separator or quote may be another");
 
+QString RowSplitWord(QRandomGenerator &random)
+{
+    QString made;
+    for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
+        made += QChar(u"bdfgklmnprstvz"[random.bounded(14)]);
+        made += QChar(u"aeiou"[random.bounded(5)]);
+    }
+    return made;
+}
+
 // A herd parted by the separator given: ID (a registry's tag written with
 // "-"), name, birth, sire and dam by ID; names of made-up syllables.
 // noted: rows whose last field is followed by a note beyond the table.
+// Parted by single blanks, as R writes a table: every text in quotes, the
+// names of two words.
 QByteArray RowSplitHerd(quint32 seed, QChar separator, int noted = 0)
 {
     QRandomGenerator random(seed);
     const int rows = 12 + random.bounded(20);
-    QString text = QStringList{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Born"),
-                               QStringLiteral("Sire"), QStringLiteral("Dam")}
-                       .join(separator)
-                   + u'\n';
-    const auto word = [&random]() {
-        QString made;
-        for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
-            made += QChar(u"bdfgklmnprstvz"[random.bounded(14)]);
-            made += QChar(u"aeiou"[random.bounded(5)]);
-        }
-        return made;
+    const bool blanks = separator == u' ';
+    const auto text = [blanks](const QString &value) {
+        return blanks && !value.isEmpty() ? QStringLiteral("\"%1\"").arg(value) : value;
+    };
+    QStringList heading{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Born"), QStringLiteral("Sire"),
+                        QStringLiteral("Dam")};
+    std::transform(heading.begin(), heading.end(), heading.begin(), text);
+    QString file = heading.join(separator) + u'\n';
+    const auto word = [&random, blanks]() {
+        return blanks ? RowSplitWord(random) + u' ' + RowSplitWord(random) : RowSplitWord(random);
     };
     QStringList keys;
     for (int row = 0; row < rows; ++row) {
@@ -49,14 +62,30 @@ QByteArray RowSplitHerd(quint32 seed, QChar separator, int noted = 0)
                                  .arg(2000 + random.bounded(20))
                                  .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
                                  .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'));
-        const QString sire = row >= 4 ? keys.at(2 * random.bounded(2)) : QString();
-        const QString dam = row >= 4 ? keys.at(1 + 2 * random.bounded(2)) : QString();
-        QStringList cells{keys.last(), name, born, sire, dam};
+        // R writes a missing value as NA, never as nothing.
+        const QString none = blanks ? QStringLiteral("NA") : QString();
+        const QString sire = row >= 4 ? text(keys.at(2 * random.bounded(2))) : none;
+        const QString dam = row >= 4 ? text(keys.at(1 + 2 * random.bounded(2))) : none;
+        QStringList cells{text(keys.last()), text(name), born, sire, dam};
         if (row >= 4 && row < 4 + noted)
-            cells.append(word());
-        text += cells.join(separator) + u'\n';
+            cells.append(text(word()));
+        file += cells.join(separator) + u'\n';
     }
-    return text.toUtf8();
+    return file.toUtf8();
+}
+
+// Keys and notes of made-up words parted by ":", each note of its own count of words.
+QByteArray RowSplitNotes(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QString file = QStringLiteral("ID:Note\n");
+    for (int row = 0, rows = 12 + random.bounded(20); row < rows; ++row) {
+        QStringList words;
+        for (int each = 1 + random.bounded(8); each > 0; --each)
+            words.append(RowSplitWord(random));
+        file += QStringLiteral("K%1:%2\n").arg(100 + row).arg(words.join(u' '));
+    }
+    return file.toUtf8();
 }
 
 // The herd imported with the separator and columns given, as a reading that
@@ -96,6 +125,7 @@ private slots:
     void cleanup();
     void namesRowsPartedOtherwise_data();
     void namesRowsPartedOtherwise();
+    void keepsQuietOnNotesOfWords();
 
 private:
     CTestSettingsScope m_Settings;
@@ -131,13 +161,32 @@ void TestBioImportRowSplitCheck::namesRowsPartedOtherwise_data()
     QTest::addColumn<int>("noted");
     QTest::addColumn<bool>("named");
 
-    for (const QChar separator : {QChar(u';'), QChar(u'\t'), QChar(u'|')}) {
-        const QString name = separator == u'\t' ? QStringLiteral("tab") : QString(separator);
-        QTest::addRow("%s read as written", qPrintable(name)) << separator << separator << kHerdColumns << 0 << false;
-        QTest::addRow("%s, a few rows with a note beyond", qPrintable(name))
-            << separator << separator << kHerdColumns << 3 << false;
+    for (const QChar separator : {QChar(u';'), QChar(u'\t'), QChar(u'|'), QChar(u' ')}) {
+        const QString name = separator == u'\t' ? QStringLiteral("tab")
+                             : separator == u' ' ? QStringLiteral("blank")
+                                                 : QString(separator);
+        // A right reading of R's blanks is the property test's to show.
+        if (separator != u' ') {
+            QTest::addRow("%s read as written", qPrintable(name))
+                << separator << separator << kHerdColumns << 0 << false;
+            QTest::addRow("%s, a few rows with a note beyond", qPrintable(name))
+                << separator << separator << kHerdColumns << 3 << false;
+        }
         QTest::addRow("%s read by a mark of its cells", qPrintable(name))
             << separator << QChar(u'-') << kByMarkColumns << 0 << true;
+    }
+}
+
+// Notes of a few words each, parted from their keys by a mark the check's own
+// reading does not try: single blanks part them into no one count of fields.
+void TestBioImportRowSplitCheck::keepsQuietOnNotesOfWords()
+{
+    for (quint32 seed = kFirstRowSplitSeed; seed < kFirstRowSplitSeed + kRowSplitSeeds; ++seed) {
+        const QByteArray file = RowSplitNotes(seed);
+        const QStringList said = RowSplitMisreadings(file, u':', QStringLiteral("0;1:1,1,ID;2:12,1,Note"));
+        QVERIFY2(said.isEmpty(), qPrintable(QStringLiteral("seed %1: %2\n%3")
+                                                .arg(seed)
+                                                .arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 
