@@ -610,7 +610,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     rowSplit.Check(reading, m_SeparatorNamed, report);
     CheckColumnRoles(report);
     roleWords.Check(m_Named, report);
-    rowNumbers.Check(m_Named, report);
+    rowNumbers.Check(reading, m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
