@@ -6,6 +6,7 @@
 #include "bioimportkeyincellcheck.h"
 #include "bioimportlinelist.h"
 #include "bioimportnamedcells.h"
+#include "bioimportparentdigitscheck.h"
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
 #include "bioimportrownumberscheck.h"
@@ -610,7 +611,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     rowSplit.Check(reading, m_SeparatorNamed, report);
     CheckColumnRoles(report);
     roleWords.Check(m_Named, report);
-    rowNumbers.Check(m_Named, report);
+    rowNumbers.Check(reading, m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
@@ -1422,8 +1423,15 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
         if (it.value() >= kFewestBothParents)
             words.append(it.key());
     }
-    if (words.isEmpty())
+    if (words.isEmpty()) {
+        // Parents named by the name columns are written as names, with digits or without.
+        const auto byKey = [this](qint32 id, qint32 name) {
+            return m_Cols.IndexOfField(id) >= 0 || m_Cols.IndexOfField(name) < 0;
+        };
+        if (byKey(BioImportFieldSireId, BioImportFieldSireName) && byKey(BioImportFieldDamId, BioImportFieldDamName))
+            CBioImportParentDigitsCheck::Check(rowKeys, lineless, report);
         return CheckParentInBothRoles(lineless, report);
+    }
     std::sort(words.begin(), words.end());
     const CBioRegRecord *word = m_Reg.GetBioRecord(words.first());
     const QString written = m_KeyColumn >= 0 ? m_Writer.Write(*word, m_KeyColumn) : QString();

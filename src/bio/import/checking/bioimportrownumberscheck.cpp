@@ -9,7 +9,7 @@
 namespace {
 
 // Fewer rows rise in order by chance too often to tell anything.
-constexpr qsizetype kRowNumbersCheckFewestRows = 8;
+constexpr qsizetype kRowNumbersCheckFewestRows = 5;
 
 } // namespace
 
@@ -20,9 +20,10 @@ CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols,
         const CBioImportCellWriter::EKind kind = writer.Kind(c);
         // Keys and parents are weighed by their links; a field of the column's own is not.
         if ((kind == CBioImportCellWriter::KindText || kind == CBioImportCellWriter::KindNumber)
-            && cols.m_Cols.at(c).m_Field != BioImportFieldName && cols.m_Cols.at(c).m_Label.trimmed().isEmpty()) {
+            && cols.m_Cols.at(c).m_Field != BioImportFieldName) {
             SColumn column;
             column.m_Column = c;
+            column.m_Headed = !cols.m_Cols.at(c).m_Label.trimmed().isEmpty();
             m_Columns.push_back(column);
         }
     }
@@ -41,17 +42,19 @@ void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &
     const qsizetype ordinal = m_RowsAlike + m_RowsOtherwise;
     ++m_RowsAlike;
     for (SColumn &column : m_Columns) {
-        if (!column.m_Counts)
+        if (!column.m_Counts && !column.m_Rises)
             continue;
         bool number = false;
         const qint64 n = CBioImportCheckReading::Trimmed(cells.at(column.m_Column)).toLongLong(&number);
         // Row numbers fill every row and count the rows from 0 or 1, one
-        // more each row (a row this reading parts otherwise counted too).
+        // more each row (a row this reading parts otherwise counted too);
+        // R's names of the rows it kept rise, with gaps.
         const qint64 offset = n - ordinal;
-        if (!number || (column.m_Values == 0 ? offset != 0 && offset != 1 : offset != column.m_Offset)) {
-            column.m_Counts = false;
+        const bool first = column.m_Values == 0;
+        column.m_Counts = column.m_Counts && number && (first ? offset == 0 || offset == 1 : offset == column.m_Offset);
+        column.m_Rises = column.m_Rises && number && (first ? n >= 0 : n > column.m_Last);
+        if (!column.m_Counts && !column.m_Rises)
             continue;
-        }
         if (column.m_Values++ == 0) {
             column.m_First = n;
             column.m_Offset = offset;
@@ -61,22 +64,44 @@ void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &
     }
 }
 
-void CBioImportRowNumbersCheck::Check(const std::vector<bool> &named, CBioImportReport &report) const
+void CBioImportRowNumbersCheck::Check(const CBioImportCheckReading &reading, const std::vector<bool> &named,
+                                      CBioImportReport &report) const
 {
     // Where this reading parts most rows otherwise, it has not read the import's columns.
     if (m_RowsAlike < kRowNumbersCheckFewestRows || m_RowsOtherwise * 2 > m_RowsAlike)
         return;
+    // R writes the heading of a table with row names one field short of its rows.
+    const bool headingShort = reading.HeadingLine() > 0 && reading.Heading().size() + 1 == reading.Width();
     for (const SColumn &column : m_Columns) {
-        if (!column.m_Counts || column.m_Values != m_RowsAlike
+        if (column.m_Values != m_RowsAlike
             || (size_t(column.m_Column) < named.size() && named[size_t(column.m_Column)]))
             continue;
-        report.Notice(
-            CBioImportReport::NoticeMisreading,
-            QStringLiteral("Possible misreading: column %1, without a heading, holds the numbers %2 to "
-                           "%3 in the order of the rows (from line %4), as R and pandas write the rows' numbers, "
-                           "but the import kept them in a field as the file's data. Check the column's "
-                           "meaning on the \"Columns\" page of the import")
-                .arg(QString::number(column.m_Column + 1), CmnInt64WithThousands(column.m_First),
-                     CmnInt64WithThousands(column.m_Last), QString::number(column.m_FirstLine)));
+        const QString first = CmnInt64WithThousands(column.m_First);
+        const QString last = CmnInt64WithThousands(column.m_Last);
+        const QString line = QString::number(column.m_FirstLine);
+        const QString check = QStringLiteral(" Check the column's meaning on the \"Columns\" page of the import");
+        if (column.m_Counts && !column.m_Headed) {
+            report.Notice(CBioImportReport::NoticeMisreading,
+                          QStringLiteral("Possible misreading: column %1, without a heading, holds the numbers %2 to "
+                                         "%3 in the order of the rows (from line %4), as R and pandas write the rows' "
+                                         "numbers, but the import kept them in a field as the file's data.")
+                                  .arg(QString::number(column.m_Column + 1), first, last, line)
+                              + check);
+        } else if (column.m_Counts && column.m_Offset == 0) {
+            report.Notice(CBioImportReport::NoticeMisreading,
+                          QStringLiteral("Possible misreading: the \"%1\" column holds the numbers %2 to %3 in the "
+                                         "order of the rows (from line %4), counted from 0 as pandas writes its "
+                                         "index, but the import kept them in a field as the file's data.")
+                                  .arg(m_Cols.m_Cols.at(column.m_Column).m_Label.trimmed(), first, last, line)
+                              + check);
+        } else if (column.m_Rises && !column.m_Headed && column.m_Column == 0 && headingShort) {
+            report.Notice(CBioImportReport::NoticeMisreading,
+                          QStringLiteral("Possible misreading: column 1, without a heading, holds numbers that rise "
+                                         "from %1 to %2 in the order of the rows (from line %3), and the heading line "
+                                         "has one field fewer than the rows, as R writes the row names of a table "
+                                         "it filtered, but the import kept them in a field as the file's data.")
+                                  .arg(first, last, line)
+                              + check);
+        }
     }
 }

@@ -6,15 +6,18 @@
 #include <vector>
 
 class CBioImportCellWriter;
+class CBioImportCheckReading;
 class CBioImportCols;
 class CBioImportReport;
 
-// A column without a heading that the import kept in a field of its own,
-// though its values only count the rows from 0 or 1, as R and pandas write
-// their row numbers: a column the reading should have left out, read as the
-// file's data. Numbers that rise with gaps may be R's row names of a table it
-// filtered, or the file's own figures: the heading line tells them apart,
-// which this rule does not weigh.
+// A column that the import kept in a field of its own, though its values
+// number the rows as R and pandas write them: a column the reading should
+// have left out, read as the file's data. Without a heading, numbers that
+// count the rows from 0 or 1; under one, numbers that count them from 0, as
+// a breeder's own running numbers do not; and in the first column, numbers
+// that rise with gaps under a heading line one field short of the rows, as R
+// writes the row names of a table it filtered. Numbers that rise with gaps
+// under a heading line of every field are the file's own figures.
 class CBioImportRowNumbersCheck
 {
 public:
@@ -23,13 +26,15 @@ public:
     // A row of an animal, as the check's own reading parts it, in the file's order.
     void TallyRow(int line, const QList<QByteArrayView> &cells);
     // named: by column, whether the check named it already.
-    void Check(const std::vector<bool> &named, CBioImportReport &report) const;
+    void Check(const CBioImportCheckReading &reading, const std::vector<bool> &named, CBioImportReport &report) const;
 
 private:
     struct SColumn
     {
         qsizetype m_Column = 0;
+        bool m_Headed = false;
         bool m_Counts = true;
+        bool m_Rises = true;
         qsizetype m_Values = 0;
         qint64 m_First = 0;
         qint64 m_Offset = 0;

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // What the first column of the herd writes, under no heading.
 enum ERowNumbersColumn {
     RowNumbersFromZero, // pandas' index
@@ -30,13 +29,26 @@ enum ERowNumbersColumn {
     RowNumbersWeights,  // a figure of each animal's own
 };
 
+// A made-up word, of the syllables no list of headings holds.
+QString RowNumbersWord(QRandomGenerator &random)
+{
+    QString word;
+    for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
+        word += QChar(u"bdfgklmnprstvz"[random.bounded(14)]);
+        word += QChar(u"aeiou"[random.bounded(5)]);
+    }
+    return word;
+}
+
 // A herd parted by commas: the first column asked for, then ID, name, sire
-// and dam by ID; names of made-up syllables.
-QByteArray RowNumbersHerd(quint32 seed, ERowNumbersColumn first, const QString &firstHeading = QString())
+// and dam by ID; names of made-up syllables. The heading line of R's
+// write.table leaves out the first column's field.
+QByteArray RowNumbersHerd(quint32 seed, ERowNumbersColumn first, const QString &firstHeading = QString(),
+                          bool headingShort = false)
 {
     QRandomGenerator random(seed);
     const int rows = 12 + random.bounded(30);
-    QString text = firstHeading + QStringLiteral(",ID,Name,Sire,Dam\n");
+    QString text = (headingShort ? QString() : firstHeading + u',') + QStringLiteral("ID,Name,Sire,Dam\n");
     const auto id = [](int row) { return QStringLiteral("RN%1").arg(500 + row); };
     qint64 label = 1 + random.bounded(900);
     for (int row = 0; row < rows; ++row) {
@@ -56,11 +68,7 @@ QByteArray RowNumbersHerd(quint32 seed, ERowNumbersColumn first, const QString &
             cell = QString::number(20 + random.bounded(60));
             break;
         }
-        QString name;
-        for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
-            name += QChar(u"bdfgklmnprstvz"[random.bounded(14)]);
-            name += QChar(u"aeiou"[random.bounded(5)]);
-        }
+        const QString name = RowNumbersWord(random);
         const QString sire = row >= 4 ? id(2 * random.bounded(2)) : QString();
         const QString dam = row >= 4 ? id(1 + 2 * random.bounded(2)) : QString();
         text += QStringList{cell, id(row), name, sire, dam}.join(u',') + u'\n';
@@ -136,18 +144,33 @@ void TestBioImportRowNumbersCheck::cleanup()
 void TestBioImportRowNumbersCheck::namesRowNumbersKept_data()
 {
     QTest::addColumn<int>("first");
-    QTest::newRow("from 0") << int(RowNumbersFromZero);
-    QTest::newRow("from 1") << int(RowNumbersFromOne);
+    QTest::addColumn<bool>("headed");
+    QTest::addColumn<bool>("headingShort");
+    QTest::addColumn<QString>("named");
+    const QString unheaded = QStringLiteral("column 1, without a heading, holds the numbers");
+    QTest::newRow("from 0") << int(RowNumbersFromZero) << false << false << unheaded;
+    QTest::newRow("from 1") << int(RowNumbersFromOne) << false << false << unheaded;
+    // pandas' index under a heading of any words: counted from 0, as no breeder counts.
+    QTest::newRow("from 0 under a heading")
+        << int(RowNumbersFromZero) << true << false << QStringLiteral("counted from 0 as pandas writes its index");
+    // R's row names of a filtered table, where its heading line leaves them out.
+    QTest::newRow("rising with gaps under a short heading line")
+        << int(RowNumbersFiltered) << false << true << QStringLiteral("the heading line has one field fewer");
 }
 
 void TestBioImportRowNumbersCheck::namesRowNumbersKept()
 {
     QFETCH(int, first);
+    QFETCH(bool, headed);
+    QFETCH(bool, headingShort);
+    QFETCH(QString, named);
     for (quint32 seed = kFirstRowNumbersSeed; seed < kFirstRowNumbersSeed + kRowNumbersSeeds; ++seed) {
-        const QByteArray file = RowNumbersHerd(seed, ERowNumbersColumn(first));
-        const QStringList said = RowNumbersMisreadings(file, QString());
+        QRandomGenerator words(seed + 1);
+        const QString heading = headed ? RowNumbersWord(words) : QString();
+        const QByteArray file = RowNumbersHerd(seed, ERowNumbersColumn(first), heading, headingShort);
+        const QStringList said = RowNumbersMisreadings(file, heading);
         QVERIFY2(
-            said.size() == 1 && said.first().contains(QStringLiteral("column 1, without a heading, holds the numbers")),
+            said.size() == 1 && said.first().contains(named),
             qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
