@@ -384,6 +384,82 @@ CUnlinkedHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
     return herd;
 }
 
+// A herd keyed by numbers under made-up headings, its sires by their numbers,
+// its dams all from outside, written as another herd's registry writes them:
+// letters of the script beside a number ("Ñoru/4960", "Ñoru 52"), each in
+// several rows, the founders' cells empty. Beside them, notes of made-up
+// words and box numbers that recur as dams do, and registry numbers, one to
+// an animal. With twoTagged, pens written as letters beside a number recur
+// beside the dams too, the founders' empty; without dams, the file has no dams' column at all.
+enum class ETaggedHerd { DamsTagged, TwoTagged, NoDamsColumn };
+
+struct CTaggedHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    QHash<QString, QPair<QString, QString>> m_Parents;
+    QStringList m_Outside;
+    qsizetype m_Dams = -1;
+    qsizetype m_Pens = -1;
+    QList<qsizetype> m_Beside;
+};
+
+CTaggedHerd MakeTaggedHerd(const QString &script, ETaggedHerd shape)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CSheetRandom random(seed + 2000);
+    CFreshWords fresh(words);
+    CTaggedHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false)};
+    if (shape != ETaggedHerd::NoDamsColumn) {
+        herd.m_Dams = herd.m_Headings.size();
+        herd.m_Headings.append(fresh(false));
+    }
+    if (shape == ETaggedHerd::TwoTagged) {
+        herd.m_Pens = herd.m_Headings.size();
+        herd.m_Headings.append(fresh(false));
+    }
+    herd.m_Beside = {herd.m_Headings.size(), herd.m_Headings.size() + 1};
+    herd.m_Headings += {fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QStringList notes{fresh(false) + u' ' + fresh(false), fresh(false)};
+    const QStringList marks{QStringLiteral("/"), QStringLiteral(" "), QStringLiteral("-")};
+    for (int i = 0; i < 3; ++i)
+        herd.m_Outside.append(fresh(false) + marks.at(i) + QString::number(40 + random.Roll(9000)));
+    const QStringList pens{fresh(false) + u'3', fresh(false) + u'7'};
+    constexpr int kAnimals = 10;
+    constexpr int kFounders = 3;
+    QStringList lines{herd.m_Headings.join(u';')};
+    QStringList males;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString id = QString::number(931 + i);
+        const bool isMale = i % 2 == 0;
+        QString sire;
+        QString dam;
+        if (i >= kFounders) {
+            // The founding sires each named once at least; each dam in several rows.
+            sire = i - kFounders < 2 ? males.at(i - kFounders) : males.at(random.Roll(int(males.size())));
+            dam = herd.m_Outside.at(i % herd.m_Outside.size());
+        }
+        if (isMale)
+            males.append(id);
+        QStringList cells{id, isMale ? male : female, sire};
+        if (herd.m_Dams >= 0)
+            cells.append(dam);
+        if (herd.m_Pens >= 0)
+            cells.append(i < kFounders ? QString() : pens.at(random.Roll(2)));
+        cells += {notes.at(random.Roll(2)), QString::number(1 + random.Roll(3)), words.RegistryNumber()};
+        herd.m_Parents.insert(id, {sire, herd.m_Dams >= 0 ? dam : QString()});
+        lines.append(cells.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // A herd keyed by numbers under made-up headings, parents by their numbers,
 // beside a column of texts that are no names: weights written with a decimal
 // comma over more rows than prove names by their count alone, or owners'
@@ -596,6 +672,8 @@ private slots:
     void takesTheParentsByTheirFewLinks();
     void takesTheDamsThatNameNoAnimalOfTheFile_data();
     void takesTheDamsThatNameNoAnimalOfTheFile();
+    void takesTheDamsWrittenAsAnotherHerdsAnimals_data();
+    void takesTheDamsWrittenAsAnotherHerdsAnimals();
     void keepsTextsThatProveNoNamesAsAField_data();
     void keepsTextsThatProveNoNamesAsAField();
     void takesNoKeyByTheFilesMarkForAMissingValue_data();
@@ -901,6 +979,79 @@ void TestBioImportMadeUpWords::takesTheDamsThatNameNoAnimalOfTheFile()
         run,
         QRegularExpression(QStringLiteral("^The file does not prove the dam's column: the \"%1\" column was taken .*no "
                                           "value of it names an animal of the file.*")
+                               .arg(QRegularExpression::escape(dams))),
+        dams, story);
+}
+
+void TestBioImportMadeUpWords::takesTheDamsWrittenAsAnotherHerdsAnimals_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("shape");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "hangul", "kana", "CJK",
+                               "Devanagari", "Armenian"}) {
+        QTest::addRow("%s, dams of another herd", script)
+            << QString::fromLatin1(script) << int(ETaggedHerd::DamsTagged);
+        QTest::addRow("%s, pens written so beside", script)
+            << QString::fromLatin1(script) << int(ETaggedHerd::TwoTagged);
+        QTest::addRow("%s, no dams' column", script) << QString::fromLatin1(script) << int(ETaggedHerd::NoDamsColumn);
+    }
+}
+
+// Beside a sires' column that names animals of the file by their numbers, a
+// column under a heading no list knows whose values name none, each a dam
+// from another herd written with its registry's letters beside a number,
+// unlike the file's animals: of the columns that recur as a parent's does
+// (notes of words, box numbers), it alone is written as an animal's number
+// with letters, so it is the dams' column, said first as the file does not
+// prove it, its values kept as written too. Where pens are written so too,
+// the file cannot tell the two: neither is taken, and the breeder is asked.
+// Without a dams' column, the notes and the boxes stay fields, no doubt said.
+void TestBioImportMadeUpWords::takesTheDamsWrittenAsAnotherHerdsAnimals()
+{
+    QFETCH(QString, script);
+    QFETCH(int, shape);
+    const CTaggedHerd herd = MakeTaggedHerd(script, ETaggedHerd(shape));
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldSireId), 2);
+    for (const qsizetype beside : herd.m_Beside)
+        QVERIFY2(run.m_Cols.m_Cols.value(beside).m_Field == BioImportFieldUser, qPrintable(story));
+    const QRegularExpression damsDoubt(QStringLiteral("^The file does not prove the dam's column: "));
+    if (ETaggedHerd(shape) == ETaggedHerd::NoDamsColumn) {
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
+        QVERIFY2(run.m_Messages.indexOf(damsDoubt) < 0, qPrintable(story));
+        return;
+    }
+    if (ETaggedHerd(shape) == ETaggedHerd::TwoTagged) {
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
+        const QString asked = QStringLiteral("The file does not prove the dam's column: the \"%1\" and \"%2\" columns "
+                                             "may hold the dams")
+                                  .arg(herd.m_Headings.at(herd.m_Dams), herd.m_Headings.at(herd.m_Pens));
+        QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the dam's column"))
+                     && !run.m_Messages.filter(asked).isEmpty(),
+                 qPrintable(story));
+        return;
+    }
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), herd.m_Dams);
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        if (!herd.m_Parents.contains(animal->m_Name)) {
+            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
+            continue;
+        }
+        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, animal->m_Sire), given.first);
+        QCOMPARE(NameOf(reg, animal->m_Dam), given.second);
+    }
+    const QString dams = herd.m_Headings.at(herd.m_Dams);
+    VerifyDoubtFirstAndKept(
+        run,
+        QRegularExpression(QStringLiteral("^The file does not prove the dam's column: the \"%1\" column was taken .*no "
+                                          "value of it names an animal of the file.*letters beside a number.*")
                                .arg(QRegularExpression::escape(dams))),
         dams, story);
 }

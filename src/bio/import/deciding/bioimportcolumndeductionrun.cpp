@@ -929,21 +929,28 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     }
     const CBioImportUnlinkedParent unlinked(*m_Evidence, m_Rows);
     QList<qsizetype> shaped;
+    QList<qsizetype> tagged;
     for (const CBioImportUnlinkedParent::SCandidate &candidate :
          unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, taken)) {
         if (candidate.m_Shaped)
             shaped.append(candidate.m_Column);
+        else if (candidate.m_Tagged)
+            tagged.append(candidate.m_Column);
     }
+    const QString parent = DeductionTerm(sire >= 0 ? kBioTermDam : kBioTermSire);
+    const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+    const QString written = shaped.isEmpty()
+                                ? UnlinkedParentWrittenOtherwise(tagged, parent)
+                                : QStringLiteral("written as the %1 of the file and the \"%2\" column's are, some of "
+                                                 "them in several rows, as a %3 of several offspring is")
+                                      .arg(animals, Heading(taken), parent);
+    if (shaped.isEmpty())
+        shaped = tagged;
     if (shaped.isEmpty())
         return;
     const qint32 field = sire >= 0 ? (byName ? BioImportFieldDamName : BioImportFieldDamId)
                                    : (byName ? BioImportFieldSireName : BioImportFieldSireId);
-    const QString parent = DeductionTerm(sire >= 0 ? kBioTermDam : kBioTermSire);
     const QString parents = GetBioTerm(sire >= 0 ? kBioTermDam : kBioTermSire, BioTermPlural | BioTermLowerCase);
-    const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
-    const QString written = QStringLiteral("written as the %1 of the file and the \"%2\" column's are, some of them in "
-                                           "several rows, as a %3 of several offspring is")
-                                .arg(animals, Heading(taken), parent);
     if (shaped.size() > 1) {
         Unproven(field, -1,
                  QStringLiteral("the %1 may hold the %2, but no value of theirs names an %3 of the file: each is %4; "
@@ -959,6 +966,26 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
                  .arg(parent, Heading(taken), DeductionTerm(kBioTermAnimal), parents, written));
     NoteGuessed(c, QStringLiteral("its values name no %1 of the file, and the report says why first")
                        .arg(DeductionTerm(kBioTermAnimal)));
+}
+
+QString CBioImportColumnDeductionRun::UnlinkedParentWrittenOtherwise(const QList<qsizetype> &columns,
+                                                                     const QString &parent) const
+{
+    if (columns.isEmpty())
+        return QString();
+    // An example from the first column: the breeder sees what was read as a parent.
+    QString example;
+    const qsizetype c = columns.front();
+    for (const QStringList &row : m_Rows) {
+        const QString value = row.value(c).trimmed();
+        if (CBioImportUnlinkedParent::HoldsLettersAndDigits(value)) {
+            example = value;
+            break;
+        }
+    }
+    return QStringLiteral("written with letters beside a number (such as \"%2\"), as a registry may write a %3 from "
+                          "another herd, unlike the %1 of the file, written with digits alone")
+        .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), example, parent);
 }
 
 void CBioImportColumnDeductionRun::ProveSexByRoles()

@@ -206,7 +206,12 @@ private:
     // share none with the other parent's (CBioImportUnlinkedParent). Nothing
     // proves it: the values are kept as written too, and the report says so
     // first. Where several are alike, none is taken and the breeder is asked.
+    // Where none is written as the animals are, a column whose values hold
+    // letters beside a number, as another herd's registry writes its animals,
+    // where the file's are written with digits, is taken so, and said so first.
     void TakeUnlinkedParent();
+    // How the columns' values are written, where unlike the file's animals.
+    QString UnlinkedParentWrittenOtherwise(const QList<qsizetype> &columns, const QString &parent) const;
     // Whether the column names an animal that the parent's column taken names too.
     bool SharesAnimalsWith(qsizetype c, qsizetype key, qsizetype parent) const;
     // Sex words no list knows, proven by the parents' roles.

@@ -63,6 +63,21 @@ QString CBioImportUnlinkedParent::Shape(QStringView value, bool written)
     return shape;
 }
 
+bool CBioImportUnlinkedParent::HoldsLettersAndDigits(QStringView value)
+{
+    bool letter = false;
+    bool digit = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char32_t code = value.at(i).isHighSurrogate() && i + 1 < value.size()
+                                  ? QChar::surrogateToUcs4(value.at(i), value.at(i + 1))
+                                  : char32_t(value.at(i).unicode());
+        letter = letter || QChar::isLetter(code);
+        digit = digit || QChar::isDigit(code);
+        i += code > 0xFFFF ? 1 : 0;
+    }
+    return letter && digit;
+}
+
 QStringList CBioImportUnlinkedParent::Values(qsizetype column, qsizetype *gaps) const
 {
     QStringList values;
@@ -121,6 +136,15 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
         if (const CBioImportEvidence::SColumn *facts = m_Evidence.Column(column))
             named.append(facts);
     }
+    // Whether the key writes its animals with digits: most of its values hold one.
+    bool numbered = false;
+    if (const qsizetype key = animals.value(0, -1); key >= 0) {
+        const QStringList keys = Values(key, nullptr);
+        const auto withDigits = std::count_if(keys.cbegin(), keys.cend(), [](const QString &value) {
+            return std::any_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.isDigit(); });
+        });
+        numbered = withDigits * 2 > keys.size();
+    }
     QList<SCandidate> candidates;
     for (const qsizetype c : open) {
         const CBioImportEvidence::SColumn *facts = m_Evidence.Column(c);
@@ -135,6 +159,7 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
         QSet<size_t> distinct;
         bool shared = false;
         qsizetype shaped = 0;
+        qsizetype tagged = 0;
         for (const QString &value : values) {
             const size_t hash = CBioImportDistinctValues::Hash(value);
             if (distinct.contains(hash))
@@ -145,6 +170,7 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
                          return n->m_Distinct.constFind(hash) != n->m_Distinct.cend();
                      });
             shaped += shapes.contains(Shape(value, true)) || shapes.contains(Shape(value, false)) ? 1 : 0;
+            tagged += HoldsLettersAndDigits(value) ? 1 : 0;
         }
         const qsizetype count = distinct.size();
         // Values in more than half the rows, each in one, are as a
@@ -154,8 +180,10 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
             || (gaps == 0 && SexesKind(c, count, animals, other)))
             continue;
         // Parents from elsewhere may be written otherwise ("Import 82" beside
-        // "VDH/1249"), but most as the animals are.
-        candidates.append({c, values.size(), count, shaped * 2 >= count});
+        // "VDH/1249"), but most as the animals are; or, beside animals
+        // written with digits, most with letters beside a number, as no
+        // colour, note, owner or box is.
+        candidates.append({c, values.size(), count, shaped * 2 >= count, numbered && tagged * 2 >= count});
     }
     return candidates;
 }

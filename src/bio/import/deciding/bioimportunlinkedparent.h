@@ -16,7 +16,11 @@ class CBioImportEvidence;
 // key's values or the other parent's: "0117" beside "1153"); a parent has
 // offspring in several rows; no animal is a sire and a dam; a column of as
 // few words as a sex column's that fills every row is the sexes' kind where
-// the other parent's animals all hold one of its words.
+// the other parent's animals all hold one of its words. Where the file writes
+// its animals by numbers, a parent from another herd may be written with
+// its registry's letters beside a number ("Import 52", "VDH/5858" beside
+// "931"): unlike the file's animals, but unlike a column of colours, notes,
+// owners or boxes too, whose values are words alone or bare numbers.
 class CBioImportUnlinkedParent
 {
 public:
@@ -28,6 +32,9 @@ public:
         qsizetype m_Values = 0;
         // Half its values or more are written as the animals' keys or the other parent's values are.
         bool m_Shaped = false;
+        // Half its values or more hold letters and digits both, where the
+        // animals' keys are written with digits.
+        bool m_Tagged = false;
     };
 
     // rows: the rows looked at, in the evidence's columns.
@@ -46,6 +53,8 @@ public:
     // are written alike, "0117" and "1153" too, and "0117" and "153" but
     // for the zero; "12" and "153" not.
     static QString Shape(QStringView value, bool written);
+    // Whether the value holds a letter and a digit, in any script.
+    static bool HoldsLettersAndDigits(QStringView value);
 
 private:
     // Whether a column that fills every row with count words is as a sex
