@@ -125,8 +125,13 @@ CCmnOutcome CBioImportAutomaticSteps::TryOtherSeparators(const CBioImportEvidenc
         others.append(rival);
     if (alignedInDoubt && trial.FirstInDoubt())
         others.append(QChar(u' '));
-    if (others.isEmpty())
+    if (others.isEmpty()) {
+        // The evidence measured is the one the columns are deduced from next.
+        m_TrialDeduction = STrialDeduction{evidence.Census().For(m_Reading.m_Encoding, m_Reading.m_Format,
+                                                                  m_File->size()),
+                                           &evidence, *trial.First()};
         return read;
+    }
     QList<SReadingTaken> readings{SReadingTaken{m_Reading, m_QuoteVotes}};
     const QStringList lines = SampleLines(m_Reading.m_Encoding);
     for (const QChar other : others) {
@@ -213,10 +218,17 @@ CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, Q
 void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence,
                                              CBioTextImportExtras *extras) const
 {
-    CBioImportColumnDeduction(m_Headings)
-        .Deduce(cols, evidence ? evidence->Headers() : QStringList(),
-                evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence,
-                &extras->m_ReadingNotes, &extras->m_Deduction);
+    if (const CBioImportReadingRegister *measured = TrialDeductionFor(*cols, evidence, *extras)) {
+        // The separator trial deduced these columns from the same evidence and column set.
+        *cols = measured->Deduced();
+        extras->m_ReadingNotes = measured->Notes();
+        extras->m_Deduction = measured->Facts();
+    } else {
+        CBioImportColumnDeduction(m_Headings)
+            .Deduce(cols, evidence ? evidence->Headers() : QStringList(),
+                    evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence,
+                    &extras->m_ReadingNotes, &extras->m_Deduction);
+    }
     if (evidence)
         NoteUnprovenHeading(*evidence, &extras->m_Deduction);
     if (!m_AlignedTieNote.isEmpty()) {
@@ -224,6 +236,24 @@ void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImp
         decision.m_Doubt = m_AlignedTieNote;
         extras->m_Deduction.m_Unproven.prepend(decision);
     }
+}
+
+const CBioImportReadingRegister *CBioImportAutomaticSteps::TrialDeductionFor(const CBioImportCols &cols,
+                                                                             const CBioImportEvidence *evidence,
+                                                                             const CBioTextImportExtras &extras) const
+{
+    if (!m_TrialDeduction || !evidence || evidence != m_TrialDeduction->m_Evidence)
+        return nullptr;
+    // The same evidence object gathered anew holds a census of its own.
+    const std::shared_ptr<const CCmnCsvLineCensus> census =
+        evidence->Census().For(m_Reading.m_Encoding, m_Reading.m_Format, m_File->size());
+    if (!census || census != m_TrialDeduction->m_Census.lock())
+        return nullptr;
+    const CBioImportReadingRegister &measured = m_TrialDeduction->m_Register;
+    const CBioImportDeductionFacts &facts = extras.m_Deduction;
+    const bool fresh = extras.m_ReadingNotes.isEmpty() && facts.m_KeyNote.isEmpty() && facts.m_Ties.isEmpty()
+                       && facts.m_Guesses.isEmpty() && facts.m_Unproven.isEmpty() && !facts.m_Deduced;
+    return fresh && cols == measured.Given() ? &measured : nullptr;
 }
 
 // A line of words the table does not know, over columns of words alone, may be

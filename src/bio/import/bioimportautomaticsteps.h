@@ -2,6 +2,7 @@
 
 #include "bioimportfilereading.h"
 #include "bioimportheadings.h"
+#include "bioimportreadingregister.h"
 #include "bioimportuserfields.h"
 #include "cmncodepagedetection.h"
 #include "cmncsvquotevotes.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CBioImportCols;
@@ -25,6 +27,7 @@ class CBioReg;
 struct CBioTextImportExtras;
 class CCmnProgress;
 class CCmnRegFieldContextMask;
+class CCmnCsvLineCensus;
 class QIODevice;
 
 // The choices of a text import that are left to the program, made from the file
@@ -134,6 +137,10 @@ private:
     // gathering.
     [[nodiscard]] CCmnOutcome TryOtherSeparators(const CBioImportEvidence &evidence, const TGather &gather,
                                                  CCmnOutcome read);
+    // The register the separator trial measured, where the columns deduced
+    // now are deduced from the evidence and column set it was measured with.
+    const CBioImportReadingRegister *TrialDeductionFor(const CBioImportCols &cols, const CBioImportEvidence *evidence,
+                                                       const CBioTextImportExtras &extras) const;
     // The heading line taken where neither its words nor the rows below prove
     // it, stated among the decisions the file does not prove.
     void NoteUnprovenHeading(const CBioImportEvidence &evidence, CBioImportDeductionFacts *facts) const;
@@ -158,5 +165,15 @@ private:
     QString m_SeparatorTrialNote;
     // The lines' separator kept over aligned columns as good: said first.
     QString m_AlignedTieNote;
+    // The register the separator trial measured of the reading taken, with the
+    // census of the evidence it was measured on: the columns deduced for it
+    // are the columns deduced again from that evidence and column set.
+    struct STrialDeduction
+    {
+        std::weak_ptr<const CCmnCsvLineCensus> m_Census;
+        const CBioImportEvidence *m_Evidence = nullptr;
+        CBioImportReadingRegister m_Register;
+    };
+    std::optional<STrialDeduction> m_TrialDeduction;
     bool m_EncodingRefused = false;
 };

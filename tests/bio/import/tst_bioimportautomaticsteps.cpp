@@ -1,5 +1,7 @@
+#include "biodelimitedtextimport.h"
 #include "bioimportautomaticsteps.h"
 #include "bioimportcols.h"
+#include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
 #include "bioimportnewdocumentfields.h"
 #include "bioreg.h"
@@ -131,6 +133,25 @@ QByteArray AddressRows(qsizetype count)
     return rows;
 }
 
+// A herd whose names hold the separator inside their quotes ("Rex 12, Jr")
+// and whose owners hold blanks: the lines' choice of the comma is weighed
+// against the other readings by the register of each before the columns are
+// deduced.
+QByteArray QuotedNamesHerd(int rows)
+{
+    QByteArray herd("ID,Name,Sire,Dam,Sex,Born,Title,Owner,Colour,Weight\n");
+    for (int n = 1; n <= rows; ++n) {
+        const int sire = n % 2 ? n - 20 : n - 21;
+        const int dam = n % 2 ? n - 21 : n - 20;
+        const QByteArray parents = dam > 0 ? QByteArray::number(sire) + ',' + QByteArray::number(dam) : ",";
+        herd += QByteArray::number(n) + ",\"Rex " + QByteArray::number(n) + ", Jr\"," + parents + ','
+                + (n % 2 ? "M" : "F") + ',' + QByteArray::number(1 + n % 28).rightJustified(2, '0') + "/0"
+                + QByteArray::number(1 + n / 28 % 9) + "/20" + QByteArray::number(10 + n / 252)
+                + ",Ch,Smith & Jones <UK>,Brindle," + QByteArray::number(n % 40) + ".5\n";
+    }
+    return herd;
+}
+
 } // namespace
 
 // The format is chosen from the lines of the file's first bytes; where the file
@@ -144,6 +165,8 @@ private slots:
     void weighsTheSampleWholeLinesOnly_data();
     void weighsTheSampleWholeLinesOnly();
     void weighsWholeLinesWhereverTheSampleEnds();
+    void deducesTheColumnsAsAFreshDeduction_data();
+    void deducesTheColumnsAsAFreshDeduction();
 };
 
 void TestBioImportAutomaticSteps::weighsTheSampleWholeLinesOnly_data()
@@ -254,6 +277,51 @@ void TestBioImportAutomaticSteps::weighsWholeLinesWhereverTheSampleEnds()
         if (taken.m_Separator != separator || !taken.m_Proven.isNull())
             QVERIFY2(taken.m_Note.contains(QLatin1String(", though ")), qPrintable(context + ": " + taken.m_Note));
     }
+}
+
+void TestBioImportAutomaticSteps::deducesTheColumnsAsAFreshDeduction_data()
+{
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::newRow("the column set of the reading") << false << QString();
+    QTest::newRow("IDs told apart by letter case") << true << QString();
+    QTest::newRow("another date format") << false << QStringLiteral("yyyy-mm-dd");
+}
+
+// The separator trial deduces the columns of the reading it weighs; the
+// columns deduced next from the same evidence are the same as a deduction of
+// their own would make, for the column set given whatever it is.
+void TestBioImportAutomaticSteps::deducesTheColumnsAsAFreshDeduction()
+{
+    QFETCH(bool, caseSensitive);
+    QFETCH(QString, dateFormat);
+    QByteArray data = QuotedNamesHerd(400);
+    QBuffer file(&data);
+    file.open(QIODevice::ReadOnly);
+    const CBioReg reg{BioTestDefaultFieldsSettings()};
+    CBioImportAutomaticSteps steps(&file, reg, BioImportNewDocumentFields());
+    CBioImportCols given;
+    given.SetDefaults();
+    const CCmnCsvFormat defaults;
+    CBioImportEvidence evidence;
+    QVERIFY(steps.ReadWholeFile({CCmnTextEncoding(), defaults, given.m_MaleWords, given.m_FemaleWords}, true, true,
+                                defaults.CommentChar(), steps.GatherInto(&evidence))
+                .IsDone());
+    given.m_CaseSensitiveIds = caseSensitive;
+    if (!dateFormat.isEmpty())
+        given.m_DateFormat = dateFormat;
+    CBioImportCols taken = given;
+    CBioTextImportExtras extras;
+    steps.DeduceColumns(&taken, &evidence, &extras);
+    CBioImportCols fresh = given;
+    QStringList notes;
+    CBioImportDeductionFacts facts;
+    CBioImportColumnDeduction(steps.Headings())
+        .Deduce(&fresh, evidence.Headers(), evidence.SpreadRows(), fresh.m_DateFormat, &evidence, &notes, &facts);
+    QCOMPARE(taken.ToString(), fresh.ToString());
+    QCOMPARE(extras.m_ReadingNotes, notes);
+    QCOMPARE(extras.m_Deduction.m_KeyNote, facts.m_KeyNote);
+    QCOMPARE(extras.m_Deduction.m_Deduced, facts.m_Deduced);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportAutomaticSteps)

@@ -60,7 +60,7 @@ void RoundTripTally(CBioImportRoundTrip::SColumnValues &values, int line, QStrin
     if (values.m_InFile++ == 0) {
         values.m_First = cell.toString();
         values.m_FirstLine = line;
-    } else if (!values.m_Varied && cell != values.m_First) {
+    } else if (!values.m_Varied && !CmnSameShortText(cell, values.m_First)) {
         values.m_Varied = true;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "bioimportreport.h"
 #include "cmnnumbertext.h"
+#include "cmntext.h"
 
 #include <QHash>
 
@@ -36,7 +37,7 @@ void CBioImportMissingValues::AddTextValue(qsizetype column, QStringView value)
     ++text.m_OtherValues;
     // A column repeats its value over runs of rows: the value counted last
     // is not weighed and hashed again.
-    if (!text.m_Distinct.isEmpty() && value == text.m_LastCounted)
+    if (!text.m_Distinct.isEmpty() && CmnSameShortText(value, text.m_LastCounted))
         return;
     text.m_OthersAllNumbers =
         text.m_OthersAllNumbers && (CmnIsIntegerText(value) || CmnIsDecimalNumberText(value));

@@ -613,7 +613,7 @@ void CBioImportRowReader::ReportValuesBeyondColumns(int line, const QList<QStrin
 const QString &CBioImportRowReader::Repeated(qsizetype column, QStringView cell)
 {
     QString &last = m_LastTexts[size_t(column)];
-    if (last != cell)
+    if (!CmnSameShortText(last, cell))
         last = cell.toString();
     return last;
 }

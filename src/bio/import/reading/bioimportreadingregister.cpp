@@ -90,6 +90,7 @@ CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &h
     cols.m_FemaleWords = femaleWords;
     QStringList notes;
     CBioImportDeductionFacts facts;
+    m_Given = cols;
     CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), cols.m_DateFormat,
                                                &evidence, &notes, &facts);
     const CBioImportContradictions contradictions(evidence, evidence.SpreadRows(), cols);
@@ -112,6 +113,9 @@ CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &h
         else if (col.ReadsDates())
             m_Fitting += column->m_Dates;
     }
+    m_Deduced = cols;
+    m_Notes = std::move(notes);
+    m_Facts = std::move(facts);
 }
 
 bool CBioImportReadingRegister::Betters(const CBioImportReadingRegister &other) const

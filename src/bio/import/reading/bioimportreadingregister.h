@@ -1,6 +1,9 @@
 #pragma once
 
+#include "bioimportcols.h"
+
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class CBioImportEvidence;
@@ -40,6 +43,14 @@ public:
     // import refuses make no register, and any it takes betters them.
     bool Betters(const CBioImportReadingRegister &other) const;
 
+    // The columns deduced, from the column set given, with the deduction's
+    // notes and facts: the columns the import goes on with, where the same
+    // evidence and column set are deduced from again.
+    const CBioImportCols &Given() const { return m_Given; }
+    const CBioImportCols &Deduced() const { return m_Deduced; }
+    const QStringList &Notes() const { return m_Notes; }
+    const CBioImportDeductionFacts &Facts() const { return m_Facts; }
+
 private:
     qsizetype m_Links = 0;
     qsizetype m_Unsound = 0;
@@ -47,4 +58,8 @@ private:
     qsizetype m_Fitting = 0;
     bool m_BeyondChance = false;
     QString m_Refusal;
+    CBioImportCols m_Given;
+    CBioImportCols m_Deduced;
+    QStringList m_Notes;
+    CBioImportDeductionFacts m_Facts;
 };

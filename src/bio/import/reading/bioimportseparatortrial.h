@@ -44,6 +44,11 @@ public:
     }
     // The separator taken: the first measured, unless another betters it.
     QChar Best() const;
+    // The register of the first measured, the lines' own choice; null before any.
+    const CBioImportReadingRegister *First() const
+    {
+        return m_Registers.isEmpty() ? nullptr : &m_Registers.first().m_Register;
+    }
     // Why another was taken over the lines' choice, a sentence without its full
     // stop; empty where the lines' choice stands.
     QString Note() const;

@@ -153,7 +153,8 @@ void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFie
     qsizetype used = 0;
     QStringView *room = fields.data();
     qsizetype roomSize = fields.size();
-    const auto plain = [&fields, &used, &room, &roomSize](QStringView field) {
+    // Inlined into the reading of each field: a call a cell cost more than its work.
+    const auto plain = [&fields, &used, &room, &roomSize](QStringView field) __attribute__((always_inline)) {
         if (used == roomSize) [[unlikely]] {
             room = MoreRoomForViews(fields);
             roomSize = fields.size();
@@ -240,8 +241,10 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         QString value;
         bool enclosed = false;
         // Most fields open with no quote nor blank: told so without a call.
-        const bool plainStart = m_Quote.isNull() || pos >= line.size()
-                                || (line[pos] != m_Quote && !(m_Trim && line[pos].isSpace()));
+        const bool plainStart =
+            m_Quote.isNull() || pos >= line.size()
+            || (line[pos] != m_Quote
+                && !(m_Trim && !CmnIsAsciiGraphic(line[pos].unicode()) && line[pos].isSpace()));
         const qsizetype quotePos = plainStart ? -1 : OpeningQuote(line, pos);
         if (quotePos >= 0 && !m_Backslash) {
             // Most enclosed values close on their own line right before a

@@ -67,8 +67,11 @@ QList<qsizetype> CmnDropSpreadsheetTextMarks(QList<QStringView> &cells)
     QStringView *const data = cells.data();
     for (qsizetype i = 0; i < cells.size(); ++i) {
         QStringView &cell = data[i];
-        // Most cells begin with their text, and that with no mark: nothing to trim or drop.
-        if (cell.isEmpty() || (!cell.front().isSpace() && !CmnMayNeedSpreadsheetTextMark(cell.front())))
+        // Most cells begin with their text, and that with no mark: nothing to
+        // trim or drop. Printable ASCII is no blank, told without the library.
+        if (cell.isEmpty()
+            || ((CmnIsAsciiGraphic(cell.front().unicode()) || !cell.front().isSpace())
+                && !CmnMayNeedSpreadsheetTextMark(cell.front())))
             continue;
         // Blanks around the cell are no part of it.
         const QStringView text = CmnTrimmedView(cell);
