@@ -610,35 +610,37 @@ void TestBioImportHeadings::headingLineTestGrowsLinearly_data()
     QTest::newRow("a heading a column") << false << true;
 }
 
-// A heading of thousands of columns is tested in time linear in them: twice the
-// columns may not take three times as long.
+// A heading of thousands of columns is tested in time linear in them: four
+// times the columns may not take ten times as long (a square would take
+// sixteen; the longer line's misses in the caches alone take some five).
 void TestBioImportHeadings::headingLineTestGrowsLinearly()
 {
     QFETCH(bool, wholeLineOneField);
     QFETCH(bool, heading);
-    constexpr int kColumns = 5000;
+    constexpr int kColumns = 2500;
+    constexpr int kTimes = 4;
     const CBioImportHeadings headings(kDocumentFields);
     const auto fields = [wholeLineOneField](int columns) {
         const QStringList line = WideHeading(columns);
         return wholeLineOneField ? QStringList{line.join(u',')} : line;
     };
     const QStringList small = fields(kColumns);
-    const QStringList large = fields(2 * kColumns);
+    const QStringList large = fields(kTimes * kColumns);
     // The fastest of runs taken in turn: what the machine's other work added the least.
     qint64 once = std::numeric_limits<qint64>::max();
-    qint64 twice = once;
+    qint64 longer = once;
     for (int run = 0; run < 5; ++run) {
         const qint64 smallNs = HeadingTestNs(headings, small, heading);
         const qint64 largeNs = HeadingTestNs(headings, large, heading);
         QVERIFY2(smallNs >= 0 && largeNs >= 0, "the heading line was misread");
         once = std::min(once, smallNs);
-        twice = std::min(twice, largeNs);
+        longer = std::min(longer, largeNs);
     }
-    QVERIFY2(twice < 3 * once, qPrintable(QStringLiteral("%1 columns took %2 ms, %3 columns %4 ms")
-                                              .arg(kColumns)
-                                              .arg(double(once) / 1e6)
-                                              .arg(2 * kColumns)
-                                              .arg(double(twice) / 1e6)));
+    QVERIFY2(longer < 10 * once, qPrintable(QStringLiteral("%1 columns took %2 ms, %3 columns %4 ms")
+                                                .arg(kColumns)
+                                                .arg(double(once) / 1e6)
+                                                .arg(kTimes * kColumns)
+                                                .arg(double(longer) / 1e6)));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportHeadings)
