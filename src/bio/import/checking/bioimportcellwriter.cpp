@@ -14,7 +14,8 @@
 CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportCols &cols,
                                            const CBioImportUserFields &fields)
     : m_Reg(reg), m_Columns(size_t(cols.m_Cols.size())), m_Texts(size_t(cols.m_Cols.size()), CCmnRegExportCellTexts(true)),
-      m_Values(size_t(cols.m_Cols.size())), m_HeldTexts(size_t(cols.m_Cols.size()))
+      m_Values(size_t(cols.m_Cols.size())), m_HeldTexts(size_t(cols.m_Cols.size())),
+      m_DatesMade(size_t(cols.m_Cols.size()))
 {
     if (CCmnLocaleDates::IsLocaleFormat(cols.m_DateFormat)) {
         m_LocaleDates = std::make_unique<CCmnLocaleDateWriter>(cols.m_DateFormat);
@@ -147,6 +148,16 @@ const QString &CBioImportCellWriter::Write(const CBioRegRecord &record, qsizetyp
             texts.SetShared(text, text);
             break;
         }
+        if (column.m_Kind == KindDate && value.metaType() == QMetaType::fromType<CCmnDate>()) {
+            const CCmnDate date = value.value<CCmnDate>();
+            std::optional<CCmnDate> &made = m_DatesMade[size_t(c)];
+            if (!date.IsEmpty() && made && *made == date)
+                break;
+            column.m_Make(*column.m_Def, value, column.m_Format, texts);
+            made = date;
+            break;
+        }
+        m_DatesMade[size_t(c)].reset();
         column.m_Make(*column.m_Def, value, column.m_Format, texts);
         break;
     }

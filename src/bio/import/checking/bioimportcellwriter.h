@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmndate.h"
 #include "cmnexportcellformat.h"
 #include "cmnlocaledatewriter.h"
 #include "cmnregexportcelltexts.h"
@@ -9,6 +10,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CBioImportCols;
@@ -87,4 +89,7 @@ private:
     // each column's last date written.
     std::unique_ptr<CCmnLocaleDateWriter> m_LocaleDates;
     std::vector<QString> m_LocaleDateTexts;
+    // The date each column's texts were last made from: a herd's rows come in
+    // runs of one birth date, whose texts stand for each of its cells.
+    std::vector<std::optional<CCmnDate>> m_DatesMade;
 };

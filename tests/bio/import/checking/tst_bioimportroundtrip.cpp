@@ -242,6 +242,21 @@ void TestBioImportRoundTrip::registerOtherThanTheFileIsAFault_data()
                                            QVariant::fromValue(CCmnDate::Parse("06/05/2018", "dd/mm/yyyy", 1)));
            })
         << one + R"(line 4, "Born": "05/06/2018" in the file, "06/05/2018" in the register.)";
+    // Litter mates born the same day: each one's date is written from its own record.
+    const QByteArray litter = "ID,Name,Sire,Dam,Sex,Born,Weight,Colour\n"
+                              "0101,Rex,,,M,12/03/2015,30.5,black\n"
+                              "0102,Bella,,,F,12/03/2015,20,red\n"
+                              "0103,Max,,,M,12/03/2015,25.25,black\n";
+    QTest::newRow("date of birth within a litter")
+        << litter
+        << TChange([](CBioReg &reg) {
+               Named(reg, "Bella")->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate,
+                                             QVariant::fromValue(CCmnDate::Parse("13/03/2015", "dd/mm/yyyy", 1)));
+           })
+        << one + R"(line 3, "Born": "12/03/2015" in the file, "13/03/2015" in the register.)";
+    QTest::newRow("date of birth dropped within a litter")
+        << litter << TChange([](CBioReg &reg) { Named(reg, "Bella")->RemoveValue(CBioRegRecord::kDateOfBirthField); })
+        << one + R"(line 3, "Born": "12/03/2015" in the file, "" in the register.)";
     QTest::newRow("name") << kHerd << TChange([](CBioReg &reg) { Named(reg, "Rex")->m_Name = "Rex II"; })
                           << one + R"(line 2, "Name": "Rex" in the file, "Rex II" in the register.)";
     QTest::newRow("sire linked to another animal")
