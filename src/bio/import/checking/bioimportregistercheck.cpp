@@ -575,6 +575,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     m_LeftOutRowsSplitOtherwise = 0;
     m_Named.assign(size_t(m_Cols.m_Cols.size()), false);
     m_MarksAsWritten.clear();
+    m_CellsHeld = CBioImportCellsHeldCheck();
     if (m_Ticker.TickNow())
         return false;
     CBioImportCheckReading reading;
@@ -608,8 +609,11 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     bool codePageNamed = false;
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
-    rowSplit.Check(reading, m_SeparatorNamed, report);
+    const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report);
     CheckColumnRoles(report);
+    m_CellsHeld.Check(reading.Rows(), rowsSplitOtherwise || m_SeparatorNamed
+                          || std::find(m_Named.cbegin(), m_Named.cend(), true) != m_Named.cend(),
+                      report);
     roleWords.Check(m_Named, report);
     rowNumbers.Check(reading, m_Named, report);
     CheckLeftOutColumns(report);
@@ -722,6 +726,8 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         const int utf8 = CBioImportCheckReading::Utf8Kind(value);
         const int same = SameAsWritten(value, utf8, written, cs);
         tally.m_Same += same == 1 ? 1 : 0;
+        if (!isNamed)
+            m_CellsHeld.Tally(same, line, value, written);
         // A name of letters beyond ASCII that the cell's UTF-8 writes as held was
         // decoded right, whatever another code page's marks its letters look like
         // ("ížš" in a made-up name): the marks are weighed against the bytes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioimportcellsheldcheck.h"
 #include "bioimportcols.h"
 #include "bioimportlinelist.h"
 #include "bioimportroundtrip.h"
@@ -198,6 +199,8 @@ private:
     std::vector<bool> m_RowLines;
 
     std::vector<SColumnTally> m_Tallies;
+    // The text and key columns' cells held as written, or otherwise.
+    CBioImportCellsHeldCheck m_CellsHeld;
     // Columns the check has named already, so that one fault makes one notice.
     std::vector<bool> m_Named;
     // Whether the check named the file's separator as missed.

@@ -61,18 +61,18 @@ void CBioImportRowSplitCheck::TallyRow(int line, const QList<QByteArrayView> &ce
     }
 }
 
-void CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool alreadyNamed,
+bool CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool alreadyNamed,
                                     CBioImportReport &report) const
 {
     if (alreadyNamed || reading.Separator() == 0 || reading.Width() <= m_Columns || m_Rows < kRowSplitFewestRows
         || m_RowsAlike * 2 >= m_Rows || m_OtherLine == 0)
-        return;
+        return false;
     // Single blanks part the lines of any text: a long note's lines, read as
     // rows, are no proof of the file's fields, nor are blanks that pad
     // columns. Nearly every row of one count of fields, none empty, is: a
     // quarter may be notes, totals or ragged.
     if (reading.Separator() == ' ' && RowsOfWidth(m_FullRowsByWidth, reading.Width()) * 4 < m_Rows * 3)
-        return;
+        return false;
     report.Notice(CBioImportReport::NoticeMisreading,
                   QStringLiteral("Possible misreading: the file's rows hold %1 fields parted by %2 (such as line %3, "
                                  "with %4), but the import read %5 columns, and only %6 of its %7 rows became %8 "
@@ -82,6 +82,7 @@ void CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool 
                            QString::number(m_OtherLine), QString::number(m_OtherFields), QString::number(m_Columns),
                            CmnInt64WithThousands(m_RowsAlike), CmnInt64WithThousands(m_Rows),
                            GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
+    return true;
 }
 
 qsizetype CBioImportRowSplitCheck::RowsOfWidth(const std::vector<qsizetype> &byWidth, qsizetype width)

@@ -27,8 +27,8 @@ public:
 
     // A row of the check's own reading, and whether the import made it an animal.
     void TallyRow(int line, const QList<QByteArrayView> &cells, bool animal);
-    // alreadyNamed: whether the check named the separator already.
-    void Check(const CBioImportCheckReading &reading, bool alreadyNamed, CBioImportReport &report) const;
+    // alreadyNamed: whether the check named the separator already. Whether it made a notice.
+    bool Check(const CBioImportCheckReading &reading, bool alreadyNamed, CBioImportReport &report) const;
 
 private:
     // The rows of that many fields in a tally by width.

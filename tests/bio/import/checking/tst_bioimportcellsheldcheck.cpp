@@ -1,0 +1,116 @@
+#include "misreadingnoticestesting.h"
+
+#include "../reg/bioregtesting.h"
+#include "bioterminology.h"
+#include "bioterminologysettings.h"
+#include "cmnappdescriptor.h"
+#include "cmnframework.h"
+#include "cmnsystemsettings.h"
+#include "testsettingsscope.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+const QLatin1String kNamed("cells of the text and key columns as the file writes them");
+
+QString CellsHeldWord(QRandomGenerator &random)
+{
+    QString made;
+    for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
+        made += QChar(u"bdfgklmnprstvz"[random.bounded(14)]);
+        made += QChar(u"aeiou"[random.bounded(5)]);
+    }
+    return made;
+}
+
+// Keys, names, colours and notes parted by ";", each of the first three
+// cells of two words joined by "-": read by "-", every row parts into as many
+// fields as by ";", each of other cells.
+QByteArray CellsHeldHerd(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QString file = QStringLiteral("ID;Name;Colour;Note\n");
+    for (int row = 0, rows = 10 + random.bounded(20); row < rows; ++row) {
+        file += QStringLiteral("K%1-%2;%3-%4;%5-%6;%7\n")
+                    .arg(QString::number(100 + row), CellsHeldWord(random), CellsHeldWord(random),
+                         CellsHeldWord(random), CellsHeldWord(random), CellsHeldWord(random), CellsHeldWord(random));
+    }
+    return file.toUtf8();
+}
+
+constexpr quint32 kFirstCellsHeldSeed = 4100;
+constexpr quint32 kCellsHeldSeeds = 8;
+
+} // namespace
+
+// A file read by a separator that parts its rows into as many fields as its
+// own, each of other cells: named. Read by its own: nothing said.
+class TestBioImportCellsHeldCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void namesCellsHeldOtherwise_data();
+    void namesCellsHeldOtherwise();
+
+private:
+    CTestSettingsScope m_Settings;
+};
+
+void TestBioImportCellsHeldCheck::initTestCase()
+{
+    CmnInitFramework(CCmnAppDescriptor());
+    CmnCreateSystemSettings();
+}
+
+void TestBioImportCellsHeldCheck::cleanupTestCase()
+{
+    CmnDestroySystemSettings();
+}
+
+void TestBioImportCellsHeldCheck::init()
+{
+    BioInitTermEditableTable();
+    BioCreateTerminology();
+}
+
+void TestBioImportCellsHeldCheck::cleanup()
+{
+    BioDestroyTerminology();
+}
+
+void TestBioImportCellsHeldCheck::namesCellsHeldOtherwise_data()
+{
+    QTest::addColumn<QChar>("read");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("read as written") << QChar(u';') << false;
+    QTest::newRow("read by a mark inside its cells") << QChar(u'-') << true;
+}
+
+void TestBioImportCellsHeldCheck::namesCellsHeldOtherwise()
+{
+    QFETCH(QChar, read);
+    QFETCH(bool, named);
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QVERIFY(cols.FromString(QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:12,1,Colour;4:12,1,Note")));
+    CCmnCsvFormat format;
+    format.SetSeparator(read);
+    format.SetEscapeFlag(false);
+    format.SetHeaderFlag(true);
+    for (quint32 seed = kFirstCellsHeldSeed; seed < kFirstCellsHeldSeed + kCellsHeldSeeds; ++seed) {
+        const QByteArray file = CellsHeldHerd(seed);
+        const QStringList said = OrvMisreadingNotices(file, cols, format);
+        const bool right = named ? said.filter(kNamed).size() == 1 && said.size() == 1 : said.isEmpty();
+        QVERIFY2(right,
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBioImportCellsHeldCheck)
+#include "tst_bioimportcellsheldcheck.moc"
