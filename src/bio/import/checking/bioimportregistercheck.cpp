@@ -1365,6 +1365,9 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
     // Each parent without a line by its key as written, and the animals it is
     // sire and dam of, each beside another parent.
     QHash<QString, std::array<qsizetype, 2>> lineless;
+    // Whether a parent's cell links a row of the file: parents read by another
+    // column than the key link none, which the links' own rule names.
+    bool linksARow = false;
     for (const bool sire : {true, false}) {
         qsizetype column = m_Cols.IndexOfField(sire ? BioImportFieldSireId : BioImportFieldDamId);
         if (column < 0)
@@ -1383,6 +1386,7 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             if (!parent)
                 continue;
             const bool hasLine = LineOf(id) > 0;
+            linksARow = linksARow || hasLine;
             if (!hasLine && sire && animal->m_Dam == id)
                 ++bothParents[id];
             const int sex = CBioImportCellWriter::Sex(*parent);
@@ -1434,7 +1438,8 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
         const auto byKey = [this](qint32 id, qint32 name) {
             return m_Cols.IndexOfField(id) >= 0 || m_Cols.IndexOfField(name) < 0;
         };
-        if (byKey(BioImportFieldSireId, BioImportFieldSireName) && byKey(BioImportFieldDamId, BioImportFieldDamName))
+        if (linksARow && byKey(BioImportFieldSireId, BioImportFieldSireName)
+            && byKey(BioImportFieldDamId, BioImportFieldDamName))
             CBioImportParentDigitsCheck::Check(rowKeys, lineless, report);
         return CheckParentInBothRoles(lineless, report);
     }
