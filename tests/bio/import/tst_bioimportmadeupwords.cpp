@@ -384,11 +384,11 @@ CUnlinkedHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
     return herd;
 }
 
-// A herd keyed by numbers under made-up headings, parents by their numbers,
-// beside a column of texts that are no names: weights written with a decimal
-// comma over more rows than prove names by their count alone, or owners'
-// names, taken in turn.
-QByteArray MakeNumberedHerdBeside(const QString &script, bool weights, int animals, int ownerCount)
+// A herd keyed by numbers under made-up headings, or none, parents by their
+// numbers, beside a column of texts that are no names: weights written with a
+// decimal comma over more rows than prove names by their count alone, or
+// owners' names, taken in turn.
+QByteArray MakeNumberedHerdBeside(const QString &script, bool weights, int animals, int ownerCount, bool headed)
 {
     quint32 seed = 1;
     while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
@@ -416,6 +416,8 @@ QByteArray MakeNumberedHerdBeside(const QString &script, bool weights, int anima
                                        : owners.at(i % owners.size());
         lines.append(QStringList{id, isMale ? male : female, sire, dam, beside}.join(u'\t'));
     }
+    if (!headed)
+        lines.removeFirst();
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
@@ -911,12 +913,20 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()
     QTest::addColumn<bool>("weights");
     QTest::addColumn<int>("animals");
     QTest::addColumn<int>("owners");
+    QTest::addColumn<bool>("headed");
     for (const char *script : {"Latin", "Greek", "Hebrew", "hangul", "Devanagari", "CJK", "Armenian"}) {
-        QTest::addRow("%s, weights", script) << QString::fromLatin1(script) << true << 16 << 0;
-        QTest::addRow("%s, 6 owners over a dozen rows", script) << QString::fromLatin1(script) << false << 12 << 6;
+        QTest::addRow("%s, weights", script) << QString::fromLatin1(script) << true << 16 << 0 << true;
+        QTest::addRow("%s, 6 owners over a dozen rows", script)
+            << QString::fromLatin1(script) << false << 12 << 6 << true;
         QTest::addRow("%s, owners each on two of many rows", script)
-            << QString::fromLatin1(script) << false << 24 << 12;
-        QTest::addRow("%s, owners each on one of a few rows", script) << QString::fromLatin1(script) << false << 8 << 8;
+            << QString::fromLatin1(script) << false << 24 << 12 << true;
+        QTest::addRow("%s, owners each on one of a few rows", script)
+            << QString::fromLatin1(script) << false << 8 << 8 << true;
+        // Without a heading line, nothing but the file tells names from owners either.
+        QTest::addRow("%s, owners each on one of a few rows, no heading line", script)
+            << QString::fromLatin1(script) << false << 8 << 8 << false;
+        QTest::addRow("%s, 6 owners over a dozen rows, no heading line", script)
+            << QString::fromLatin1(script) << false << 12 << 6 << false;
     }
 }
 
@@ -927,14 +937,15 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()
 // over many rows they recur, as names seldom do, however many rows they fill. Each stays a field of its
 // heading, its values as written, and the names are the keys'; where the
 // texts could be names, the report says first that the file does not prove
-// them so.
+// them so. A file without a heading line is held to the same proof.
 void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()
 {
     QFETCH(QString, script);
     QFETCH(bool, weights);
     QFETCH(int, animals);
     QFETCH(int, owners);
-    const QByteArray bytes = MakeNumberedHerdBeside(script, weights, animals, owners);
+    QFETCH(bool, headed);
+    const QByteArray bytes = MakeNumberedHerdBeside(script, weights, animals, owners, headed);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
     const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
@@ -948,7 +959,7 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()
         QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^%1\t").arg(animal->m_Name))).size() == 1,
                  qPrintable(animal->m_Name + u'\n' + story));
     }
-    QCOMPARE(reg.GetRecordIds().size(), lines.size() - 1);
+    QCOMPARE(reg.GetRecordIds().size(), lines.size() - (headed ? 1 : 0));
     if (!weights)
         QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the Name column")), qPrintable(story));
 }
