@@ -529,6 +529,53 @@ CDamsHerd MakeDamsHerd(const QString &script, bool headings)
     return herd;
 }
 
+// A small herd in made-up words, its headings made up or none: the date of
+// birth, the sire's code, the dam's word, a registry number, the animal's
+// own code (the key) and its sex. Each sire is the animal two lines above,
+// so that every value of the sires' column differs, as a key's do, and the
+// key and the sires' column name each other's values alike; the first
+// animal's sire is from outside, the second writes the file's word for no
+// parent as both parents, and the dams have no line. Only the births tell
+// which column is the key: parents are born first.
+struct CSiresBeforeKeyHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Keys;
+};
+
+CSiresBeforeKeyHerd MakeSiresBeforeKeyHerd(const QString &script, bool headings)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CFreshWords fresh(words);
+    CSiresBeforeKeyHerd herd;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QString noParent = fresh(false);
+    QStringList lines;
+    if (headings)
+        lines.append(QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}
+                         .join(u','));
+    constexpr int kAnimals = 7;
+    for (int i = 0; i < kAnimals; ++i) {
+        QString key = words.RegistryNumber();
+        while (herd.m_Keys.contains(key))
+            key = words.RegistryNumber();
+        herd.m_Keys.append(key);
+    }
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString sire = i == 0 ? words.RegistryNumber() : i == 1 ? noParent : herd.m_Keys.at(i - 2);
+        const QString dam = i == 1 ? noParent : i % 3 == 2 ? QString() : fresh(true);
+        const QString born = QDate(2005, 3, 1).addDays(i * 300).toString(Qt::ISODate);
+        lines.append(QStringList{born, sire, dam, words.RegistryNumber(), herd.m_Keys.at(i), i % 2 == 0 ? male : female}
+                         .join(u','));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 QString NameOf(const CBioReg &reg, int id)
 {
     return id > 0 ? reg.GetBioRecord(id)->m_Name : QString();
@@ -604,6 +651,8 @@ private slots:
     void takesNoKeyByTheFilesMarkForAMissingValue();
     void takesNoKeyTheBirthsContradict_data();
     void takesNoKeyTheBirthsContradict();
+    void takesNoSiresBeforeTheKeyForTheKey_data();
+    void takesNoSiresBeforeTheKeyForTheKey();
 
 private:
     CTestSettingsScope m_Settings;
@@ -1037,6 +1086,39 @@ void TestBioImportMadeUpWords::takesNoKeyTheBirthsContradict()
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
     QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 1, qPrintable(story));
     QVERIFY2(run.m_Cols.m_Cols.value(4).m_Field != BioImportFieldId, qPrintable(story));
+    QStringList names;
+    for (const int id : reg.GetRecordIds())
+        names.append(reg.GetBioRecord(id)->m_Name);
+    for (const QString &key : herd.m_Keys)
+        QVERIFY2(names.count(key) == 1, qPrintable(key + u'\n' + story));
+}
+
+void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("headings");
+    for (const char *script : {"Latin", "Greek", "Hebrew", "Devanagari", "CJK", "Armenian", "hangul"}) {
+        QTest::addRow("%s, made-up headings", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, no heading line", script) << QString::fromLatin1(script) << false;
+    }
+}
+
+// A sires' column of values each different, left of the key, that names the
+// key's values as much as the key names its own, is no key: with it as the
+// key every link would make a parent born after its offspring, however
+// unlikely its links by chance. The key is the column whose links the births
+// agree with, and every animal of the file is one of the register.
+void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, headings);
+    const CSiresBeforeKeyHerd herd = MakeSiresBeforeKeyHerd(script, headings);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 4, qPrintable(story));
+    QVERIFY2(run.m_Cols.m_Cols.value(1).m_Field != BioImportFieldId, qPrintable(story));
     QStringList names;
     for (const int id : reg.GetRecordIds())
         names.append(reg.GetBioRecord(id)->m_Name);
