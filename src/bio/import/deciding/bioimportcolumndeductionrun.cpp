@@ -26,7 +26,10 @@ QString DeductionTerm(int term)
 // many of each.
 QString DeductionMostlyDatesReason(const CBioImportColumnFacts &facts)
 {
-    QString reason = QStringLiteral("most of its values are dates (%1 of %2)")
+    // Half the values or fewer are dates only where the others are all years or the file's word for none.
+    QString reason = (facts.m_Dates * 2 > facts.m_Values
+                          ? QStringLiteral("most of its values are dates (%1 of %2)")
+                          : QStringLiteral("its values are dates wherever a date is written (%1 of %2)"))
                          .arg(CmnInt64WithThousands(facts.m_Dates), CmnInt64WithThousands(facts.m_Values));
     if (facts.m_Years > 0)
         reason += QStringLiteral(", %1 a year alone").arg(CmnInt64WithThousands(facts.m_Years));
