@@ -619,6 +619,9 @@ CBioImportKeyElection::SBirthOrder CBioImportKeyElection::BirthOrder(const QList
     }
     for (const qsizetype c : columns) {
         for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+            // An animal written again on a later line is told once.
+            if (rowOf.value(m_Rows.at(row).value(key).trimmed(), row) != row)
+                continue;
             const qsizetype parent = rowOf.value(m_Rows.at(row).value(c).trimmed(), -1);
             if (parent < 0 || parent == row || born.at(parent).IsEmpty() || born.at(row).IsEmpty())
                 continue;
