@@ -568,14 +568,17 @@ void TestMainWindowImport::breedersFiles_data()
                        "suggest: read so, the register links 4 of the parents to animals of the file and holds 0 "
                        "contradictions"}
         << QStringList{"The second reading of the file finds"};
+    // Five words each different, without a heading, are five colours as well
+    // as five names: kept as written in a field, and the doubt said first.
     QTest::newRow("semicolons without a heading, notes of more commas than the rows have fields")
         << QByteArray("1;Rex;;;big, brown, loud, shy, old\n2;Bella;;;small, white, calm, old, wise\n"
                       "3;Max;1;2;tall, black, fast, young, keen\n4;Ida;1;2;short, grey, slow, wise, kind\n"
                       "5;Odin;3;4;long, red, bold, keen, shy\n")
-        << QStringList{"Bella: 2, , , ", "Ida: 2, , Rex, Bella", "Max: 1, , Rex, Bella", "Odin: 0, , Max, Ida",
-                       "Rex: 1, , , "}
-        << QStringList{"Odin: User1=long, red, bold, keen, shy"}
-        << QStringList{"The lines were read as separated by semicolons rather than commas, which their first lines "
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , 1, 2", "4: 2, , 1, 2", "5: 0, , 3, 4"}
+        << QStringList{"5: User1=Odin", "5: User2=long, red, bold, keen, shy"}
+        << QStringList{"The file does not prove the Name column: the \"Column 2\" column holds texts each different, "
+                       "as names do, but 5 rows are too few to tell them from words that recur",
+                       "The lines were read as separated by semicolons rather than commas, which their first lines "
                        "suggest: read so, the register links 6 of the parents to animals of the file"}
         << QStringList{"The second reading of the file finds"};
     QTest::newRow("TABs with a blank each side")

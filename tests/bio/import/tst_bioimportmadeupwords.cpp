@@ -460,11 +460,11 @@ CTaggedHerd MakeTaggedHerd(const QString &script, ETaggedHerd shape)
     return herd;
 }
 
-// A herd keyed by numbers under made-up headings, parents by their numbers,
-// beside a column of texts that are no names: weights written with a decimal
-// comma over more rows than prove names by their count alone, or owners'
-// names, taken in turn.
-QByteArray MakeNumberedHerdBeside(const QString &script, bool weights, int animals, int ownerCount)
+// A herd keyed by numbers under made-up headings, or none, parents by their
+// numbers, beside a column of texts that are no names: weights written with a
+// decimal comma over more rows than prove names by their count alone, or
+// owners' names, taken in turn.
+QByteArray MakeNumberedHerdBeside(const QString &script, bool weights, int animals, int ownerCount, bool headed)
 {
     quint32 seed = 1;
     while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
@@ -492,6 +492,8 @@ QByteArray MakeNumberedHerdBeside(const QString &script, bool weights, int anima
                                        : owners.at(i % owners.size());
         lines.append(QStringList{id, isMale ? male : female, sire, dam, beside}.join(u'\t'));
     }
+    if (!headed)
+        lines.removeFirst();
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
@@ -603,6 +605,53 @@ CDamsHerd MakeDamsHerd(const QString &script, bool headings)
     return herd;
 }
 
+// A small herd in made-up words, its headings made up or none: the date of
+// birth, the sire's code, the dam's word, a registry number, the animal's
+// own code (the key) and its sex. Each sire is the animal two lines above,
+// so that every value of the sires' column differs, as a key's do, and the
+// key and the sires' column name each other's values alike; the first
+// animal's sire is from outside, the second writes the file's word for no
+// parent as both parents, and the dams have no line. Only the births tell
+// which column is the key: parents are born first.
+struct CSiresBeforeKeyHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Keys;
+};
+
+CSiresBeforeKeyHerd MakeSiresBeforeKeyHerd(const QString &script, bool headings)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CFreshWords fresh(words);
+    CSiresBeforeKeyHerd herd;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QString noParent = fresh(false);
+    QStringList lines;
+    if (headings)
+        lines.append(QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}
+                         .join(u','));
+    constexpr int kAnimals = 7;
+    for (int i = 0; i < kAnimals; ++i) {
+        QString key = words.RegistryNumber();
+        while (herd.m_Keys.contains(key))
+            key = words.RegistryNumber();
+        herd.m_Keys.append(key);
+    }
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString sire = i == 0 ? words.RegistryNumber() : i == 1 ? noParent : herd.m_Keys.at(i - 2);
+        const QString dam = i == 1 ? noParent : i % 3 == 2 ? QString() : fresh(true);
+        const QString born = QDate(2005, 3, 1).addDays(i * 300).toString(Qt::ISODate);
+        lines.append(QStringList{born, sire, dam, words.RegistryNumber(), herd.m_Keys.at(i), i % 2 == 0 ? male : female}
+                         .join(u','));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 QString NameOf(const CBioReg &reg, int id)
 {
     return id > 0 ? reg.GetBioRecord(id)->m_Name : QString();
@@ -680,6 +729,8 @@ private slots:
     void takesNoKeyByTheFilesMarkForAMissingValue();
     void takesNoKeyTheBirthsContradict_data();
     void takesNoKeyTheBirthsContradict();
+    void takesNoSiresBeforeTheKeyForTheKey_data();
+    void takesNoSiresBeforeTheKeyForTheKey();
 
 private:
     CTestSettingsScope m_Settings;
@@ -1062,12 +1113,20 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()
     QTest::addColumn<bool>("weights");
     QTest::addColumn<int>("animals");
     QTest::addColumn<int>("owners");
+    QTest::addColumn<bool>("headed");
     for (const char *script : {"Latin", "Greek", "Hebrew", "hangul", "Devanagari", "CJK", "Armenian"}) {
-        QTest::addRow("%s, weights", script) << QString::fromLatin1(script) << true << 16 << 0;
-        QTest::addRow("%s, 6 owners over a dozen rows", script) << QString::fromLatin1(script) << false << 12 << 6;
+        QTest::addRow("%s, weights", script) << QString::fromLatin1(script) << true << 16 << 0 << true;
+        QTest::addRow("%s, 6 owners over a dozen rows", script)
+            << QString::fromLatin1(script) << false << 12 << 6 << true;
         QTest::addRow("%s, owners each on two of many rows", script)
-            << QString::fromLatin1(script) << false << 24 << 12;
-        QTest::addRow("%s, owners each on one of a few rows", script) << QString::fromLatin1(script) << false << 8 << 8;
+            << QString::fromLatin1(script) << false << 24 << 12 << true;
+        QTest::addRow("%s, owners each on one of a few rows", script)
+            << QString::fromLatin1(script) << false << 8 << 8 << true;
+        // Without a heading line, nothing but the file tells names from owners either.
+        QTest::addRow("%s, owners each on one of a few rows, no heading line", script)
+            << QString::fromLatin1(script) << false << 8 << 8 << false;
+        QTest::addRow("%s, 6 owners over a dozen rows, no heading line", script)
+            << QString::fromLatin1(script) << false << 12 << 6 << false;
     }
 }
 
@@ -1078,14 +1137,15 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()
 // over many rows they recur, as names seldom do, however many rows they fill. Each stays a field of its
 // heading, its values as written, and the names are the keys'; where the
 // texts could be names, the report says first that the file does not prove
-// them so.
+// them so. A file without a heading line is held to the same proof.
 void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()
 {
     QFETCH(QString, script);
     QFETCH(bool, weights);
     QFETCH(int, animals);
     QFETCH(int, owners);
-    const QByteArray bytes = MakeNumberedHerdBeside(script, weights, animals, owners);
+    QFETCH(bool, headed);
+    const QByteArray bytes = MakeNumberedHerdBeside(script, weights, animals, owners, headed);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
     const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
@@ -1099,7 +1159,7 @@ void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField()
         QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^%1\t").arg(animal->m_Name))).size() == 1,
                  qPrintable(animal->m_Name + u'\n' + story));
     }
-    QCOMPARE(reg.GetRecordIds().size(), lines.size() - 1);
+    QCOMPARE(reg.GetRecordIds().size(), lines.size() - (headed ? 1 : 0));
     if (!weights)
         QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the Name column")), qPrintable(story));
 }
@@ -1177,6 +1237,39 @@ void TestBioImportMadeUpWords::takesNoKeyTheBirthsContradict()
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
     QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 1, qPrintable(story));
     QVERIFY2(run.m_Cols.m_Cols.value(4).m_Field != BioImportFieldId, qPrintable(story));
+    QStringList names;
+    for (const int id : reg.GetRecordIds())
+        names.append(reg.GetBioRecord(id)->m_Name);
+    for (const QString &key : herd.m_Keys)
+        QVERIFY2(names.count(key) == 1, qPrintable(key + u'\n' + story));
+}
+
+void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("headings");
+    for (const char *script : {"Latin", "Greek", "Hebrew", "Devanagari", "CJK", "Armenian", "hangul"}) {
+        QTest::addRow("%s, made-up headings", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, no heading line", script) << QString::fromLatin1(script) << false;
+    }
+}
+
+// A sires' column of values each different, left of the key, that names the
+// key's values as much as the key names its own, is no key: with it as the
+// key every link would make a parent born after its offspring, however
+// unlikely its links by chance. The key is the column whose links the births
+// agree with, and every animal of the file is one of the register.
+void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, headings);
+    const CSiresBeforeKeyHerd herd = MakeSiresBeforeKeyHerd(script, headings);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 4, qPrintable(story));
+    QVERIFY2(run.m_Cols.m_Cols.value(1).m_Field != BioImportFieldId, qPrintable(story));
     QStringList names;
     for (const int id : reg.GetRecordIds())
         names.append(reg.GetBioRecord(id)->m_Name);

@@ -26,7 +26,10 @@ QString DeductionTerm(int term)
 // many of each.
 QString DeductionMostlyDatesReason(const CBioImportColumnFacts &facts)
 {
-    QString reason = QStringLiteral("most of its values are dates (%1 of %2)")
+    // Half the values or fewer are dates only where the others are all years or the file's word for none.
+    QString reason = (facts.m_Dates * 2 > facts.m_Values
+                          ? QStringLiteral("most of its values are dates (%1 of %2)")
+                          : QStringLiteral("its values are dates wherever a date is written (%1 of %2)"))
                          .arg(CmnInt64WithThousands(facts.m_Dates), CmnInt64WithThousands(facts.m_Values));
     if (facts.m_Years > 0)
         reason += QStringLiteral(", %1 a year alone").arg(CmnInt64WithThousands(facts.m_Years));
@@ -1192,12 +1195,12 @@ void CBioImportColumnDeductionRun::ByValues()
         // Decimals with a comma ("30,6") are texts without a letter, as no names are.
         const bool words = (!facts.Has(CEvidence::KindInteger) || facts.m_WithDigits * 2 <= facts.m_Values)
                            && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values) && MostHoldLetters(c);
-        // Without a heading, texts each different are the names; where some
-        // recur, or a heading no list knows stands over them, only where the
-        // file proves it: an owner's or a note's few words differ on most of
-        // a few rows too. Where not, they stay a field, said.
-        if (text && words && numericIds && !Has(BioImportFieldName)
-            && (!m_WholeFile || (facts.LooksLikeIdsWithGaps() && Label(c).isEmpty()) || NamesProven(c))) {
+        // Texts beside a key of numbers are the names only where the file
+        // proves it, with a heading line or without: an owner's, a colour's
+        // or a note's few words differ on most of a few rows too, and no
+        // heading tells them from names where there is none. Where not, they
+        // stay a field, said.
+        if (text && words && numericIds && !Has(BioImportFieldName) && (!m_WholeFile || NamesProven(c))) {
             Set(c, BioImportFieldName);
             if (m_WholeFile)
                 NoteGuessed(c, QStringLiteral("by its values, texts beside the numbers of the key, as the "

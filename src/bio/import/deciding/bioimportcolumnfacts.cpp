@@ -47,6 +47,13 @@ bool CBioImportColumnFacts::MostlyDates() const
     constexpr qsizetype kFewestDates = 3;
     const qsizetype values = m_Values - m_Missing - m_UndatedWord;
     const qsizetype years = m_Years + m_WordedYears;
-    return m_Dates >= kFewestDates && m_Dates >= years + m_UndatedWord && (m_Dates + years) * 5 >= values * 4
-           && !Has(CEvidence::KindDecimal | CEvidence::KindSexWord);
+    if (Has(CEvidence::KindDecimal | CEvidence::KindSexWord))
+        return false;
+    // Where every value is a date, a year or the file's one word for a
+    // missing date, nothing in the column is no date: a small file may miss
+    // as many births as it knows, and two dates tell the column then.
+    constexpr qsizetype kFewestDatesAlone = 2;
+    if (m_UndatedWord > 0 && m_Dates >= kFewestDatesAlone && m_Dates >= years && m_Dates + years == values)
+        return true;
+    return m_Dates >= kFewestDates && m_Dates >= years + m_UndatedWord && (m_Dates + years) * 5 >= values * 4;
 }

@@ -44,7 +44,9 @@ struct CBioImportColumnFacts
     // that its reading names the others of. Years alone and years among words
     // ("spring 2011") count with the dates, where the dates are at least as
     // many as those and at least three. One word that recurs among them and
-    // is no date is the file's own for a missing date, whatever its language.
+    // is no date is the file's own for a missing date, whatever its language;
+    // where nothing else stands among them, two dates suffice, however often
+    // the word stands.
     bool MostlyDates() const;
     // Every value holds a digit, as numbers and tags do (words and colours do not).
     bool AllHoldDigits() const { return m_WithDigits == m_Values; }

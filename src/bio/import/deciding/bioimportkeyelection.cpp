@@ -499,6 +499,17 @@ CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QLi
     for (const auto &[c, field] : counted)
         countedColumns.append(c);
     parentLinks.m_BornAfter = BornAfterLinks(countedColumns, key);
+    // Parents are born before their offspring: links the births contradict
+    // more often than they agree with prove no key, however unlikely by
+    // chance (a sire's column and the key naming each other's values, read
+    // the wrong way round).
+    if (parentLinks.m_Proven && parentLinks.m_BornAfter > 0) {
+        for (qsizetype d = 0; d < m_Facts.size(); ++d) {
+            const SBirthOrder order = BirthOrder(countedColumns, key, d);
+            if (order.m_After == parentLinks.m_BornAfter && order.m_After > order.m_Before)
+                parentLinks.m_Proven = false;
+        }
+    }
     return parentLinks;
 }
 
@@ -614,6 +625,9 @@ CBioImportKeyElection::SBirthOrder CBioImportKeyElection::BirthOrder(const QList
     }
     for (const qsizetype c : columns) {
         for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+            // An animal written again on a later line is told once.
+            if (rowOf.value(m_Rows.at(row).value(key).trimmed(), row) != row)
+                continue;
             const qsizetype parent = rowOf.value(m_Rows.at(row).value(c).trimmed(), -1);
             if (parent < 0 || parent == row || born.at(parent).IsEmpty() || born.at(row).IsEmpty())
                 continue;

@@ -77,7 +77,8 @@ public:
     // column of few values (a sex, in words no list knows), by that column's
     // own shares of its values, and born before the rows naming them; the
     // hits then are those of the proving columns. Where nothing proves them,
-    // every link counts, unproven.
+    // every link counts, unproven; so do links that name animals born after
+    // the rows naming them more often than before.
     SParentLinks ParentLinks(const QList<qsizetype> &columns, qsizetype key) const;
     // Whether each value the column repeats stands on a line that repeats a
     // line before it whole: one animal written again, the column telling the

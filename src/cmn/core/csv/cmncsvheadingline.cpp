@@ -166,6 +166,12 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStrin
         else if (figuresBelow && finding.m_RowColumn == 0)
             finding = SFinding{0, line, cell, column + 1};
     }
+    // A heading's words are no values of its table: a cell that a row below
+    // holds in any column (a key its parents name, the file's word for no
+    // parent) is a row's, whatever the columns it stands over. The heading
+    // again among the rows proves nothing of it.
+    if (heading && overFigures && ValueBelow(cells, RowsNotRepeating(cells, rowsBelow)) >= 0)
+        heading = false;
     if (heading && overFigures)
         return SFinding{line, 0, QString(), 0};
     if (shift > 0 || overFigures)
@@ -180,6 +186,27 @@ bool CCmnCsvHeadingLine::WordOverCodes(QStringView cell, qsizetype values, qsize
     // word as well.
     constexpr qsizetype kFewestCodesBelow = 3;
     return values >= kFewestCodesBelow && coded * 2 > values && !HeadingLineHoldsDigit(cell);
+}
+
+QList<QStringList> CCmnCsvHeadingLine::RowsNotRepeating(const QStringList &cells, const QList<QStringList> &rowsBelow)
+{
+    QList<QStringList> rows;
+    for (const QStringList &row : rowsBelow) {
+        qsizetype filled = 0;
+        qsizetype again = 0;
+        for (const QString &value : row) {
+            const QStringView trimmed = QStringView(value).trimmed();
+            if (CCmnCsvTablePlace::IsBlankField(trimmed))
+                continue;
+            ++filled;
+            again += std::any_of(cells.cbegin(), cells.cend(), [trimmed](const QString &cell) {
+                return QStringView(cell).trimmed().compare(trimmed, Qt::CaseInsensitive) == 0;
+            });
+        }
+        if (filled == 0 || again < filled)
+            rows.append(row);
+    }
+    return rows;
 }
 
 qsizetype CCmnCsvHeadingLine::ValueBelow(const QStringList &cells, const QList<QStringList> &rowsBelow)

@@ -8,9 +8,9 @@
 // The census's own heading line, decided apart from the format deduction's
 // rules so that the two can be compared: the table's first line is its heading
 // where every cell of it names a column (none empty but a row names' first or
-// one over an empty column, none a number or a date), none is a value of its
-// column in the rows below, and one at least stands over a column of numbers or
-// dates. A first line that fails that is a row where its cells over the
+// one over an empty column, none a number or a date), none is a value of any
+// column in the rows below (the heading again among them aside), and one at
+// least stands over a column of numbers or dates. A first line that fails that is a row where its cells over the
 // columns of numbers or dates are numbers or dates too, none a word; where no
 // column is of numbers or dates (a table of words alone), the census cannot
 // tell a heading from a row and says nothing. A group row above the heading
@@ -52,6 +52,9 @@ public:
     // below (a name a parent's cell names), from 0; -1 for none. A heading's
     // words are no values of its table, a row's may be.
     static qsizetype ValueBelow(const QStringList &cells, const QList<QStringList> &rowsBelow);
+    // The rows below but those that repeat the line, every value of theirs
+    // one of its cells in any letter case or order: the heading again.
+    static QList<QStringList> RowsNotRepeating(const QStringList &cells, const QList<QStringList> &rowsBelow);
 
     // Whether a heading's word stands over a column of registry numbers or
     // tags ("NO-1234/56"), which are no figures: a word without a digit over

@@ -595,6 +595,24 @@ void TestBioImportColumnDeduction::takesDatesBesideYearsAmongWords_data()
         undated[4] = words.Word() + u'2';
         QTest::addRow("%s, a word for each missing date", qPrintable(words.ScriptName()))
             << file(undated) << QStringList{"1,1,Nr", "12,1," + heading} << QStringList{};
+        // A small file that misses as many births as it knows: where nothing
+        // but dates, a year and the word stands in the column, two dates tell
+        // it; a note beside them, or one date alone, does not.
+        const QStringList halfMissing{dated.at(0), missing, dated.at(2), missing, dated.at(1)};
+        QTest::addRow("%s, as many missing dates as dates", qPrintable(words.ScriptName()))
+            << file(halfMissing) << QStringList{"1,1,Nr", "5,2," + heading}
+            << QStringList{QStringLiteral("The \"%1\" column was taken as Date of Birth: its values are dates "
+                                          "wherever a date is written (2 of 5), 1 a year among words, read as that "
+                                          "year alone, 2 one word that is no date, as a file writes for a missing "
+                                          "date")
+                               .arg(heading)};
+        QStringList halfNoted = halfMissing;
+        halfNoted[2] = words.Word() + u' ' + words.Word();
+        QTest::addRow("%s, as many missing dates as dates, and a note", qPrintable(words.ScriptName()))
+            << file(halfNoted) << QStringList{"1,1,Nr", "12,1," + heading} << QStringList{};
+        QTest::addRow("%s, one date among missing ones", qPrintable(words.ScriptName()))
+            << file({dated.at(0), missing, missing, dated.at(2)}) << QStringList{"1,1,Nr", "12,1," + heading}
+            << QStringList{};
     }
 }
 

@@ -4,10 +4,13 @@
 #include "cmncsvtableplace.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
+#include "sheetgenerator.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(CCmnCsvFormat)
 
@@ -54,6 +57,50 @@ bool TakeCensus(QByteArray bytes, const char *lineEnding, const CCmnCsvFormat &f
     return census.Take(&device, encoding, format).IsDone() && device.pos() == 0;
 }
 
+// A small herd in made-up words of the script, comma-separated: a note, the
+// sire's code, a registry number, the animal's own code (the key), the sex
+// and the dam's code. The first animal, a founder, writes the file's word for
+// no parent as both its parents, each over a column of codes; it is the
+// herd's one male, and the later animals name it as their sire. With headed, a line of made-up headings stands
+// above the rows, and with again it is written once more among them, in
+// another order and letter case.
+QByteArray CensusMadeUpHerd(const QString &script, bool headed, bool again)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CSheetRandom random(seed + 1000);
+    const auto code = [&words, &random] {
+        return words.Capitalised() + u'-' + QString::number(1000 + random.Roll(9000));
+    };
+    const QString noParent = words.Word();
+    const QString male = words.Word();
+    const QString female = words.Word();
+    constexpr int kAnimals = 6;
+    QStringList keys;
+    for (int i = 0; i < kAnimals; ++i)
+        keys.append(code());
+    QStringList lines;
+    QStringList heading{words.Capitalised(), words.Capitalised(), words.Capitalised(),
+                        words.Capitalised(), words.Capitalised(), words.Capitalised()};
+    if (headed)
+        lines.append(heading.join(u','));
+    // Written again, as where two files were joined: in lower case and the other order.
+    std::reverse(heading.begin(), heading.end());
+    const QString headingAgain = heading.join(u',').toLower();
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString sire = i == 0 ? noParent : i == 1 ? code() : keys.at(0);
+        const QString dam = i == 0 ? noParent : i == 1 ? code() : keys.at(1);
+        lines.append(QStringList{words.Word(), sire, words.Capitalised() + u' ' + QString::number(100000 + i), keys.at(i),
+                                 i == 0 ? male : female, dam}
+                         .join(u','));
+        if (headed && again && i == 3)
+            lines.append(headingAgain);
+    }
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
+
 } // namespace
 
 // The second reading of a file's lines: where records begin, the lines and
@@ -73,6 +120,8 @@ private slots:
     void takesItsOwnHeadingLine();
     void tellsAHeadingFromARow_data();
     void tellsAHeadingFromARow();
+    void takesNoLineOfTheRowsValuesForTheHeading_data();
+    void takesNoLineOfTheRowsValuesForTheHeading();
     void takesItsOwnHeadingLineWhateverEndsTheLines_data();
     void takesItsOwnHeadingLineWhateverEndsTheLines();
 };
@@ -466,6 +515,40 @@ void TestCmnCsvLineCensus::tellsAHeadingFromARow()
     QVERIFY(TakeCensus(bytes, "LF", format, census));
     QCOMPARE(census.OwnHeadingLine(), heading);
     QCOMPARE(census.OwnFirstRowLine(), row);
+}
+
+void TestCmnCsvLineCensus::takesNoLineOfTheRowsValuesForTheHeading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("headed");
+    QTest::addColumn<qint64>("heading");
+    for (const char *script : {"Latin", "Cyrillic", "Greek", "Hebrew", "Devanagari", "CJK", "hangul"}) {
+        const QString name = QString::fromLatin1(script);
+        QTest::addRow("%s, no heading line", script) << CensusMadeUpHerd(name, false, false) << false << qint64(0);
+        QTest::addRow("%s, made-up headings", script) << CensusMadeUpHerd(name, true, false) << true << qint64(1);
+        QTest::addRow("%s, made-up headings written again among the rows", script)
+            << CensusMadeUpHerd(name, true, true) << true << qint64(1);
+    }
+}
+
+// A first line whose word for no parent stands over columns of codes, as
+// heading words do, is a row all the same where a cell of it is a value of
+// the rows below (its key, that they name as a sire): a heading's words are
+// no values of its table. The census then says nothing against a reading
+// without a heading; a heading of words that no row holds, written again
+// among the rows or not, is found as before.
+void TestCmnCsvLineCensus::takesNoLineOfTheRowsValuesForTheHeading()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, headed);
+    QFETCH(qint64, heading);
+
+    CCmnCsvFormat format = CensusFormat(u',', u'"');
+    format.SetHeaderFlag(headed);
+    CCmnCsvLineCensus census;
+    QVERIFY(TakeCensus(bytes, "LF", format, census));
+    QVERIFY2(census.OwnHeadingLine() == heading, bytes.constData());
+    QCOMPARE(census.HeadingDisagreement(format), QString());
 }
 
 void TestCmnCsvLineCensus::takesItsOwnHeadingLineWhateverEndsTheLines_data()
