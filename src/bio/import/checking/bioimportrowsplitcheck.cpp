@@ -70,8 +70,10 @@ bool CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool 
     // Single blanks part the lines of any text: a long note's lines, read as
     // rows, are no proof of the file's fields, nor are blanks that pad
     // columns. Nearly every row of one count of fields, none empty, is: a
-    // quarter may be notes, totals or ragged.
-    if (reading.Separator() == ' ' && RowsOfWidth(m_FullRowsByWidth, reading.Width()) * 4 < m_Rows * 3)
+    // quarter may be notes, totals or ragged. The lines of a note the import
+    // read whole inside quotes became no animals: rows only where most did.
+    if (reading.Separator() == ' '
+        && (RowsOfWidth(m_FullRowsByWidth, reading.Width()) * 4 < m_Rows * 3 || m_Animals * 2 < m_Rows))
         return false;
     report.Notice(CBioImportReport::NoticeMisreading,
                   QStringLiteral("Possible misreading: the file's rows hold %1 fields parted by %2 (such as line %3, "
