@@ -932,8 +932,9 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Possible misreading"};
     // A table printer's columns, one blank where a value fills its column and "-" for none.
     QTest::newRow("columns aligned by single blanks, values holding the marks of separators")
-        << QByteArray("id name             sex sire dam\n1  Rex.of.Lindenhof M   -    -\n2  Bella;vom;Hof    F   -    -\n"
-                      "3  Pup-Junior       M   1    2\n4  Ida              F   1    2\n")
+        << QByteArray(
+               "id name             sex sire dam\n1  Rex.of.Lindenhof M   -    -\n2  Bella;vom;Hof    F   -    -\n"
+               "3  Pup-Junior       M   1    2\n4  Ida              F   1    2\n")
         << QStringList{"Bella;vom;Hof: 2, , , ", "Ida: 2, , Rex.of.Lindenhof, Bella;vom;Hof",
                        "Pup-Junior: 1, , Rex.of.Lindenhof, Bella;vom;Hof", "Rex.of.Lindenhof: 1, , , "}
         << QStringList() << QStringList{"aligned by"} << QStringList{"Possible misreading"};

@@ -127,9 +127,8 @@ CCmnOutcome CBioImportAutomaticSteps::TryOtherSeparators(const CBioImportEvidenc
         others.append(QChar(u' '));
     if (others.isEmpty()) {
         // The evidence measured is the one the columns are deduced from next.
-        m_TrialDeduction = STrialDeduction{evidence.Census().For(m_Reading.m_Encoding, m_Reading.m_Format,
-                                                                  m_File->size()),
-                                           &evidence, *trial.First()};
+        m_TrialDeduction = STrialDeduction{
+            evidence.Census().For(m_Reading.m_Encoding, m_Reading.m_Format, m_File->size()), &evidence, *trial.First()};
         return read;
     }
     QList<SReadingTaken> readings{SReadingTaken{m_Reading, m_QuoteVotes}};
@@ -245,8 +244,8 @@ const CBioImportReadingRegister *CBioImportAutomaticSteps::TrialDeductionFor(con
     if (!m_TrialDeduction || !evidence || evidence != m_TrialDeduction->m_Evidence)
         return nullptr;
     // The same evidence object gathered anew holds a census of its own.
-    const std::shared_ptr<const CCmnCsvLineCensus> census =
-        evidence->Census().For(m_Reading.m_Encoding, m_Reading.m_Format, m_File->size());
+    const std::shared_ptr<const CCmnCsvLineCensus> census = evidence->Census().For(m_Reading.m_Encoding,
+                                                                                   m_Reading.m_Format, m_File->size());
     if (!census || census != m_TrialDeduction->m_Census.lock())
         return nullptr;
     const CBioImportReadingRegister &measured = m_TrialDeduction->m_Register;

@@ -304,8 +304,9 @@ void TestBioImportAutomaticSteps::deducesTheColumnsAsAFreshDeduction()
     given.SetDefaults();
     const CCmnCsvFormat defaults;
     CBioImportEvidence evidence;
-    QVERIFY(steps.ReadWholeFile({CCmnTextEncoding(), defaults, given.m_MaleWords, given.m_FemaleWords}, true, true,
-                                defaults.CommentChar(), steps.GatherInto(&evidence))
+    QVERIFY(steps
+                .ReadWholeFile({CCmnTextEncoding(), defaults, given.m_MaleWords, given.m_FemaleWords}, true, true,
+                               defaults.CommentChar(), steps.GatherInto(&evidence))
                 .IsDone());
     given.m_CaseSensitiveIds = caseSensitive;
     if (!dateFormat.isEmpty())

@@ -859,8 +859,8 @@ void TestBioImportFileShapes::readsRowNamesThatSmallNumbersNameByChance()
     const QString damNumbers = FileShapesWord(random, &taken);
     // The sex column before an own column, the births last: read from the
     // first field on, the values there would be read as sexes and dates.
-    QStringList headings{QStringLiteral("ID"),  QStringLiteral("Name"), sireNumbers, QStringLiteral("Sire"),
-                         damNumbers,            QStringLiteral("Dam"),  QStringLiteral("Sex")};
+    QStringList headings{QStringLiteral("ID"), QStringLiteral("Name"), sireNumbers,          QStringLiteral("Sire"),
+                         damNumbers,           QStringLiteral("Dam"),  QStringLiteral("Sex")};
     headings += herd.m_OwnHeadings;
     headings.append(QStringLiteral("Born"));
     const qsizetype sexColumn = herd.m_Headings.indexOf(QStringLiteral("Sex"));
@@ -875,8 +875,8 @@ void TestBioImportFileShapes::readsRowNamesThatSmallNumbersNameByChance()
         for (const QString &heading : headings) {
             if (heading == sireNumbers || heading == damNumbers) {
                 const QList<qsizetype> &rows = earlier[heading == sireNumbers ? 0 : 1];
-                const QString number =
-                    rows.isEmpty() ? QString() : QString::number(rows.at(random.bounded(rows.size())) + 1);
+                const QString number = rows.isEmpty() ? QString()
+                                                      : QString::number(rows.at(random.bounded(rows.size())) + 1);
                 line.append(number);
                 ownNumbers += QStringLiteral("/%1=%2").arg(heading, number);
             } else {

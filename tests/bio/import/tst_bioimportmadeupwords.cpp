@@ -632,8 +632,8 @@ CSiresBeforeKeyHerd MakeSiresBeforeKeyHerd(const QString &script, bool headings)
     const QString noParent = fresh(false);
     QStringList lines;
     if (headings)
-        lines.append(QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}
-                         .join(u','));
+        lines.append(
+            QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}.join(u','));
     constexpr int kAnimals = 7;
     for (int i = 0; i < kAnimals; ++i) {
         QString key = words.RegistryNumber();
@@ -645,8 +645,9 @@ CSiresBeforeKeyHerd MakeSiresBeforeKeyHerd(const QString &script, bool headings)
         const QString sire = i == 0 ? words.RegistryNumber() : i == 1 ? noParent : herd.m_Keys.at(i - 2);
         const QString dam = i == 1 ? noParent : i % 3 == 2 ? QString() : fresh(true);
         const QString born = QDate(2005, 3, 1).addDays(i * 300).toString(Qt::ISODate);
-        lines.append(QStringList{born, sire, dam, words.RegistryNumber(), herd.m_Keys.at(i), i % 2 == 0 ? male : female}
-                         .join(u','));
+        lines.append(
+            QStringList{born, sire, dam, words.RegistryNumber(), herd.m_Keys.at(i), i % 2 == 0 ? male : female}.join(
+                u','));
     }
     herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
     return herd;

@@ -13,9 +13,12 @@
 
 CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportCols &cols,
                                            const CBioImportUserFields &fields)
-    : m_Reg(reg), m_Columns(size_t(cols.m_Cols.size())), m_Texts(size_t(cols.m_Cols.size()), CCmnRegExportCellTexts(true)),
-      m_Values(size_t(cols.m_Cols.size())), m_HeldTexts(size_t(cols.m_Cols.size())),
-      m_DatesMade(size_t(cols.m_Cols.size()))
+    : m_Reg(reg)
+    , m_Columns(size_t(cols.m_Cols.size()))
+    , m_Texts(size_t(cols.m_Cols.size()), CCmnRegExportCellTexts(true))
+    , m_Values(size_t(cols.m_Cols.size()))
+    , m_HeldTexts(size_t(cols.m_Cols.size()))
+    , m_DatesMade(size_t(cols.m_Cols.size()))
 {
     if (CCmnLocaleDates::IsLocaleFormat(cols.m_DateFormat)) {
         m_LocaleDates = std::make_unique<CCmnLocaleDateWriter>(cols.m_DateFormat);

@@ -611,7 +611,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         return false;
     const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report);
     CheckColumnRoles(report);
-    m_CellsHeld.Check(reading.Rows(), rowsSplitOtherwise || m_SeparatorNamed
+    m_CellsHeld.Check(reading.Rows(),
+                      rowsSplitOtherwise || m_SeparatorNamed
                           || std::find(m_Named.cbegin(), m_Named.cend(), true) != m_Named.cend(),
                       report);
     roleWords.Check(m_Named, report);

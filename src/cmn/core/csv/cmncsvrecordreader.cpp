@@ -154,7 +154,8 @@ void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFie
     QStringView *room = fields.data();
     qsizetype roomSize = fields.size();
     // Inlined into the reading of each field: a call a cell cost more than its work.
-    const auto plain = [&fields, &used, &room, &roomSize](QStringView field) __attribute__((always_inline)) {
+    const auto plain = [&fields, &used, &room, &roomSize ](QStringView field) __attribute__((always_inline))
+    {
         if (used == roomSize) [[unlikely]] {
             room = MoreRoomForViews(fields);
             roomSize = fields.size();
@@ -241,10 +242,9 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         QString value;
         bool enclosed = false;
         // Most fields open with no quote nor blank: told so without a call.
-        const bool plainStart =
-            m_Quote.isNull() || pos >= line.size()
-            || (line[pos] != m_Quote
-                && !(m_Trim && !CmnIsAsciiGraphic(line[pos].unicode()) && line[pos].isSpace()));
+        const bool plainStart = m_Quote.isNull() || pos >= line.size()
+                                || (line[pos] != m_Quote
+                                    && !(m_Trim && !CmnIsAsciiGraphic(line[pos].unicode()) && line[pos].isSpace()));
         const qsizetype quotePos = plainStart ? -1 : OpeningQuote(line, pos);
         if (quotePos >= 0 && !m_Backslash) {
             // Most enclosed values close on their own line right before a

@@ -100,7 +100,7 @@ struct SReleaseWork
     quint64 m_WaitsBefore = 0; // how often the windows' thread had waited for events
     quint64 m_Number = 0;      // in the order handed over, from 1
     qsizetype m_Parts = 0;
-    bool m_Large = false;      // of large blocks
+    bool m_Large = false; // of large blocks
 };
 
 // The work waiting to be freed, oldest first, and the one thread that frees it.

@@ -107,8 +107,9 @@ void TestBioImportCellsHeldCheck::namesCellsHeldOtherwise()
         const QByteArray file = CellsHeldHerd(seed);
         const QStringList said = OrvMisreadingNotices(file, cols, format);
         const bool right = named ? said.filter(kNamed).size() == 1 && said.size() == 1 : said.isEmpty();
-        QVERIFY2(right,
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 

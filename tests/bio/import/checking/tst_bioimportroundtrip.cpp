@@ -247,13 +247,11 @@ void TestBioImportRoundTrip::registerOtherThanTheFileIsAFault_data()
                               "0101,Rex,,,M,12/03/2015,30.5,black\n"
                               "0102,Bella,,,F,12/03/2015,20,red\n"
                               "0103,Max,,,M,12/03/2015,25.25,black\n";
-    QTest::newRow("date of birth within a litter")
-        << litter
-        << TChange([](CBioReg &reg) {
-               Named(reg, "Bella")->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate,
-                                             QVariant::fromValue(CCmnDate::Parse("13/03/2015", "dd/mm/yyyy", 1)));
-           })
-        << one + R"(line 3, "Born": "12/03/2015" in the file, "13/03/2015" in the register.)";
+    QTest::newRow("date of birth within a litter") << litter << TChange([](CBioReg &reg) {
+        Named(reg, "Bella")
+            ->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate,
+                       QVariant::fromValue(CCmnDate::Parse("13/03/2015", "dd/mm/yyyy", 1)));
+    }) << one + R"(line 3, "Born": "12/03/2015" in the file, "13/03/2015" in the register.)";
     QTest::newRow("date of birth dropped within a litter")
         << litter << TChange([](CBioReg &reg) { Named(reg, "Bella")->RemoveValue(CBioRegRecord::kDateOfBirthField); })
         << one + R"(line 3, "Born": "12/03/2015" in the file, "" in the register.)";

@@ -162,7 +162,7 @@ void TestBioImportRowSplitCheck::namesRowsPartedOtherwise_data()
     QTest::addColumn<bool>("named");
 
     for (const QChar separator : {QChar(u';'), QChar(u'\t'), QChar(u'|'), QChar(u' ')}) {
-        const QString name = separator == u'\t' ? QStringLiteral("tab")
+        const QString name = separator == u'\t'  ? QStringLiteral("tab")
                              : separator == u' ' ? QStringLiteral("blank")
                                                  : QString(separator);
         // A right reading of R's blanks is the property test's to show.
@@ -184,9 +184,9 @@ void TestBioImportRowSplitCheck::keepsQuietOnNotesOfWords()
     for (quint32 seed = kFirstRowSplitSeed; seed < kFirstRowSplitSeed + kRowSplitSeeds; ++seed) {
         const QByteArray file = RowSplitNotes(seed);
         const QStringList said = RowSplitMisreadings(file, u':', QStringLiteral("0;1:1,1,ID;2:12,1,Note"));
-        QVERIFY2(said.isEmpty(), qPrintable(QStringLiteral("seed %1: %2\n%3")
-                                                .arg(seed)
-                                                .arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            said.isEmpty(),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 

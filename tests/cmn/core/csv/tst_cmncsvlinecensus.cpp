@@ -92,8 +92,8 @@ QByteArray CensusMadeUpHerd(const QString &script, bool headed, bool again)
     for (int i = 0; i < kAnimals; ++i) {
         const QString sire = i == 0 ? noParent : i == 1 ? code() : keys.at(0);
         const QString dam = i == 0 ? noParent : i == 1 ? code() : keys.at(1);
-        lines.append(QStringList{words.Word(), sire, words.Capitalised() + u' ' + QString::number(100000 + i), keys.at(i),
-                                 i == 0 ? male : female, dam}
+        lines.append(QStringList{words.Word(), sire, words.Capitalised() + u' ' + QString::number(100000 + i),
+                                 keys.at(i), i == 0 ? male : female, dam}
                          .join(u','));
         if (headed && again && i == 3)
             lines.append(headingAgain);
