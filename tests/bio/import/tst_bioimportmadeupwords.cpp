@@ -299,7 +299,7 @@ CFewLinksHerd MakeFewLinksHerd(const QString &script, bool sireNamesAll)
 // several rows and the founders' cells empty. Beside it a column of notes,
 // phrases of three made-up words that recur, and registry numbers; with a
 // breeders' column, one more column of made-up names that recur as dams do.
-struct CUnlinkedHerd
+struct COutsideDamsHerd
 {
     QByteArray m_Bytes;
     QStringList m_Headings;
@@ -307,15 +307,17 @@ struct CUnlinkedHerd
     QHash<QString, QPair<QString, QString>> m_Parents;
     QStringList m_Outside;
     qsizetype m_Dams = -1;
-    qsizetype m_Notes = -1;
-    qsizetype m_Breeders = -1;
+    // A column that recurs as the dams' does, or -1.
+    qsizetype m_Rival = -1;
+    // Columns that must stay fields of their own.
+    QList<qsizetype> m_Fields;
 };
 
 // With DamsInEveryRow, two dams from outside fill every row, the founders'
 // too, as the two words of a sex column would.
 enum class EUnlinkedHerd { DamsOutside, DamsInEveryRow, NoDamsColumn, BreedersBeside };
 
-CUnlinkedHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
+COutsideDamsHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
 {
     quint32 seed = 1;
     while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
@@ -323,17 +325,17 @@ CUnlinkedHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
     CSheetMadeUpWords words{CSheetRandom(seed)};
     CSheetRandom random(seed + 1000);
     CFreshWords fresh(words);
-    CUnlinkedHerd herd;
+    COutsideDamsHerd herd;
     herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false)};
     const bool dams = shape != EUnlinkedHerd::NoDamsColumn;
     if (dams) {
         herd.m_Dams = herd.m_Headings.size();
         herd.m_Headings.append(fresh(false));
     }
-    herd.m_Notes = herd.m_Headings.size();
+    herd.m_Fields = {herd.m_Headings.size()};
     herd.m_Headings.append(fresh(false));
     if (shape == EUnlinkedHerd::BreedersBeside) {
-        herd.m_Breeders = herd.m_Headings.size();
+        herd.m_Rival = herd.m_Headings.size();
         herd.m_Headings.append(fresh(false));
     }
     herd.m_Headings.append(fresh(false));
@@ -393,18 +395,7 @@ CUnlinkedHerd MakeUnlinkedHerd(const QString &script, EUnlinkedHerd shape)
 // beside the dams too, the founders' empty; without dams, the file has no dams' column at all.
 enum class ETaggedHerd { DamsTagged, TwoTagged, NoDamsColumn };
 
-struct CTaggedHerd
-{
-    QByteArray m_Bytes;
-    QStringList m_Headings;
-    QHash<QString, QPair<QString, QString>> m_Parents;
-    QStringList m_Outside;
-    qsizetype m_Dams = -1;
-    qsizetype m_Pens = -1;
-    QList<qsizetype> m_Beside;
-};
-
-CTaggedHerd MakeTaggedHerd(const QString &script, ETaggedHerd shape)
+COutsideDamsHerd MakeTaggedHerd(const QString &script, ETaggedHerd shape)
 {
     quint32 seed = 1;
     while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
@@ -412,17 +403,17 @@ CTaggedHerd MakeTaggedHerd(const QString &script, ETaggedHerd shape)
     CSheetMadeUpWords words{CSheetRandom(seed)};
     CSheetRandom random(seed + 2000);
     CFreshWords fresh(words);
-    CTaggedHerd herd;
+    COutsideDamsHerd herd;
     herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false)};
     if (shape != ETaggedHerd::NoDamsColumn) {
         herd.m_Dams = herd.m_Headings.size();
         herd.m_Headings.append(fresh(false));
     }
     if (shape == ETaggedHerd::TwoTagged) {
-        herd.m_Pens = herd.m_Headings.size();
+        herd.m_Rival = herd.m_Headings.size();
         herd.m_Headings.append(fresh(false));
     }
-    herd.m_Beside = {herd.m_Headings.size(), herd.m_Headings.size() + 1};
+    herd.m_Fields = {herd.m_Headings.size(), herd.m_Headings.size() + 1};
     herd.m_Headings += {fresh(false), fresh(false), fresh(false)};
     const QString male = fresh(false);
     const QString female = fresh(false);
@@ -450,7 +441,7 @@ CTaggedHerd MakeTaggedHerd(const QString &script, ETaggedHerd shape)
         QStringList cells{id, isMale ? male : female, sire};
         if (herd.m_Dams >= 0)
             cells.append(dam);
-        if (herd.m_Pens >= 0)
+        if (herd.m_Rival >= 0)
             cells.append(i < kFounders ? QString() : pens.at(random.Roll(2)));
         cells += {notes.at(random.Roll(2)), QString::number(1 + random.Roll(3)), words.RegistryNumber()};
         herd.m_Parents.insert(id, {sire, herd.m_Dams >= 0 ? dam : QString()});
@@ -697,6 +688,60 @@ void VerifyDoubtFirstAndKept(const COrvAutomaticImport &run, const QRegularExpre
                   .filter(QStringLiteral("its values were kept as written in the field"))
                   .isEmpty(),
              qPrintable(story));
+}
+
+enum class EOutsideDams { Taken, Asked, NoColumn };
+
+// The herd imported: the dams' column taken, every parent right, the doubt
+// (matched from the dams' heading on by doubtTail) stated first and the values
+// kept; or, with a rival, neither taken and both named in the question; or,
+// without a dams' column, no doubt said. The other columns stay fields.
+void VerifyOutsideDams(const COutsideDamsHerd &herd, EOutsideDams answer, const QString &doubtTail)
+{
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldSireId), 2);
+    for (const qsizetype field : herd.m_Fields)
+        QVERIFY2(run.m_Cols.m_Cols.value(field).m_Field == BioImportFieldUser, qPrintable(story));
+    if (answer == EOutsideDams::NoColumn) {
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
+        QVERIFY2(
+            run.m_Messages.indexOf(QRegularExpression(QStringLiteral("^The file does not prove the dam's column: ")))
+                < 0,
+            qPrintable(story));
+        return;
+    }
+    if (answer == EOutsideDams::Asked) {
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
+        const QString asked = QStringLiteral("The file does not prove the dam's column: the \"%1\" and \"%2\" columns "
+                                             "may hold the dams")
+                                  .arg(herd.m_Headings.at(herd.m_Dams), herd.m_Headings.at(herd.m_Rival));
+        QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the dam's column"))
+                     && !run.m_Messages.filter(asked).isEmpty(),
+                 qPrintable(story));
+        return;
+    }
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), herd.m_Dams);
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        if (!herd.m_Parents.contains(animal->m_Name)) {
+            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
+            continue;
+        }
+        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, animal->m_Sire), given.first);
+        QCOMPARE(NameOf(reg, animal->m_Dam), given.second);
+    }
+    const QString dams = herd.m_Headings.at(herd.m_Dams);
+    VerifyDoubtFirstAndKept(
+        run,
+        QRegularExpression(QStringLiteral("^The file does not prove the dam's column: the \"%1\" column was taken %2")
+                               .arg(QRegularExpression::escape(dams), doubtTail)),
+        dams, story);
 }
 
 } // namespace
@@ -990,49 +1035,12 @@ void TestBioImportMadeUpWords::takesTheDamsThatNameNoAnimalOfTheFile()
 {
     QFETCH(QString, script);
     QFETCH(int, shape);
-    const CUnlinkedHerd herd = MakeUnlinkedHerd(script, EUnlinkedHerd(shape));
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
-    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
-    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
-    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldSireId), 2);
-    QVERIFY2(run.m_Cols.m_Cols.value(herd.m_Notes).m_Field == BioImportFieldUser, qPrintable(story));
-    const QRegularExpression damsDoubt(QStringLiteral("^The file does not prove the dam's column: "));
-    if (EUnlinkedHerd(shape) == EUnlinkedHerd::NoDamsColumn) {
-        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
-        QVERIFY2(run.m_Messages.indexOf(damsDoubt) < 0, qPrintable(story));
-        return;
-    }
-    if (EUnlinkedHerd(shape) == EUnlinkedHerd::BreedersBeside) {
-        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
-        const QString asked = QStringLiteral("The file does not prove the dam's column: the \"%1\" and \"%2\" columns "
-                                             "may hold the dams")
-                                  .arg(herd.m_Headings.at(herd.m_Dams), herd.m_Headings.at(herd.m_Breeders));
-        QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the dam's column"))
-                     && !run.m_Messages.filter(asked).isEmpty(),
-                 qPrintable(story));
-        return;
-    }
-    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), herd.m_Dams);
-    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
-    for (const int id : reg.GetRecordIds()) {
-        const CBioRegRecord *animal = reg.GetBioRecord(id);
-        if (!herd.m_Parents.contains(animal->m_Name)) {
-            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
-            continue;
-        }
-        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
-        QCOMPARE(NameOf(reg, animal->m_Sire), given.first);
-        QCOMPARE(NameOf(reg, animal->m_Dam), given.second);
-    }
-    const QString dams = herd.m_Headings.at(herd.m_Dams);
-    VerifyDoubtFirstAndKept(
-        run,
-        QRegularExpression(QStringLiteral("^The file does not prove the dam's column: the \"%1\" column was taken .*no "
-                                          "value of it names an animal of the file.*")
-                               .arg(QRegularExpression::escape(dams))),
-        dams, story);
+    const EUnlinkedHerd herdShape = EUnlinkedHerd(shape);
+    VerifyOutsideDams(MakeUnlinkedHerd(script, herdShape),
+                      herdShape == EUnlinkedHerd::NoDamsColumn     ? EOutsideDams::NoColumn
+                      : herdShape == EUnlinkedHerd::BreedersBeside ? EOutsideDams::Asked
+                                                                   : EOutsideDams::Taken,
+                      QStringLiteral(".*no value of it names an animal of the file.*"));
 }
 
 void TestBioImportMadeUpWords::takesTheDamsWrittenAsAnotherHerdsAnimals_data()
@@ -1062,50 +1070,12 @@ void TestBioImportMadeUpWords::takesTheDamsWrittenAsAnotherHerdsAnimals()
 {
     QFETCH(QString, script);
     QFETCH(int, shape);
-    const CTaggedHerd herd = MakeTaggedHerd(script, ETaggedHerd(shape));
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
-    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
-    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
-    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldSireId), 2);
-    for (const qsizetype beside : herd.m_Beside)
-        QVERIFY2(run.m_Cols.m_Cols.value(beside).m_Field == BioImportFieldUser, qPrintable(story));
-    const QRegularExpression damsDoubt(QStringLiteral("^The file does not prove the dam's column: "));
-    if (ETaggedHerd(shape) == ETaggedHerd::NoDamsColumn) {
-        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
-        QVERIFY2(run.m_Messages.indexOf(damsDoubt) < 0, qPrintable(story));
-        return;
-    }
-    if (ETaggedHerd(shape) == ETaggedHerd::TwoTagged) {
-        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
-        const QString asked = QStringLiteral("The file does not prove the dam's column: the \"%1\" and \"%2\" columns "
-                                             "may hold the dams")
-                                  .arg(herd.m_Headings.at(herd.m_Dams), herd.m_Headings.at(herd.m_Pens));
-        QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the dam's column"))
-                     && !run.m_Messages.filter(asked).isEmpty(),
-                 qPrintable(story));
-        return;
-    }
-    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), herd.m_Dams);
-    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
-    for (const int id : reg.GetRecordIds()) {
-        const CBioRegRecord *animal = reg.GetBioRecord(id);
-        if (!herd.m_Parents.contains(animal->m_Name)) {
-            QVERIFY2(herd.m_Outside.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
-            continue;
-        }
-        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
-        QCOMPARE(NameOf(reg, animal->m_Sire), given.first);
-        QCOMPARE(NameOf(reg, animal->m_Dam), given.second);
-    }
-    const QString dams = herd.m_Headings.at(herd.m_Dams);
-    VerifyDoubtFirstAndKept(
-        run,
-        QRegularExpression(QStringLiteral("^The file does not prove the dam's column: the \"%1\" column was taken .*no "
-                                          "value of it names an animal of the file.*letters beside a number.*")
-                               .arg(QRegularExpression::escape(dams))),
-        dams, story);
+    const ETaggedHerd herdShape = ETaggedHerd(shape);
+    VerifyOutsideDams(MakeTaggedHerd(script, herdShape),
+                      herdShape == ETaggedHerd::NoDamsColumn ? EOutsideDams::NoColumn
+                      : herdShape == ETaggedHerd::TwoTagged  ? EOutsideDams::Asked
+                                                             : EOutsideDams::Taken,
+                      QStringLiteral(".*no value of it names an animal of the file.*letters beside a number.*"));
 }
 
 void TestBioImportMadeUpWords::keepsTextsThatProveNoNamesAsAField_data()
