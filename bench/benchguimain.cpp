@@ -10,7 +10,7 @@
 int main(int argc, char **argv)
 {
     // As the program does, so that its memory figures are the program's.
-    CmnSetUpAllocator();
+    CmnKeepAllocatorArenasFew();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     const bool window = qstrcmp(argv[1], "window") == 0;
     const bool inflate = qstrcmp(argv[1], "inflate") == 0;
     const QString path = QString::fromLocal8Bit(argv[2]);
-    CmnSetUpAllocator();
+    CmnKeepAllocatorArenasFew();
     // Never the user's own settings, nor a display.
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", "offscreen");

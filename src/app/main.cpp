@@ -16,7 +16,7 @@ const char kUpdateInfoAddress[] = "https://updates.orvanta.example";
 
 int main(int argc, char *argv[])
 {
-    CmnSetUpAllocator();
+    CmnKeepAllocatorArenasFew();
     CCmnAppDescriptor descriptor;
     FillAppDescriptor(descriptor);
     descriptor.m_UpdateInfoAddress = QLatin1String(kUpdateInfoAddress);

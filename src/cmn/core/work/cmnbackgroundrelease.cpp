@@ -100,7 +100,6 @@ struct SReleaseWork
     quint64 m_WaitsBefore = 0; // how often the windows' thread had waited for events
     quint64 m_Number = 0;      // in the order handed over, from 1
     qsizetype m_Parts = 0;
-    bool m_Large = false; // of large blocks
 };
 
 // The work waiting to be freed, oldest first, and the one thread that frees it.
@@ -151,23 +150,13 @@ void NoteFreeing(SBackgroundReleaseQueue &queue, int change)
 #endif
 }
 
-// Values of at least this many parts are large documents, whose heaps shrink
-// as they are freed; below, their memory is kept for the next import (an import
-// of genea140 hands over values of 41,523 parts, one for each animal).
-constexpr qsizetype kShrinkingParts = 100000;
-
 void Free(SReleaseWork &work)
 {
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
     NoteFreeing(queue, 1);
-    const bool shrinks = work.m_Large || work.m_Parts >= kShrinkingParts;
-    if (shrinks)
-        CmnLetHeapsShrink(true);
     work.m_Work();
     work.m_Work = nullptr;
     work.m_Sorter.Sort();
-    if (shrinks)
-        CmnLetHeapsShrink(false);
     NoteFreeing(queue, -1);
 }
 
@@ -302,13 +291,12 @@ void StartFreeingThread(SBackgroundReleaseQueue &queue)
 
 } // namespace
 
-void CCmnBackgroundRelease::Run(std::function<void()> work, qsizetype parts, bool large)
+void CCmnBackgroundRelease::Run(std::function<void()> work, qsizetype parts)
 {
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
     const bool waitsForWindows = WaitsForWindows();
     SReleaseWork release{std::move(work), waitsForWindows ? CArenaSorter(parts) : CArenaSorter()};
     release.m_Parts = parts;
-    release.m_Large = large;
     release.m_WaitsForWindows = waitsForWindows;
     release.m_HandedOver = SteadyClock::now();
     release.m_WaitsBefore = CCmnEventLoopWaits::Instance().Waits();

@@ -14,10 +14,7 @@
 // once. The values are freed one after another, oldest first, and once a large
 // freeing leaves nothing waiting with no window shown, the allocator gives its
 // free memory back to the system (with one shown, its walk of the arenas would
-// hold the window's next request). A value of many parts or of large blocks is
-// freed with the allocator shrinking its heaps as it goes (CmnLetHeapsShrink):
-// with a window shown no trim follows, and a large document's memory would
-// stay. Before the program ends, what still waits is freed. While the
+// hold the window's next request). Before the program ends, what still waits is freed. While the
 // thread frees, the allocator merges each freed block with its free neighbours
 // at once: by default it keeps small blocks on lists that the next thread to
 // ask for a large block merges all at once, and after a million records that
@@ -58,7 +55,7 @@ public:
         if (bytes < kFewestBytes)
             return;
         auto *held = new std::decay_t<T>(std::move(taken));
-        Run([held] { delete held; }, 0, true);
+        Run([held] { delete held; }, 0);
     }
 
     // Waits up to `ms` milliseconds until every value handed over is freed;
@@ -66,7 +63,6 @@ public:
     static bool WaitForFreeing(int ms);
 
 private:
-    // The work runs once, on the freeing thread; `parts` as for Release, and
-    // `large` for a value of large blocks.
-    static void Run(std::function<void()> work, qsizetype parts, bool large = false);
+    // The work runs once, on the freeing thread; `parts` as for Release.
+    static void Run(std::function<void()> work, qsizetype parts);
 };

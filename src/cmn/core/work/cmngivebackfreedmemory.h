@@ -28,23 +28,6 @@ qint64 CmnAnonymousResidentBytes();
 // the windows' arena). Call it first in main, before any thread starts.
 void CmnKeepAllocatorArenasFew();
 
-// Sets the allocator up as the program needs it, first in main before any
-// thread starts: few arenas (CmnKeepAllocatorArenasFew), and the free memory at
-// the end of its heaps kept for the next document. By default glibc shrinks a
-// heap once its free end passes a threshold that moves with the blocks it
-// maps, and the heaps of its worker arena are unmapped once emptied: each
-// import of a breeder's pedigree faulted its memory in again page by page and
-// grew its heaps anew a step at a time. Fixed thresholds keep that memory
-// until a large document is let go of (CmnLetHeapsShrink).
-void CmnSetUpAllocator();
-
-// While `shrink` holds, the allocator gives back the free ends of its heaps as
-// blocks are freed, as glibc does by default; else it keeps them, up to a
-// bound, for the next document. For the thread that lets go of a large
-// document: what it frees goes back to the system as it goes, without a trim
-// that would walk the arenas the windows' thread needs.
-void CmnLetHeapsShrink(bool shrink);
-
 // The most arenas the allocator keeps after CmnKeepAllocatorArenasFew(): one for
 // the windows' thread, one shared by the workers.
 constexpr int kCmnAllocatorArenas = 2;

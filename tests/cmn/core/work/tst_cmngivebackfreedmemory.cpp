@@ -24,13 +24,12 @@ private slots:
     void initTestCase();
     void manyThreadsShareFewArenas();
     void givesBackOncePastItsBound();
-    void keepsHeapEndUntilToldToShrink();
 };
 
 void TestCmnGiveBackFreedMemory::initTestCase()
 {
     // As main does, before any thread.
-    CmnSetUpAllocator();
+    CmnKeepAllocatorArenasFew();
 }
 
 #if defined(ORV_GLIBC_HEAP)
@@ -110,38 +109,6 @@ void TestCmnGiveBackFreedMemory::givesBackOncePastItsBound()
         std::free(block);
 #else
     QSKIP("Only glibc's allocator, outside the sanitizers, is trimmed here.");
-#endif
-}
-
-// The free end of a heap stays for the next document of its size, which reuses
-// it without faulting it in again, until a large document is let go of.
-void TestCmnGiveBackFreedMemory::keepsHeapEndUntilToldToShrink()
-{
-#if defined(ORV_GLIBC_HEAP)
-    constexpr qint64 kBytes = qint64(64) << 20;
-    constexpr size_t kBlockBytes = 4000;
-    // Freed from the last one made, so that all of them end up at the heap's end.
-    const auto fillAndFree = [] {
-        std::vector<void *> blocks;
-        blocks.reserve(size_t(kBytes) / kBlockBytes);
-        for (qint64 n = 0; n < kBytes / qint64(kBlockBytes); ++n) {
-            blocks.push_back(std::malloc(kBlockBytes));
-            std::memset(blocks.back(), 1, kBlockBytes);
-        }
-        const qint64 filled = CmnAnonymousResidentBytes();
-        for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
-            std::free(*block);
-        return filled;
-    };
-    CmnGiveBackFreedMemory();
-    const qint64 filled = fillAndFree();
-    QCOMPARE_GT(CmnAnonymousResidentBytes(), filled - kBytes / 4);
-    CmnLetHeapsShrink(true);
-    const qint64 refilled = fillAndFree();
-    CmnLetHeapsShrink(false);
-    QCOMPARE_LT(CmnAnonymousResidentBytes(), refilled - kBytes / 2);
-#else
-    QSKIP("Only glibc's allocator, outside the sanitizers, is set up here.");
 #endif
 }
 
