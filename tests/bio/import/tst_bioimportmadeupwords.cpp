@@ -690,6 +690,23 @@ void VerifyDoubtFirstAndKept(const COrvAutomaticImport &run, const QRegularExpre
              qPrintable(story));
 }
 
+// The file imported with the key column taken and its rival not, and every
+// key of the file one animal of the register.
+void VerifyKeyOverItsRival(const QByteArray &bytes, const QStringList &keys, qsizetype key, qsizetype rival)
+{
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == key, qPrintable(story));
+    QVERIFY2(run.m_Cols.m_Cols.value(rival).m_Field != BioImportFieldId, qPrintable(story));
+    QStringList names;
+    for (const int id : reg.GetRecordIds())
+        names.append(reg.GetBioRecord(id)->m_Name);
+    for (const QString &name : keys)
+        QVERIFY2(names.count(name) == 1, qPrintable(name + u'\n' + story));
+}
+
 enum class EOutsideDams { Taken, Asked, NoColumn };
 
 // The herd imported: the dams' column taken, every parent right, the doubt
@@ -1202,17 +1219,7 @@ void TestBioImportMadeUpWords::takesNoKeyTheBirthsContradict()
     QFETCH(QString, script);
     QFETCH(bool, headings);
     const CDamsHerd herd = MakeDamsHerd(script, headings);
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
-    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
-    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
-    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 1, qPrintable(story));
-    QVERIFY2(run.m_Cols.m_Cols.value(4).m_Field != BioImportFieldId, qPrintable(story));
-    QStringList names;
-    for (const int id : reg.GetRecordIds())
-        names.append(reg.GetBioRecord(id)->m_Name);
-    for (const QString &key : herd.m_Keys)
-        QVERIFY2(names.count(key) == 1, qPrintable(key + u'\n' + story));
+    VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 1, 4);
 }
 
 void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey_data()
@@ -1235,17 +1242,7 @@ void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey()
     QFETCH(QString, script);
     QFETCH(bool, headings);
     const CSiresBeforeKeyHerd herd = MakeSiresBeforeKeyHerd(script, headings);
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
-    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
-    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + story));
-    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 4, qPrintable(story));
-    QVERIFY2(run.m_Cols.m_Cols.value(1).m_Field != BioImportFieldId, qPrintable(story));
-    QStringList names;
-    for (const int id : reg.GetRecordIds())
-        names.append(reg.GetBioRecord(id)->m_Name);
-    for (const QString &key : herd.m_Keys)
-        QVERIFY2(names.count(key) == 1, qPrintable(key + u'\n' + story));
+    VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 4, 1);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)
