@@ -5,6 +5,7 @@
 #include "cmnnumbertext.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -190,6 +191,10 @@ bool CCmnCsvHeadingLine::WordOverCodes(QStringView cell, qsizetype values, qsize
 
 QList<QStringList> CCmnCsvHeadingLine::RowsNotRepeating(const QStringList &cells, const QList<QStringList> &rowsBelow)
 {
+    // Folded once: a heading of thousands of cells over as many values a row.
+    QSet<QString> headingWords;
+    for (const QString &cell : cells)
+        headingWords.insert(QStringView(cell).trimmed().toString().toCaseFolded());
     QList<QStringList> rows;
     for (const QStringList &row : rowsBelow) {
         qsizetype filled = 0;
@@ -199,9 +204,7 @@ QList<QStringList> CCmnCsvHeadingLine::RowsNotRepeating(const QStringList &cells
             if (CCmnCsvTablePlace::IsBlankField(trimmed))
                 continue;
             ++filled;
-            again += std::any_of(cells.cbegin(), cells.cend(), [trimmed](const QString &cell) {
-                return QStringView(cell).trimmed().compare(trimmed, Qt::CaseInsensitive) == 0;
-            });
+            again += headingWords.contains(trimmed.toString().toCaseFolded()) ? 1 : 0;
         }
         if (filled == 0 || again < filled)
             rows.append(row);
