@@ -761,6 +761,71 @@ void VerifyOutsideDams(const COutsideDamsHerd &herd, EOutsideDams answer, const 
         dams, story);
 }
 
+// The made-up words of the script, the first seed that gives it.
+CSheetMadeUpWords MadeUpWordsOf(const QString &script)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    return CSheetMadeUpWords{CSheetRandom(seed)};
+}
+
+// A small herd keyed by numbers under made-up headings, its parents by
+// their numbers, whose births are few: some whole dates, others a year among
+// made-up words ("Tovu 2011"), and in missing rows one made-up word where a
+// birth is missing. Before the births, notes of made-up words, each
+// different, some naming a year or a whole date, as notes may.
+struct CFewDatesHerd
+{
+    QByteArray m_Bytes;
+    qsizetype m_Births = -1;
+    qsizetype m_Notes = -1;
+    // By key, the whole date of birth the file gives.
+    QHash<QString, QDate> m_Born;
+};
+
+CFewDatesHerd MakeFewDatesHerd(const QString &script, int dates, int wordedYears, int missing)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CFewDatesHerd herd;
+    const QStringList headings{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    herd.m_Notes = 4;
+    herd.m_Births = 5;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList lines{headings.join(u';')};
+    const int animals = dates + wordedYears + missing;
+    const QString none = fresh(false);
+    for (int i = 0; i < animals; ++i) {
+        const QString id = QString::number(401 + i);
+        const QString notes[]{fresh(false) + u' ' + fresh(false), fresh(false) + u' ' + QString::number(2001 + i),
+                              QDate(2019, 5, 4 + i).toString(Qt::ISODate)};
+        QString birth;
+        if (i < dates) {
+            const QDate born = QDate(2010 + i, 1 + i, 3 + i);
+            birth = born.toString(Qt::ISODate);
+            herd.m_Born.insert(id, born);
+        } else if (i < dates + wordedYears) {
+            birth = fresh(false) + u' ' + QString::number(2012 + i);
+        } else {
+            birth = none;
+        }
+        const bool founder = i < 2;
+        lines.append(QStringList{id, i % 2 == 0 ? male : female, founder ? QString() : QStringLiteral("401"),
+                                 founder ? QString() : QStringLiteral("402"), notes[i % 3], birth}
+                         .join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// The run's story for a failing check: its messages and the file.
+QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
+{
+    return QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
+}
+
 } // namespace
 
 // Files of words no list knows: the file's own word for no parent and the
@@ -786,6 +851,8 @@ private slots:
     void takesTheDamsThatNameNoAnimalOfTheFile();
     void takesTheDamsWrittenAsAnotherHerdsAnimals_data();
     void takesTheDamsWrittenAsAnotherHerdsAnimals();
+    void takesFewDatesAmongYearsInWords_data();
+    void takesFewDatesAmongYearsInWords();
     void keepsTextsThatProveNoNamesAsAField_data();
     void keepsTextsThatProveNoNamesAsAField();
     void takesNoKeyByTheFilesMarkForAMissingValue_data();
@@ -1243,6 +1310,63 @@ void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey()
     QFETCH(bool, headings);
     const CSiresBeforeKeyHerd herd = MakeSiresBeforeKeyHerd(script, headings);
     VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 4, 1);
+}
+
+void TestBioImportMadeUpWords::takesFewDatesAmongYearsInWords_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("dates");
+    QTest::addColumn<int>("wordedYears");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<bool>("taken");
+    for (const char *script : {"Latin", "Greek", "Hebrew", "Devanagari", "kana", "CJK", "Armenian"}) {
+        QTest::addRow("%s, 2 dates, a year among words", script) << QString::fromLatin1(script) << 2 << 1 << 0
+                                                                 << true;
+        QTest::addRow("%s, 1 date, 2 years among words", script) << QString::fromLatin1(script) << 1 << 2 << 0
+                                                                 << true;
+        QTest::addRow("%s, 2 dates, 2 years among words, a word once", script)
+            << QString::fromLatin1(script) << 2 << 2 << 1 << true;
+        QTest::addRow("%s, 2 dates, 3 years among words, a word twice", script)
+            << QString::fromLatin1(script) << 2 << 3 << 2 << true;
+        QTest::addRow("%s, 2 dates, a word once", script) << QString::fromLatin1(script) << 2 << 0 << 1 << true;
+        QTest::addRow("%s, years among words alone", script) << QString::fromLatin1(script) << 0 << 3 << 0
+                                                             << false;
+    }
+}
+
+// A column under a heading no list knows whose every value holds a year,
+// one at least a whole date, the others a year among words ("Tovu 2011"),
+// is the births of a herd too small to write many: taken so, each whole
+// date kept. One made-up word of letters alone among them, once or more,
+// is the file's word for a missing birth. Notes that name a year or
+// a date among words that name none stay a field; years among words alone
+// prove no dates.
+void TestBioImportMadeUpWords::takesFewDatesAmongYearsInWords()
+{
+    QFETCH(QString, script);
+    QFETCH(int, dates);
+    QFETCH(int, wordedYears);
+    QFETCH(int, missing);
+    QFETCH(bool, taken);
+    const CFewDatesHerd herd = MakeFewDatesHerd(script, dates, wordedYears, missing);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(run.m_Cols.m_Cols.value(herd.m_Notes).m_Field == BioImportFieldUser, qPrintable(story));
+    QVERIFY2((run.m_Cols.IndexOfField(BioImportFieldDateOfBirth) == herd.m_Births) == taken, qPrintable(story));
+    if (!taken)
+        return;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        const QDate born = herd.m_Born.value(animal->m_Name);
+        CCmnDate expected;
+        if (!born.isValid())
+            continue;
+        QVERIFY(expected.SetGregorianYmd(born.day(), born.month(), born.year()));
+        QVERIFY2(animal->DateOfBirth() == expected,
+                 qPrintable(QStringLiteral("%1: %2\n%3").arg(animal->m_Name, animal->DateOfBirthText(), story)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

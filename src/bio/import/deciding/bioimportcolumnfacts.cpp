@@ -2,6 +2,8 @@
 
 #include "bioimportdatereading.h"
 
+#include <algorithm>
+
 CBioImportColumnFacts CBioImportColumnFacts::Of(const CBioImportEvidence &evidence, qsizetype c)
 {
     CBioImportColumnFacts facts;
@@ -19,7 +21,16 @@ CBioImportColumnFacts CBioImportColumnFacts::Of(const CBioImportEvidence &eviden
         facts.m_MonthNames = CBioImportDateReading::MostReadInMonthNames(column->m_DateShapes);
         facts.m_Years = column->m_DateShapes[CBioImportDateReading::ShapeYear];
         facts.m_WordedYears = column->m_DateShapes.m_WordedYears;
-        facts.m_UndatedWord = column->m_UndatedAlike && column->m_Undated > 1 ? column->m_Undated : 0;
+        // A word that stands once may be the file's word for a missing date
+        // too, where it is one word of letters alone: a note is words, or
+        // names a year or a number.
+        const QList<uint> codes = column->m_FirstUndated.toUcs4();
+        facts.m_UndatedLetters = column->m_Undated > 0 && std::all_of(codes.cbegin(), codes.cend(), [](uint code) {
+                                     return QChar::isLetter(char32_t(code)) || QChar::isMark(char32_t(code));
+                                 });
+        facts.m_UndatedWord = column->m_UndatedAlike && (column->m_Undated > 1 || facts.m_UndatedLetters)
+                                  ? column->m_Undated
+                                  : 0;
     }
     return facts;
 }
@@ -54,6 +65,14 @@ bool CBioImportColumnFacts::MostlyDates() const
     // as many births as it knows, and two dates tell the column then.
     constexpr qsizetype kFewestDatesAlone = 2;
     if (m_UndatedWord > 0 && m_Dates >= kFewestDatesAlone && m_Dates >= years && m_Dates + years == values)
+        return true;
+    // Where every value holds a year, a whole date at least one of them, the
+    // seasons and guesses beside it ("ca. 2007") are that date's kind: notes
+    // that name a year ("sold 2021") stand among notes that name none. One
+    // note of several words that recurs is no word for a missing date beside
+    // so few, and beside such a word one date alone tells nothing.
+    const qsizetype fewest = m_UndatedWord == 0 ? 1 : m_UndatedLetters ? kFewestDatesAlone : values + 1;
+    if (m_Dates >= fewest && values >= kFewestDatesAlone && m_Dates + years == values)
         return true;
     return m_Dates >= kFewestDates && m_Dates >= years + m_UndatedWord && (m_Dates + years) * 5 >= values * 4;
 }

@@ -24,6 +24,7 @@ struct CBioImportColumnFacts
     qsizetype m_Years = 0;      // whole numbers of four digits, which are years alone where the column holds dates
     qsizetype m_WordedYears = 0; // texts that are no date but a year among words ("spring 2011")
     qsizetype m_UndatedWord = 0; // texts that are no date where all are one word, a file's own for a missing date
+    bool m_UndatedLetters = false; // the first text that is no date is of letters alone, one word
 
     // The facts of the evidence's column c; none where it has no such column.
     static CBioImportColumnFacts Of(const CBioImportEvidence &evidence, qsizetype c);
@@ -46,7 +47,10 @@ struct CBioImportColumnFacts
     // many as those and at least three. One word that recurs among them and
     // is no date is the file's own for a missing date, whatever its language;
     // where nothing else stands among them, two dates suffice, however often
-    // the word stands.
+    // the word stands; one word of letters alone is so where it stands once
+    // too. Where every value holds a year, a whole date one of them at
+    // least (two beside such a word), the column is of dates however few it
+    // writes.
     bool MostlyDates() const;
     // Every value holds a digit, as numbers and tags do (words and colours do not).
     bool AllHoldDigits() const { return m_WithDigits == m_Values; }
