@@ -404,6 +404,14 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
     }
     // The fields the import makes when asked, which the wizard offers.
     const QStringList asked{QStringLiteral("Input ID"), QStringLiteral("Input Line Number")};
+    // A column whose role the file does not prove may stay a field of its
+    // heading, where the report names it so before all else.
+    QString doubts;
+    for (const QString &message : m_Messages) {
+        if (!message.startsWith(QStringLiteral("The file does not prove ")))
+            break;
+        doubts += message;
+    }
     for (const auto &[name, field] : m_Reg.GetFieldsSettings().GetUserFields().m_Items) {
         const int id = field.m_Id;
         // A field not named as a heading may be the document's own that a heading stands for.
@@ -412,6 +420,7 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
             || id == reading.m_Fields.value(m_KeyColumn)
             || (id != 0 && std::find(reading.m_Fields.cbegin(), reading.m_Fields.cend(), id) != reading.m_Fields.cend())
             || !Message(QStringLiteral("its values were kept as written in the field \"%1\" too").arg(name)).isEmpty()
+            || doubts.contains(QStringLiteral("\"%1\"").arg(name))
             || std::any_of(headings.begin(), headings.end(),
                            [this, id](const QString &heading) { return ColumnField(heading) == id; }))
             continue;

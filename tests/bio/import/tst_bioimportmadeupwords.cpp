@@ -820,6 +820,102 @@ CFewDatesHerd MakeFewDatesHerd(const QString &script, int dates, int wordedYears
     return herd;
 }
 
+// A herd keyed by made-up letters beside a number ("Tovu-1004"), its sires
+// by their keys, the founders' cells empty. Beside them, dams written with
+// digits alone ("0149"), each in several rows, as another herd's registry
+// may number them; boxes numbered so too, some rows without one; or neither.
+enum class EBareHerd { DamsBare, DamsAndBoxes, BoxesAlone, NeitherBeside };
+
+struct CBareHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    // The columns of bare numbers, which no role takes.
+    QList<qsizetype> m_Bare;
+};
+
+CBareHerd MakeBareHerd(const QString &script, EBareHerd shape)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CSheetRandom random(7);
+    CFreshWords fresh(words);
+    CBareHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false)};
+    const bool dams = shape == EBareHerd::DamsBare || shape == EBareHerd::DamsAndBoxes;
+    const bool boxes = shape == EBareHerd::DamsAndBoxes || shape == EBareHerd::BoxesAlone;
+    if (dams) {
+        herd.m_Bare.append(herd.m_Headings.size());
+        herd.m_Headings.append(fresh(false));
+    }
+    if (boxes) {
+        herd.m_Bare.append(herd.m_Headings.size());
+        herd.m_Headings.append(fresh(false));
+    }
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QString prefix = fresh(false);
+    const QStringList notes{fresh(false), fresh(false) + u' ' + fresh(false)};
+    const QStringList outside{QStringLiteral("0149"), QStringLiteral("0233")};
+    QStringList lines{herd.m_Headings.join(u';')};
+    QStringList males;
+    constexpr int kAnimals = 9;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString id = prefix + u'-' + QString::number(1001 + i);
+        const bool founder = i < 2;
+        QStringList cells{id, i % 2 == 0 ? male : female,
+                          founder ? QString() : males.at(random.Roll(int(males.size()))), notes.at(i % 2)};
+        if (dams)
+            cells.append(founder ? QString() : outside.at(i % 2));
+        if (boxes)
+            cells.append(i % 3 == 0 ? QString() : QString::number(3 + 4 * (i % 2)));
+        if (i % 2 == 0)
+            males.append(id);
+        lines.append(cells.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A herd keyed by numbers of four digits, none of its animals a parent: the
+// sires and dams all from another herd, numbered as the key is ("0872"),
+// each dam in several rows; beside them, boxes of fewer digits, some rows
+// without one. Without parents, the boxes alone.
+struct COutsideParentsHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    QList<qsizetype> m_Parents;
+    qsizetype m_Boxes = -1;
+};
+
+COutsideParentsHerd MakeOutsideParentsHerd(const QString &script, bool parents)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    COutsideParentsHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false)};
+    if (parents) {
+        herd.m_Parents = {3, 4};
+        herd.m_Headings += {fresh(false), fresh(false)};
+    }
+    herd.m_Boxes = herd.m_Headings.size();
+    herd.m_Headings.append(fresh(false));
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QStringList notes{fresh(false), fresh(false) + u' ' + fresh(false)};
+    QStringList lines{herd.m_Headings.join(u';')};
+    constexpr int kAnimals = 7;
+    for (int i = 0; i < kAnimals; ++i) {
+        QStringList cells{QString::number(1310 + i), i % 2 == 0 ? male : female, notes.at(i % 2)};
+        if (parents)
+            cells += {i == 0 ? QString() : QStringLiteral("0872"), i == 0 ? QString() : (i % 2 ? u"0746"_qs : u"0318"_qs)};
+        cells.append(i % 3 == 0 ? QString() : QString::number(2 + 5 * (i % 3)));
+        lines.append(cells.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // The run's story for a failing check: its messages and the file.
 QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
 {
@@ -853,6 +949,10 @@ private slots:
     void takesTheDamsWrittenAsAnotherHerdsAnimals();
     void takesFewDatesAmongYearsInWords_data();
     void takesFewDatesAmongYearsInWords();
+    void tellsBareNumbersBesideLetteredAnimals_data();
+    void tellsBareNumbersBesideLetteredAnimals();
+    void tellsParentsNumberedAsTheKeyThatNameNoAnimal_data();
+    void tellsParentsNumberedAsTheKeyThatNameNoAnimal();
     void keepsTextsThatProveNoNamesAsAField_data();
     void keepsTextsThatProveNoNamesAsAField();
     void takesNoKeyByTheFilesMarkForAMissingValue_data();
@@ -1367,6 +1467,91 @@ void TestBioImportMadeUpWords::takesFewDatesAmongYearsInWords()
         QVERIFY2(animal->DateOfBirth() == expected,
                  qPrintable(QStringLiteral("%1: %2\n%3").arg(animal->m_Name, animal->DateOfBirthText(), story)));
     }
+}
+
+void TestBioImportMadeUpWords::tellsBareNumbersBesideLetteredAnimals_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("shape");
+    for (const char *script : {"Latin", "Cyrillic", "Arabic", "Georgian", "hangul", "Devanagari", "CJK"}) {
+        QTest::addRow("%s, dams numbered", script) << QString::fromLatin1(script) << int(EBareHerd::DamsBare);
+        QTest::addRow("%s, dams and boxes numbered", script)
+            << QString::fromLatin1(script) << int(EBareHerd::DamsAndBoxes);
+        QTest::addRow("%s, boxes alone", script) << QString::fromLatin1(script) << int(EBareHerd::BoxesAlone);
+        QTest::addRow("%s, neither", script) << QString::fromLatin1(script) << int(EBareHerd::NeitherBeside);
+    }
+}
+
+// Beside a parent's column that names animals written with letters ("Tovu-
+// 1004"), a column of digits alone ("0149") that names none may hold
+// parents another herd numbers so, or boxes: the file cannot tell. Neither
+// is taken for a parent; the report says first that the file does not prove
+// the other parent's column, naming each such column, and the values stay
+// as written in fields of their headings. Without one, no doubt is said.
+void TestBioImportMadeUpWords::tellsBareNumbersBesideLetteredAnimals()
+{
+    QFETCH(QString, script);
+    QFETCH(int, shape);
+    const CBareHerd herd = MakeBareHerd(script, EBareHerd(shape));
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    const qint32 taken = std::max(run.m_Cols.IndexOfField(BioImportFieldSireId),
+                                  run.m_Cols.IndexOfField(BioImportFieldDamId));
+    QVERIFY2(taken == 2, qPrintable(story));
+    QStringList bare;
+    for (const qsizetype c : herd.m_Bare) {
+        QVERIFY2(run.m_Cols.m_Cols.value(c).m_Field == BioImportFieldUser, qPrintable(story));
+        bare.append(QStringLiteral("\"%1\"").arg(QRegularExpression::escape(herd.m_Headings.at(c))));
+    }
+    const QRegularExpression doubt(QStringLiteral("^The file does not prove the (sire|dam)'s column: the %1 columns? "
+                                                  "may hold the (sires|dams), written with digits alone.*")
+                                       .arg(bare.join(QStringLiteral(" and "))));
+    const QStringList stated = OrvStatedDecisions(run.m_Messages);
+    const bool said = run.m_Messages.indexOf(doubt) >= 0 && run.m_Messages.indexOf(doubt) < stated.size();
+    QVERIFY2(said == !bare.isEmpty(), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::tellsParentsNumberedAsTheKeyThatNameNoAnimal_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("parents");
+    for (const char *script : {"Latin", "Greek", "Hebrew", "Georgian", "kana", "Devanagari", "Armenian"}) {
+        QTest::addRow("%s, parents from outside", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, boxes alone", script) << QString::fromLatin1(script) << false;
+    }
+}
+
+// Where no column names an animal of the file, columns of numbers written as
+// the key's are ("0872" beside "1310"), some recurring as a parent of several
+// offspring does, may be the parents of another herd, or anything numbered:
+// no role is taken, the report names them first, and the values stay as
+// written. Boxes of fewer digits are no such column, and without those
+// columns no doubt is said.
+void TestBioImportMadeUpWords::tellsParentsNumberedAsTheKeyThatNameNoAnimal()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, parents);
+    const COutsideParentsHerd herd = MakeOutsideParentsHerd(script, parents);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    for (const qsizetype c : herd.m_Parents + QList<qsizetype>{herd.m_Boxes})
+        QVERIFY2(run.m_Cols.m_Cols.value(c).m_Field == BioImportFieldUser, qPrintable(story));
+    const QStringList stated = OrvStatedDecisions(run.m_Messages);
+    if (!parents) {
+        QVERIFY2(stated.isEmpty(), qPrintable(story));
+        return;
+    }
+    const QString doubt = QStringLiteral("The file does not prove the sire's column: the \"%1\" and \"%2\" columns may "
+                                         "hold the sires and dams")
+                              .arg(herd.m_Headings.at(3), herd.m_Headings.at(4));
+    QVERIFY2(!run.m_Messages.isEmpty() && run.m_Messages.first().startsWith(doubt), qPrintable(story));
+    QVERIFY2(!run.m_Messages.first().contains(herd.m_Headings.at(herd.m_Boxes)), qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

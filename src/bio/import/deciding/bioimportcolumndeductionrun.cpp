@@ -920,8 +920,12 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     const qint32 key = IndexOf(BioImportFieldId);
     const qint32 sire = std::max(IndexOf(BioImportFieldSireId), IndexOf(BioImportFieldSireName));
     const qint32 dam = std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName));
-    if (!m_WholeFile || key < 0 || (sire >= 0) == (dam >= 0))
+    if (!m_WholeFile || key < 0 || (sire >= 0 && dam >= 0))
         return;
+    if (sire < 0 && dam < 0) {
+        DoubtUnlinkedParents(key);
+        return;
+    }
     const qint32 taken = std::max(sire, dam);
     const qint32 takenField = Col(taken).m_Field;
     const bool byName = takenField == BioImportFieldSireName || takenField == BioImportFieldDamName;
@@ -933,14 +937,34 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     const CBioImportUnlinkedParent unlinked(*m_Evidence, m_Rows);
     QList<qsizetype> shaped;
     QList<qsizetype> tagged;
+    QList<qsizetype> bare;
     for (const CBioImportUnlinkedParent::SCandidate &candidate :
          unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, taken)) {
         if (candidate.m_Shaped)
             shaped.append(candidate.m_Column);
         else if (candidate.m_Tagged)
             tagged.append(candidate.m_Column);
+        else if (candidate.m_Bare)
+            bare.append(candidate.m_Column);
     }
     const QString parent = DeductionTerm(sire >= 0 ? kBioTermDam : kBioTermSire);
+    const qint32 field = sire >= 0 ? (byName ? BioImportFieldDamName : BioImportFieldDamId)
+                                   : (byName ? BioImportFieldSireName : BioImportFieldSireId);
+    const QString parents = GetBioTerm(sire >= 0 ? kBioTermDam : kBioTermSire, BioTermPlural | BioTermLowerCase);
+    // Bare numbers beside animals written with letters may be another
+    // herd's numbers for its parents, or a box's or pen's: nothing in the
+    // file tells them, so the breeder is told first and the values stay.
+    if (shaped.isEmpty() && tagged.isEmpty() && !bare.isEmpty()) {
+        Unproven(field, -1,
+                 QStringLiteral("the %1 may hold the %2, written with digits alone (such as \"%3\"), as a registry "
+                                "may write a %4 from another herd, unlike the %5 of the file, written with letters; "
+                                "but boxes and pens are written so too, and no value names an %6 of the file: kept as "
+                                "written in a field of %7 own")
+                     .arg(Listed(bare), parents, FirstValue(bare.front()), parent,
+                          GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), DeductionTerm(kBioTermAnimal),
+                          bare.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+        return;
+    }
     const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
     const QString written = shaped.isEmpty()
                                 ? UnlinkedParentWrittenOtherwise(tagged, parent)
@@ -951,9 +975,6 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
         shaped = tagged;
     if (shaped.isEmpty())
         return;
-    const qint32 field = sire >= 0 ? (byName ? BioImportFieldDamName : BioImportFieldDamId)
-                                   : (byName ? BioImportFieldSireName : BioImportFieldSireId);
-    const QString parents = GetBioTerm(sire >= 0 ? kBioTermDam : kBioTermSire, BioTermPlural | BioTermLowerCase);
     if (shaped.size() > 1) {
         Unproven(field, -1,
                  QStringLiteral("the %1 may hold the %2, but no value of theirs names an %3 of the file: each is %4; "
@@ -969,6 +990,47 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
                  .arg(parent, Heading(taken), DeductionTerm(kBioTermAnimal), parents, written));
     NoteGuessed(c, QStringLiteral("its values name no %1 of the file, and the report says why first")
                        .arg(DeductionTerm(kBioTermAnimal)));
+}
+
+void CBioImportColumnDeductionRun::DoubtUnlinkedParents(qint32 key)
+{
+    // Only beside a key of numbers: words that recur are written as names
+    // are, and notes and owners recur as parents do.
+    if (m_Facts.at(key).Has(CEvidence::KindText))
+        return;
+    QList<qsizetype> open;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
+            open.append(c);
+    }
+    QList<qsizetype> written;
+    const CBioImportUnlinkedParent unlinked(*m_Evidence, m_Rows);
+    for (const CBioImportUnlinkedParent::SCandidate &candidate :
+         unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, -1)) {
+        if (candidate.m_Shaped && candidate.m_Digits)
+            written.append(candidate.m_Column);
+    }
+    if (written.isEmpty())
+        return;
+    Unproven(BioImportFieldSireId, -1,
+             QStringLiteral("the %1 may hold the %2 and %3: %4 written as the %5 of the file are, some of them in "
+                            "several rows, as a parent of several offspring is; but no value names an %6 of the file, "
+                            "and no parent's column does: kept as written in a field of %7 own")
+                 .arg(Listed(written), GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                      GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase),
+                      written.size() == 1 ? QStringLiteral("its values are") : QStringLiteral("their values are"),
+                      GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), DeductionTerm(kBioTermAnimal),
+                      written.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+}
+
+QString CBioImportColumnDeductionRun::FirstValue(qsizetype c) const
+{
+    for (const QStringList &row : m_Rows) {
+        const QString value = row.value(c).trimmed();
+        if (CBioImportUnlinkedParent::DigitsAlone(value))
+            return value;
+    }
+    return QString();
 }
 
 QString CBioImportColumnDeductionRun::UnlinkedParentWrittenOtherwise(const QList<qsizetype> &columns,

@@ -209,7 +209,15 @@ private:
     // Where none is written as the animals are, a column whose values hold
     // letters beside a number, as another herd's registry writes its animals,
     // where the file's are written with digits, is taken so, and said so first.
+    // Bare numbers beside animals written with letters are as a box's
+    // numbers are: the doubt is said first, the column taken by no role.
     void TakeUnlinkedParent();
+    // With no parent's column taken, columns of numbers written as the key's
+    // are, naming none of its animals, may be the parents' from another
+    // herd, or anything numbered: said first, and kept as written.
+    void DoubtUnlinkedParents(qint32 key);
+    // The column's first value of digits alone, as an example.
+    QString FirstValue(qsizetype c) const;
     // How the columns' values are written, where unlike the file's animals.
     QString UnlinkedParentWrittenOtherwise(const QList<qsizetype> &columns, const QString &parent) const;
     // Whether the column names an animal that the parent's column taken names too.

@@ -78,6 +78,11 @@ bool CBioImportUnlinkedParent::HoldsLettersAndDigits(QStringView value)
     return letter && digit;
 }
 
+bool CBioImportUnlinkedParent::DigitsAlone(QStringView value)
+{
+    return !value.isEmpty() && std::all_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.isDigit(); });
+}
+
 QStringList CBioImportUnlinkedParent::Values(qsizetype column, qsizetype *gaps) const
 {
     QStringList values;
@@ -136,14 +141,19 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
         if (const CBioImportEvidence::SColumn *facts = m_Evidence.Column(column))
             named.append(facts);
     }
-    // Whether the key writes its animals with digits: most of its values hold one.
+    // Whether the key writes its animals with digits, and with letters: most of its values hold one.
     bool numbered = false;
+    bool lettered = false;
     if (const qsizetype key = animals.value(0, -1); key >= 0) {
         const QStringList keys = Values(key, nullptr);
         const auto withDigits = std::count_if(keys.cbegin(), keys.cend(), [](const QString &value) {
             return std::any_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.isDigit(); });
         });
         numbered = withDigits * 2 > keys.size();
+        const auto withLetters = std::count_if(keys.cbegin(), keys.cend(), [](const QString &value) {
+            return std::any_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.isLetter(); });
+        });
+        lettered = withLetters * 2 > keys.size();
     }
     QList<SCandidate> candidates;
     for (const qsizetype c : open) {
@@ -160,6 +170,7 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
         bool shared = false;
         qsizetype shaped = 0;
         qsizetype tagged = 0;
+        qsizetype bare = 0;
         for (const QString &value : values) {
             const size_t hash = CBioImportDistinctValues::Hash(value);
             if (distinct.contains(hash))
@@ -171,6 +182,7 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
                      });
             shaped += shapes.contains(Shape(value, true)) || shapes.contains(Shape(value, false)) ? 1 : 0;
             tagged += HoldsLettersAndDigits(value) ? 1 : 0;
+            bare += DigitsAlone(value) ? 1 : 0;
         }
         const qsizetype count = distinct.size();
         // Values in more than half the rows, each in one, are as a
@@ -183,7 +195,8 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
         // "VDH/1249"), but most as the animals are; or, beside animals
         // written with digits, most with letters beside a number, as no
         // colour, note, owner or box is.
-        candidates.append({c, values.size(), count, shaped * 2 >= count, numbered && tagged * 2 >= count});
+        candidates.append({c, values.size(), count, shaped * 2 >= count, numbered && tagged * 2 >= count,
+                           bare * 2 >= count, lettered && bare * 2 >= count});
     }
     return candidates;
 }

@@ -20,7 +20,10 @@ class CBioImportEvidence;
 // its animals by numbers, a parent from another herd may be written with
 // its registry's letters beside a number ("Import 52", "VDH/5858" beside
 // "931"): unlike the file's animals, but unlike a column of colours, notes,
-// owners or boxes too, whose values are words alone or bare numbers.
+// owners or boxes too, whose values are words alone or bare numbers. The
+// reverse, bare numbers beside animals written with letters, is how another
+// herd's registry may write a parent, but a box's or a pen's numbers too:
+// such a column is told apart, not taken.
 class CBioImportUnlinkedParent
 {
 public:
@@ -35,6 +38,11 @@ public:
         // Half its values or more hold letters and digits both, where the
         // animals' keys are written with digits.
         bool m_Tagged = false;
+        // Half its values or more are digits alone.
+        bool m_Digits = false;
+        // So, where most of the animals' keys hold letters: another herd's
+        // numbers, or a box's.
+        bool m_Bare = false;
     };
 
     // rows: the rows looked at, in the evidence's columns.
@@ -55,6 +63,8 @@ public:
     static QString Shape(QStringView value, bool written);
     // Whether the value holds a letter and a digit, in any script.
     static bool HoldsLettersAndDigits(QStringView value);
+    // Whether the value is digits alone, in any script.
+    static bool DigitsAlone(QStringView value);
 
 private:
     // Whether a column that fills every row with count words is as a sex
