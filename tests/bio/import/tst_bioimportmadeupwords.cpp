@@ -908,7 +908,8 @@ COutsideParentsHerd MakeOutsideParentsHerd(const QString &script, bool parents)
     for (int i = 0; i < kAnimals; ++i) {
         QStringList cells{QString::number(1310 + i), i % 2 == 0 ? male : female, notes.at(i % 2)};
         if (parents)
-            cells += {i == 0 ? QString() : QStringLiteral("0872"), i == 0 ? QString() : (i % 2 ? u"0746"_qs : u"0318"_qs)};
+            cells += {i == 0 ? QString() : QStringLiteral("0872"),
+                      i == 0 ? QString() : (i % 2 ? u"0746"_qs : u"0318"_qs)};
         cells.append(i % 3 == 0 ? QString() : QString::number(2 + 5 * (i % 3)));
         lines.append(cells.join(u';'));
     }
@@ -1420,17 +1421,14 @@ void TestBioImportMadeUpWords::takesFewDatesAmongYearsInWords_data()
     QTest::addColumn<int>("missing");
     QTest::addColumn<bool>("taken");
     for (const char *script : {"Latin", "Greek", "Hebrew", "Devanagari", "kana", "CJK", "Armenian"}) {
-        QTest::addRow("%s, 2 dates, a year among words", script) << QString::fromLatin1(script) << 2 << 1 << 0
-                                                                 << true;
-        QTest::addRow("%s, 1 date, 2 years among words", script) << QString::fromLatin1(script) << 1 << 2 << 0
-                                                                 << true;
+        QTest::addRow("%s, 2 dates, a year among words", script) << QString::fromLatin1(script) << 2 << 1 << 0 << true;
+        QTest::addRow("%s, 1 date, 2 years among words", script) << QString::fromLatin1(script) << 1 << 2 << 0 << true;
         QTest::addRow("%s, 2 dates, 2 years among words, a word once", script)
             << QString::fromLatin1(script) << 2 << 2 << 1 << true;
         QTest::addRow("%s, 2 dates, 3 years among words, a word twice", script)
             << QString::fromLatin1(script) << 2 << 3 << 2 << true;
         QTest::addRow("%s, 2 dates, a word once", script) << QString::fromLatin1(script) << 2 << 0 << 1 << true;
-        QTest::addRow("%s, years among words alone", script) << QString::fromLatin1(script) << 0 << 3 << 0
-                                                             << false;
+        QTest::addRow("%s, years among words alone", script) << QString::fromLatin1(script) << 0 << 3 << 0 << false;
     }
 }
 
