@@ -18,6 +18,7 @@
 #include "cmnnumbertext.h"
 #include "cmnprogressticker.h"
 
+#include <QDate>
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
@@ -455,6 +456,27 @@ QVarLengthArray<int, 3> RegisterCheckDateNumbers(const TText &date)
     return numbers;
 }
 
+// Whether the digits of a date name a day of the calendar in some order of
+// its day and month: a cell that names none is no date a reading could hold.
+bool RegisterCheckIsCalendarDay(QByteArrayView cell)
+{
+    const QVarLengthArray<int, 3> n = RegisterCheckDateNumbers(cell);
+    if (n.size() < 3)
+        return false;
+    const auto digit = [&cell](qsizetype at) { return at < cell.size() && cell.at(at) >= '0' && cell.at(at) <= '9'; };
+    qsizetype start = 0;
+    while (start < cell.size() && !digit(start))
+        ++start;
+    qsizetype end = start;
+    while (digit(end))
+        ++end;
+    if (end - start == 4)
+        return QDate::isValid(n[0], n[1], n[2]);
+    // "00" is 2000, a leap year as every year of its century is that February 29 can be.
+    const int year = n[2] < 100 ? 2000 + n[2] : n[2];
+    return QDate::isValid(year, n[1], n[0]) || QDate::isValid(year, n[0], n[1]);
+}
+
 // Whether two years are one, the one written with two digits or both.
 bool RegisterCheckSameYear(int a, int b)
 {
@@ -677,6 +699,12 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             // Named or not: another reading would take what has a date's shape.
             if (kind == CBioImportCellWriter::KindDate && !held && tally.m_DatesLost++ == 0)
                 tally.m_DateLost = SExample{QString::fromUtf8(value), line};
+            // A day of the calendar lost without a word, however few: each cell
+            // is held or named, and one the report says was read as a date is held.
+            const QString *said = isNamed && !held ? named.Expected(line, c) : nullptr;
+            if (kind == CBioImportCellWriter::KindDate && !held && (!isNamed || (said && !said->isEmpty()))
+                && RegisterCheckIsCalendarDay(value) && tally.m_DatesUnsaid++ == 0)
+                tally.m_DateUnsaid = SExample{QString::fromUtf8(value), line};
             if (kind == CBioImportCellWriter::KindDate && held)
                 TallyDateOrder(value, written, line, tally);
             const int year = RegisterCheckYearOf(value);
@@ -1007,6 +1035,14 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                      "line %4): they may be read in another format")
                           .arg(CmnInt64WithThousands(tally.m_Dates), CmnInt64WithThousands(tally.m_DatesLost),
                                tally.m_DateLost.m_Cell, QString::number(tally.m_DateLost.m_Line)));
+            continue;
+        }
+        if (tally.m_DatesUnsaid > 0) {
+            notice(c, QStringLiteral("writes \"%1\" on line %2, a day of the calendar, but the register lacks it, as "
+                                     "it lacks %3 of the column's %4 dates, and no message names them: they may be "
+                                     "read in another format")
+                          .arg(tally.m_DateUnsaid.m_Cell, QString::number(tally.m_DateUnsaid.m_Line),
+                               CmnInt64WithThousands(tally.m_DatesUnsaid), CmnInt64WithThousands(tally.m_Dates)));
             continue;
         }
         if (tally.m_DatesTraded >= kFewestCells && tally.m_DatesTraded * 2 > tally.m_DatesTraded + tally.m_DatesInOrder) {

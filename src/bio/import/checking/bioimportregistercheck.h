@@ -102,6 +102,9 @@ private:
         qsizetype m_Dates = 0;
         qsizetype m_DatesLost = 0;
         SExample m_DateLost;
+        // Dates of the calendar the register lacks and no message names.
+        qsizetype m_DatesUnsaid = 0;
+        SExample m_DateUnsaid;
         // Dates whose day and month could each be the month, held with the
         // cell's numbers in the cell's order, and with the two traded.
         qsizetype m_DatesInOrder = 0;

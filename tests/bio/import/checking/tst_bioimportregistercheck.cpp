@@ -273,6 +273,7 @@ enum ECorruption {
     CorruptNothing,
     CorruptShiftNames,
     CorruptEmptyDates,
+    CorruptOneDateLost,
     CorruptSexesUnknown,
     CorruptSexesSwapped,
     CorruptLatin2AsLatin1,
@@ -335,6 +336,17 @@ void Corrupt(CBioReg &reg, int corruption)
             const int sire = animal->m_Sire;
             animal->m_Sire = apart(animal->m_Dam, 1);
             animal->m_Dam = apart(sire, 2);
+        }
+        return;
+    }
+    if (corruption == CorruptOneDateLost) {
+        // One day of the calendar lost unsaid, as a reading that refuses a
+        // month's last day leaves it: the rest of the column stands.
+        for (CBioRegRecord *animal : Animals(reg)) {
+            if (!animal->DateOfBirth().IsEmpty()) {
+                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant());
+                return;
+            }
         }
         return;
     }
@@ -833,6 +845,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
                                             << QStringLiteral("the value the file writes in the column after it") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a date column emptied") << int(CorruptEmptyDates)
                                            << QStringLiteral("dates in the file, but the register lacks") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("one date lost") << int(CorruptOneDateLost)
+                                   << QStringLiteral("but the register lacks it, as it lacks 1 of the column's") << 0
+                                   << QStringLiteral("UTF-8");
     QTest::newRow("sexes read from the names") << int(CorruptSexesUnknown)
                                                << QStringLiteral("the sexes may be read from another column") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("sexes swapped") << int(CorruptSexesSwapped)
