@@ -597,6 +597,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     m_LeftOutRowsSplitOtherwise = 0;
     m_Named.assign(size_t(m_Cols.m_Cols.size()), false);
     m_MarksAsWritten.clear();
+    m_StatedWeighed.clear();
     m_CellsHeld = CBioImportCellsHeldCheck();
     if (m_Ticker.TickNow())
         return false;
@@ -628,6 +629,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         if (!reading.Read(*file, m_Ticker, row))
             return false;
     }
+    TallyStatedSexes(named);
     bool codePageNamed = false;
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
@@ -738,6 +740,7 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         }
         // A cell the report names with the sex it was read as holds its animal to that sex.
         if (const int stated = kind == CBioImportCellWriter::KindSex && isNamed ? named.ExpectedSex(line, c) : 0) {
+            m_StatedWeighed.insert({line, c});
             ++tally.m_StatedSexes;
             if (sex != stated && tally.m_AgainstStated++ == 0) {
                 tally.m_AgainstExample = SExample{QString::fromUtf8(value), line};
@@ -789,6 +792,30 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             break;
         }
     }
+}
+
+// What the report states a cell's animal was read as is weighed against the
+// register by the import's own lines, where the check's reading parts a row
+// otherwise (a stray quote, a line of another count of fields) and so did not
+// weigh it: the statement and the register must agree whatever the cells hold.
+void CBioImportRegisterCheck::TallyStatedSexes(const CBioImportNamedCells &named)
+{
+    named.ForEachExpectedSex([this](int line, qsizetype c, int stated) {
+        if (c < 0 || size_t(c) >= m_Tallies.size() || m_StatedWeighed.contains({line, c}))
+            return;
+        const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
+        const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
+        if (!animal)
+            return;
+        SColumnTally &tally = m_Tallies[size_t(c)];
+        ++tally.m_StatedSexes;
+        const int sex = CBioImportCellWriter::Sex(*animal);
+        if (sex != stated && tally.m_AgainstStated++ == 0) {
+            tally.m_AgainstExample = SExample{QString(), line};
+            tally.m_StatedSex = stated;
+            tally.m_HeldSex = sex;
+        }
+    });
 }
 
 // The values of each column the program left out, as row numbers are written:
@@ -1002,10 +1029,14 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
         // The report says what each such word was read as: one animal held
         // otherwise is a word read otherwise than said.
         if (tally.m_AgainstStated > 0) {
-            notice(c, QStringLiteral("writes \"%1\" on line %2, which the report says was read as %3, but the "
+            // A row the check's own reading parts otherwise shows no cell: its line tells.
+            const QString cell = tally.m_AgainstExample.m_Cell.isEmpty()
+                                     ? QStringLiteral("its word")
+                                     : QStringLiteral("\"%1\"").arg(tally.m_AgainstExample.m_Cell);
+            notice(c, QStringLiteral("writes %1 on line %2, which the report says was read as %3, but the "
                                      "register holds its %4 %5, as it holds %6 of the %7 %8 the report says so "
                                      "read")
-                          .arg(tally.m_AgainstExample.m_Cell, QString::number(tally.m_AgainstExample.m_Line),
+                          .arg(cell, QString::number(tally.m_AgainstExample.m_Line),
                                sexName(tally.m_StatedSex), GetBioTerm(kBioTermAnimal, BioTermLowerCase),
                                sexName(tally.m_HeldSex), CmnInt64WithThousands(tally.m_AgainstStated),
                                CmnInt64WithThousands(tally.m_StatedSexes), RegisterCheckAnimals(tally.m_StatedSexes)));

@@ -137,6 +137,8 @@ private:
         SExample m_NoRowNumber;
     };
     void TallyLeftOut(int line, const QList<QByteArrayView> &cells);
+    // The sexes the report states of cells on rows the check's own reading did not weigh.
+    void TallyStatedSexes(const CBioImportNamedCells &named);
     void CheckLeftOutColumns(CBioImportReport &report);
     void TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
                   const CBioImportNamedCells &named);
@@ -218,6 +220,8 @@ private:
     // the file writes as they are held in UTF-8: read right, their letters are
     // the names' own.
     QSet<QString> m_MarksAsWritten;
+    // The cells whose stated sex a row of the check's own reading weighed, by line and column.
+    QSet<QPair<int, qsizetype>> m_StatedWeighed;
     // A cell of multibyte UTF-8 decoded, reused.
     QString m_Decoded;
     QStringDecoder m_Utf8{QStringDecoder::Utf8};

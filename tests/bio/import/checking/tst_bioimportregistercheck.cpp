@@ -1038,12 +1038,21 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid_data()
     QTest::addColumn<int>("held");
     // Empty where nothing is due.
     QTest::addColumn<QString>("named");
+    // Whether the geldings' rows lack their last cell, which the check's own
+    // reading then does not weigh cell by cell.
+    QTest::addColumn<bool>("shortRows");
 
-    QTest::newRow("geldings held male, as said") << -1 << QString();
+    QTest::newRow("geldings held male, as said") << -1 << QString() << false;
     QTest::newRow("geldings held female")
-        << 2 << QStringLiteral("which the report says was read as male, but the register holds its animal female");
+        << 2 << QStringLiteral("which the report says was read as male, but the register holds its animal female")
+        << false;
     QTest::newRow("geldings held of no sex")
-        << 0 << QStringLiteral("which the report says was read as male, but the register holds its animal of no sex");
+        << 0 << QStringLiteral("which the report says was read as male, but the register holds its animal of no sex")
+        << false;
+    QTest::newRow("geldings on short rows held male, as said") << -1 << QString() << true;
+    QTest::newRow("geldings on short rows held female")
+        << 2 << QStringLiteral("which the report says was read as male, but the register holds its animal female")
+        << true;
 }
 
 // Generated herds whose males among the offspring are geldings, which the
@@ -1052,6 +1061,7 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
 {
     QFETCH(int, held);
     QFETCH(QString, named);
+    QFETCH(bool, shortRows);
     // A gelding's word read otherwise: the offspring's males, all geldings, held so.
     const TChange geldingsHeld = [held](CBioReg &reg) {
         for (CBioRegRecord *animal : Animals(reg)) {
@@ -1060,9 +1070,17 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
         }
     };
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
-        const QByteArray file = MadeUpHerd(seed, kScripts[seed % std::size(kScripts)], u',', true, true);
+        QByteArray file = MadeUpHerd(seed, kScripts[seed % std::size(kScripts)], u',', true, true);
         if (!file.contains("gelding") && !file.contains("Wallach") && !file.contains("hongre"))
             continue;
+        if (shortRows) {
+            QList<QByteArray> lines = file.split('\n');
+            for (QByteArray &line : lines) {
+                if (line.contains(",gelding,") || line.contains(",Wallach,") || line.contains(",hongre,"))
+                    line.truncate(line.lastIndexOf(','));
+            }
+            file = lines.join('\n');
+        }
         const QStringList said = Misreadings(file, kHerdColumns, u',', QStringLiteral("UTF-8"),
                                              held >= 0 ? geldingsHeld : TChange());
         const bool right = named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1;
