@@ -1785,7 +1785,7 @@ bool CBioImportRegisterCheck::CheckParentInBothRoles(const QHash<QString, std::a
         }
     }
     if (words == 0)
-        return true;
+        return CheckParentOfMarks(lineless, report);
     report.Notice(CBioImportReport::NoticeMisreading,
                   kPossibleMisreading
                       + QStringLiteral("\"%1\", which no line of the file gives, is the sire of %2 %3 and the dam of "
@@ -1796,5 +1796,36 @@ bool CBioImportRegisterCheck::CheckParentInBothRoles(const QHash<QString, std::a
                                  words > 1 ? QStringLiteral(", as %1 more such parents are")
                                                  .arg(CmnInt64WithThousands(words - 1))
                                            : QString()));
+    return true;
+}
+
+// A parent without a line written in marks alone ("?", "--", "*"), however
+// they run, names no animal: no key or name is of marks only, and such a cell
+// of several animals is the file's word for no parent, in either role.
+bool CBioImportRegisterCheck::CheckParentOfMarks(const QHash<QString, std::array<qsizetype, 2>> &lineless,
+                                                 CBioImportReport &report) const
+{
+    constexpr qsizetype kFewestAnimals = 2;
+    QString first;
+    qsizetype firstAnimals = 0;
+    for (auto it = lineless.cbegin(); it != lineless.cend(); ++it) {
+        const qsizetype animals = it.value()[0] + it.value()[1];
+        const QString &key = it.key();
+        if (key.trimmed().isEmpty() || animals < kFewestAnimals
+            || std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            continue;
+        if (first.isNull() || animals > firstAnimals || (animals == firstAnimals && key < first)) {
+            first = key;
+            firstAnimals = animals;
+        }
+    }
+    if (first.isNull())
+        return true;
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  kPossibleMisreading
+                      + QStringLiteral("\"%1\", which no line of the file gives and which holds no letter or digit, "
+                                       "is a parent of %2 %3: it may be the file's word for no parent. Check the "
+                                       "parents on the \"Columns\" page of the import")
+                            .arg(first, CmnInt64WithThousands(firstAnimals), RegisterCheckAnimals(firstAnimals)));
     return true;
 }

@@ -291,6 +291,7 @@ enum ECorruption {
     CorruptParentsKeptApart,
     CorruptNoParentWordAnimal,
     CorruptNoParentWordInBothColumns,
+    CorruptNoParentMarksAnimal,
 };
 
 void Corrupt(CBioReg &reg, int corruption)
@@ -303,6 +304,18 @@ void Corrupt(CBioReg &reg, int corruption)
         for (CBioRegRecord *animal : Animals(reg)) {
             if (animal->m_Sire > 0 && animal->m_Sire != word)
                 (offspring++ % 2 == 0 ? animal->m_Sire : animal->m_Dam) = word;
+        }
+        return;
+    }
+    if (corruption == CorruptNoParentMarksAnimal) {
+        // A run of marks for no parent read as an animal, in the sires'
+        // column alone: one added, the sire of every other founder.
+        const int marks = reg.StoreNewRecord(CBioRegRecord(QStringLiteral("?~?"), &reg));
+        int founders = 0;
+        for (const int id : reg.GetRecordIds()) {
+            CBioRegRecord *animal = reg.GetBioRecord(id);
+            if (id != marks && animal->m_Sire == 0 && animal->m_Dam == 0 && founders++ % 2 == 0)
+                animal->m_Sire = marks;
         }
         return;
     }
@@ -879,6 +892,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
     QTest::newRow("a word for no parent in both columns made an animal")
         << int(CorruptNoParentWordInBothColumns) << QStringLiteral("it may be the file's word for no parent") << 0
         << QStringLiteral("UTF-8");
+    QTest::newRow("marks for no parent made a sire") << int(CorruptNoParentMarksAnimal)
+                                                     << QStringLiteral("holds no letter or digit, is a parent of") << 0
+                                                     << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
                                        << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a century later") << int(CorruptCenturyLater)
