@@ -43,7 +43,7 @@ public:
     // The sex the report says a cell's animal was read as; 0 where it says none.
     int ExpectedSex(int line, qsizetype column) const;
     // Calls each(line, column, sex) for every cell ExpectedSex gives a sex of.
-    template<typename TEach>
+    template <typename TEach>
     void ForEachExpectedSex(TEach &&each) const
     {
         for (auto it = m_ExpectedSexes.cbegin(); it != m_ExpectedSexes.cend(); ++it) {

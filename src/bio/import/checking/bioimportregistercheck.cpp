@@ -1036,10 +1036,10 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
             notice(c, QStringLiteral("writes %1 on line %2, which the report says was read as %3, but the "
                                      "register holds its %4 %5, as it holds %6 of the %7 %8 the report says so "
                                      "read")
-                          .arg(cell, QString::number(tally.m_AgainstExample.m_Line),
-                               sexName(tally.m_StatedSex), GetBioTerm(kBioTermAnimal, BioTermLowerCase),
-                               sexName(tally.m_HeldSex), CmnInt64WithThousands(tally.m_AgainstStated),
-                               CmnInt64WithThousands(tally.m_StatedSexes), RegisterCheckAnimals(tally.m_StatedSexes)));
+                          .arg(cell, QString::number(tally.m_AgainstExample.m_Line), sexName(tally.m_StatedSex),
+                               GetBioTerm(kBioTermAnimal, BioTermLowerCase), sexName(tally.m_HeldSex),
+                               CmnInt64WithThousands(tally.m_AgainstStated), CmnInt64WithThousands(tally.m_StatedSexes),
+                               RegisterCheckAnimals(tally.m_StatedSexes)));
             continue;
         }
         if (tally.m_Values < kFewestCells)

@@ -892,9 +892,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
     QTest::newRow("a word for no parent in both columns made an animal")
         << int(CorruptNoParentWordInBothColumns) << QStringLiteral("it may be the file's word for no parent") << 0
         << QStringLiteral("UTF-8");
-    QTest::newRow("marks for no parent made a sire") << int(CorruptNoParentMarksAnimal)
-                                                     << QStringLiteral("holds no letter or digit, is a parent of") << 0
-                                                     << QStringLiteral("UTF-8");
+    QTest::newRow("marks for no parent made a sire")
+        << int(CorruptNoParentMarksAnimal) << QStringLiteral("holds no letter or digit, is a parent of") << 0
+        << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
                                        << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a century later") << int(CorruptCenturyLater)

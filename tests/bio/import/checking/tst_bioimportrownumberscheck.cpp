@@ -186,8 +186,7 @@ void TestBioImportRowNumbersCheck::namesRowNamesReadAsTheNames_data()
     QTest::addColumn<bool>("headingShort");
     QTest::addColumn<bool>("named");
     QTest::newRow("R's row names under a short heading line") << int(RowNumbersFromOne) << true << true;
-    QTest::newRow("a filtered table's row names under a short heading line")
-        << int(RowNumbersFiltered) << true << true;
+    QTest::newRow("a filtered table's row names under a short heading line") << int(RowNumbersFiltered) << true << true;
     // A heading over every column: numbers as names are the breeder's own.
     QTest::newRow("numbers as names under a whole heading line") << int(RowNumbersFromOne) << false << false;
     QTest::newRow("figures under a short heading line") << int(RowNumbersWeights) << true << false;
@@ -208,8 +207,9 @@ void TestBioImportRowNumbersCheck::namesRowNamesReadAsTheNames()
         file.replace("ID,Name,", "Name,ID,");
         const QStringList said = RowNumbersMisreadings(file, QString(), shifted)
                                      .filter(QStringLiteral("the headings may stand one column off"));
-        QVERIFY2(said.size() == (named ? 1 : 0),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            said.size() == (named ? 1 : 0),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 
