@@ -1801,11 +1801,11 @@ bool CBioImportRegisterCheck::CheckParentInBothRoles(const QHash<QString, std::a
 
 // A parent without a line written in marks alone ("?", "--", "*"), however
 // they run, names no animal: no key or name is of marks only, and such a cell
-// of several animals is the file's word for no parent, in either role.
+// is the file's word for no parent, in either role, were it written once.
 bool CBioImportRegisterCheck::CheckParentOfMarks(const QHash<QString, std::array<qsizetype, 2>> &lineless,
                                                  CBioImportReport &report) const
 {
-    constexpr qsizetype kFewestAnimals = 2;
+    constexpr qsizetype kFewestAnimals = 1;
     QString first;
     qsizetype firstAnimals = 0;
     for (auto it = lineless.cbegin(); it != lineless.cend(); ++it) {

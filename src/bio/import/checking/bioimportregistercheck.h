@@ -156,7 +156,7 @@ private:
     bool CheckParentRoles(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
     bool CheckParentInBothRoles(const QHash<QString, std::array<qsizetype, 2>> &lineless,
                                 CBioImportReport &report) const;
-    // A parent without a line, of several animals, written in marks alone.
+    // A parent without a line written in marks alone.
     bool CheckParentOfMarks(const QHash<QString, std::array<qsizetype, 2>> &lineless, CBioImportReport &report) const;
     void TallyDateOrder(QByteArrayView cell, const QString &held, int line, SColumnTally &tally) const;
     // Names with another code page's marks, found in the walk of the animals.

@@ -308,14 +308,15 @@ void Corrupt(CBioReg &reg, int corruption)
         return;
     }
     if (corruption == CorruptNoParentMarksAnimal) {
-        // A run of marks for no parent read as an animal, in the sires'
-        // column alone: one added, the sire of every other founder.
+        // A run of marks for no parent read as an animal, written once: one
+        // added, the sire of the first founder.
         const int marks = reg.StoreNewRecord(CBioRegRecord(QStringLiteral("?~?"), &reg));
-        int founders = 0;
         for (const int id : reg.GetRecordIds()) {
             CBioRegRecord *animal = reg.GetBioRecord(id);
-            if (id != marks && animal->m_Sire == 0 && animal->m_Dam == 0 && founders++ % 2 == 0)
+            if (id != marks && animal->m_Sire == 0 && animal->m_Dam == 0) {
                 animal->m_Sire = marks;
+                return;
+            }
         }
         return;
     }
