@@ -42,6 +42,17 @@ public:
     const QString *Expected(int line, qsizetype column) const;
     // The sex the report says a cell's animal was read as; 0 where it says none.
     int ExpectedSex(int line, qsizetype column) const;
+    // Calls each(line, column, sex) for every cell ExpectedSex gives a sex of.
+    template <typename TEach>
+    void ForEachExpectedSex(TEach &&each) const
+    {
+        for (auto it = m_ExpectedSexes.cbegin(); it != m_ExpectedSexes.cend(); ++it) {
+            const int line = int(quint32(it.key() >> 32));
+            const qsizetype column = qsizetype(quint32(it.key()));
+            if (!IsColumnNamed(column) && !m_Lines.contains(line))
+                each(line, column, it.value());
+        }
+    }
 
 private:
     static quint64 Key(int line, qsizetype column) { return quint64(quint32(line)) << 32 | quint32(column); }

@@ -18,6 +18,7 @@
 #include "cmnnumbertext.h"
 #include "cmnprogressticker.h"
 
+#include <QDate>
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
@@ -455,6 +456,27 @@ QVarLengthArray<int, 3> RegisterCheckDateNumbers(const TText &date)
     return numbers;
 }
 
+// Whether the digits of a date name a day of the calendar in some order of
+// its day and month: a cell that names none is no date a reading could hold.
+bool RegisterCheckIsCalendarDay(QByteArrayView cell)
+{
+    const QVarLengthArray<int, 3> n = RegisterCheckDateNumbers(cell);
+    if (n.size() < 3)
+        return false;
+    const auto digit = [&cell](qsizetype at) { return at < cell.size() && cell.at(at) >= '0' && cell.at(at) <= '9'; };
+    qsizetype start = 0;
+    while (start < cell.size() && !digit(start))
+        ++start;
+    qsizetype end = start;
+    while (digit(end))
+        ++end;
+    if (end - start == 4)
+        return QDate::isValid(n[0], n[1], n[2]);
+    // "00" is 2000, a leap year as every year of its century is that February 29 can be.
+    const int year = n[2] < 100 ? 2000 + n[2] : n[2];
+    return QDate::isValid(year, n[1], n[0]) || QDate::isValid(year, n[0], n[1]);
+}
+
 // Whether two years are one, the one written with two digits or both.
 bool RegisterCheckSameYear(int a, int b)
 {
@@ -575,6 +597,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     m_LeftOutRowsSplitOtherwise = 0;
     m_Named.assign(size_t(m_Cols.m_Cols.size()), false);
     m_MarksAsWritten.clear();
+    m_StatedWeighed.clear();
     m_CellsHeld = CBioImportCellsHeldCheck();
     if (m_Ticker.TickNow())
         return false;
@@ -606,6 +629,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         if (!reading.Read(*file, m_Ticker, row))
             return false;
     }
+    TallyStatedSexes(named);
     bool codePageNamed = false;
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
@@ -677,6 +701,12 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             // Named or not: another reading would take what has a date's shape.
             if (kind == CBioImportCellWriter::KindDate && !held && tally.m_DatesLost++ == 0)
                 tally.m_DateLost = SExample{QString::fromUtf8(value), line};
+            // A day of the calendar lost without a word, however few: each cell
+            // is held or named, and one the report says was read as a date is held.
+            const QString *said = isNamed && !held ? named.Expected(line, c) : nullptr;
+            if (kind == CBioImportCellWriter::KindDate && !held && (!isNamed || (said && !said->isEmpty()))
+                && RegisterCheckIsCalendarDay(value) && tally.m_DatesUnsaid++ == 0)
+                tally.m_DateUnsaid = SExample{QString::fromUtf8(value), line};
             if (kind == CBioImportCellWriter::KindDate && held)
                 TallyDateOrder(value, written, line, tally);
             const int year = RegisterCheckYearOf(value);
@@ -710,6 +740,7 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         }
         // A cell the report names with the sex it was read as holds its animal to that sex.
         if (const int stated = kind == CBioImportCellWriter::KindSex && isNamed ? named.ExpectedSex(line, c) : 0) {
+            m_StatedWeighed.insert({line, c});
             ++tally.m_StatedSexes;
             if (sex != stated && tally.m_AgainstStated++ == 0) {
                 tally.m_AgainstExample = SExample{QString::fromUtf8(value), line};
@@ -761,6 +792,30 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             break;
         }
     }
+}
+
+// What the report states a cell's animal was read as is weighed against the
+// register by the import's own lines, where the check's reading parts a row
+// otherwise (a stray quote, a line of another count of fields) and so did not
+// weigh it: the statement and the register must agree whatever the cells hold.
+void CBioImportRegisterCheck::TallyStatedSexes(const CBioImportNamedCells &named)
+{
+    named.ForEachExpectedSex([this](int line, qsizetype c, int stated) {
+        if (c < 0 || size_t(c) >= m_Tallies.size() || m_StatedWeighed.contains({line, c}))
+            return;
+        const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
+        const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
+        if (!animal)
+            return;
+        SColumnTally &tally = m_Tallies[size_t(c)];
+        ++tally.m_StatedSexes;
+        const int sex = CBioImportCellWriter::Sex(*animal);
+        if (sex != stated && tally.m_AgainstStated++ == 0) {
+            tally.m_AgainstExample = SExample{QString(), line};
+            tally.m_StatedSex = stated;
+            tally.m_HeldSex = sex;
+        }
+    });
 }
 
 // The values of each column the program left out, as row numbers are written:
@@ -974,13 +1029,17 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
         // The report says what each such word was read as: one animal held
         // otherwise is a word read otherwise than said.
         if (tally.m_AgainstStated > 0) {
-            notice(c, QStringLiteral("writes \"%1\" on line %2, which the report says was read as %3, but the "
+            // A row the check's own reading parts otherwise shows no cell: its line tells.
+            const QString cell = tally.m_AgainstExample.m_Cell.isEmpty()
+                                     ? QStringLiteral("its word")
+                                     : QStringLiteral("\"%1\"").arg(tally.m_AgainstExample.m_Cell);
+            notice(c, QStringLiteral("writes %1 on line %2, which the report says was read as %3, but the "
                                      "register holds its %4 %5, as it holds %6 of the %7 %8 the report says so "
                                      "read")
-                          .arg(tally.m_AgainstExample.m_Cell, QString::number(tally.m_AgainstExample.m_Line),
-                               sexName(tally.m_StatedSex), GetBioTerm(kBioTermAnimal, BioTermLowerCase),
-                               sexName(tally.m_HeldSex), CmnInt64WithThousands(tally.m_AgainstStated),
-                               CmnInt64WithThousands(tally.m_StatedSexes), RegisterCheckAnimals(tally.m_StatedSexes)));
+                          .arg(cell, QString::number(tally.m_AgainstExample.m_Line), sexName(tally.m_StatedSex),
+                               GetBioTerm(kBioTermAnimal, BioTermLowerCase), sexName(tally.m_HeldSex),
+                               CmnInt64WithThousands(tally.m_AgainstStated), CmnInt64WithThousands(tally.m_StatedSexes),
+                               RegisterCheckAnimals(tally.m_StatedSexes)));
             continue;
         }
         if (tally.m_Values < kFewestCells)
@@ -1007,6 +1066,14 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                      "line %4): they may be read in another format")
                           .arg(CmnInt64WithThousands(tally.m_Dates), CmnInt64WithThousands(tally.m_DatesLost),
                                tally.m_DateLost.m_Cell, QString::number(tally.m_DateLost.m_Line)));
+            continue;
+        }
+        if (tally.m_DatesUnsaid > 0) {
+            notice(c, QStringLiteral("writes \"%1\" on line %2, a day of the calendar, but the register lacks it, as "
+                                     "it lacks %3 of the column's %4 dates, and no message names them: they may be "
+                                     "read in another format")
+                          .arg(tally.m_DateUnsaid.m_Cell, QString::number(tally.m_DateUnsaid.m_Line),
+                               CmnInt64WithThousands(tally.m_DatesUnsaid), CmnInt64WithThousands(tally.m_Dates)));
             continue;
         }
         if (tally.m_DatesTraded >= kFewestCells && tally.m_DatesTraded * 2 > tally.m_DatesTraded + tally.m_DatesInOrder) {
@@ -1718,7 +1785,7 @@ bool CBioImportRegisterCheck::CheckParentInBothRoles(const QHash<QString, std::a
         }
     }
     if (words == 0)
-        return true;
+        return CheckParentOfMarks(lineless, report);
     report.Notice(CBioImportReport::NoticeMisreading,
                   kPossibleMisreading
                       + QStringLiteral("\"%1\", which no line of the file gives, is the sire of %2 %3 and the dam of "
@@ -1729,5 +1796,36 @@ bool CBioImportRegisterCheck::CheckParentInBothRoles(const QHash<QString, std::a
                                  words > 1 ? QStringLiteral(", as %1 more such parents are")
                                                  .arg(CmnInt64WithThousands(words - 1))
                                            : QString()));
+    return true;
+}
+
+// A parent without a line written in marks alone ("?", "--", "*"), however
+// they run, names no animal: no key or name is of marks only, and such a cell
+// is the file's word for no parent, in either role, were it written once.
+bool CBioImportRegisterCheck::CheckParentOfMarks(const QHash<QString, std::array<qsizetype, 2>> &lineless,
+                                                 CBioImportReport &report) const
+{
+    constexpr qsizetype kFewestAnimals = 1;
+    QString first;
+    qsizetype firstAnimals = 0;
+    for (auto it = lineless.cbegin(); it != lineless.cend(); ++it) {
+        const qsizetype animals = it.value()[0] + it.value()[1];
+        const QString &key = it.key();
+        if (key.trimmed().isEmpty() || animals < kFewestAnimals
+            || std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            continue;
+        if (first.isNull() || animals > firstAnimals || (animals == firstAnimals && key < first)) {
+            first = key;
+            firstAnimals = animals;
+        }
+    }
+    if (first.isNull())
+        return true;
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  kPossibleMisreading
+                      + QStringLiteral("\"%1\", which no line of the file gives and which holds no letter or digit, "
+                                       "is a parent of %2 %3: it may be the file's word for no parent. Check the "
+                                       "parents on the \"Columns\" page of the import")
+                            .arg(first, CmnInt64WithThousands(firstAnimals), RegisterCheckAnimals(firstAnimals)));
     return true;
 }

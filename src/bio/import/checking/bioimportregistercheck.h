@@ -102,6 +102,9 @@ private:
         qsizetype m_Dates = 0;
         qsizetype m_DatesLost = 0;
         SExample m_DateLost;
+        // Dates of the calendar the register lacks and no message names.
+        qsizetype m_DatesUnsaid = 0;
+        SExample m_DateUnsaid;
         // Dates whose day and month could each be the month, held with the
         // cell's numbers in the cell's order, and with the two traded.
         qsizetype m_DatesInOrder = 0;
@@ -134,6 +137,8 @@ private:
         SExample m_NoRowNumber;
     };
     void TallyLeftOut(int line, const QList<QByteArrayView> &cells);
+    // The sexes the report states of cells on rows the check's own reading did not weigh.
+    void TallyStatedSexes(const CBioImportNamedCells &named);
     void CheckLeftOutColumns(CBioImportReport &report);
     void TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
                   const CBioImportNamedCells &named);
@@ -151,6 +156,8 @@ private:
     bool CheckParentRoles(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
     bool CheckParentInBothRoles(const QHash<QString, std::array<qsizetype, 2>> &lineless,
                                 CBioImportReport &report) const;
+    // A parent without a line written in marks alone.
+    bool CheckParentOfMarks(const QHash<QString, std::array<qsizetype, 2>> &lineless, CBioImportReport &report) const;
     void TallyDateOrder(QByteArrayView cell, const QString &held, int line, SColumnTally &tally) const;
     // Names with another code page's marks, found in the walk of the animals.
     struct SCodePageMarks
@@ -215,6 +222,8 @@ private:
     // the file writes as they are held in UTF-8: read right, their letters are
     // the names' own.
     QSet<QString> m_MarksAsWritten;
+    // The cells whose stated sex a row of the check's own reading weighed, by line and column.
+    QSet<QPair<int, qsizetype>> m_StatedWeighed;
     // A cell of multibyte UTF-8 decoded, reused.
     QString m_Decoded;
     QStringDecoder m_Utf8{QStringDecoder::Utf8};

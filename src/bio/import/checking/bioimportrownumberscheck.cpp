@@ -18,11 +18,14 @@ CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols,
 {
     for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
         const CBioImportCellWriter::EKind kind = writer.Kind(c);
-        // Keys and parents are weighed by their links; a field of the column's own is not.
-        if ((kind == CBioImportCellWriter::KindText || kind == CBioImportCellWriter::KindNumber)
-            && cols.m_Cols.at(c).m_Field != BioImportFieldName) {
+        // Keys and parents are weighed by their links; a field of the column's
+        // own is not, nor the names, but where R's row names took the first
+        // heading, which stood over the names.
+        const bool name = cols.m_Cols.at(c).m_Field == BioImportFieldName;
+        if ((kind == CBioImportCellWriter::KindText || kind == CBioImportCellWriter::KindNumber) && (!name || c == 0)) {
             SColumn column;
             column.m_Column = c;
+            column.m_Name = name;
             column.m_Headed = !cols.m_Cols.at(c).m_Label.trimmed().isEmpty();
             m_Columns.push_back(column);
         }
@@ -80,6 +83,17 @@ void CBioImportRowNumbersCheck::Check(const CBioImportCheckReading &reading, con
         const QString last = CmnInt64WithThousands(column.m_Last);
         const QString line = QString::number(column.m_FirstLine);
         const QString check = QStringLiteral(" Check the column's meaning on the \"Columns\" page of the import");
+        if (column.m_Name) {
+            if (headingShort && column.m_Column == 0 && (column.m_Counts || column.m_Rises))
+                report.Notice(CBioImportReport::NoticeMisreading,
+                              QStringLiteral("Possible misreading: the \"%1\" column, read as the names, holds numbers "
+                                             "that rise from %2 to %3 in the order of the rows (from line %4), and the "
+                                             "heading line has one field fewer than the rows, as R writes a table's "
+                                             "row names without a heading: the headings may stand one column off.")
+                                      .arg(m_Cols.m_Cols.at(0).m_Label.trimmed(), first, last, line)
+                                  + check);
+            continue;
+        }
         if (column.m_Counts && !column.m_Headed) {
             report.Notice(CBioImportReport::NoticeMisreading,
                           QStringLiteral("Possible misreading: column %1, without a heading, holds the numbers %2 to "

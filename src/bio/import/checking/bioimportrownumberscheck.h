@@ -33,6 +33,8 @@ private:
     {
         qsizetype m_Column = 0;
         bool m_Headed = false;
+        // The names' column, weighed only as the first under a short heading line.
+        bool m_Name = false;
         bool m_Counts = true;
         bool m_Rises = true;
         qsizetype m_Values = 0;

@@ -273,6 +273,7 @@ enum ECorruption {
     CorruptNothing,
     CorruptShiftNames,
     CorruptEmptyDates,
+    CorruptOneDateLost,
     CorruptSexesUnknown,
     CorruptSexesSwapped,
     CorruptLatin2AsLatin1,
@@ -290,6 +291,7 @@ enum ECorruption {
     CorruptParentsKeptApart,
     CorruptNoParentWordAnimal,
     CorruptNoParentWordInBothColumns,
+    CorruptNoParentMarksAnimal,
 };
 
 void Corrupt(CBioReg &reg, int corruption)
@@ -302,6 +304,19 @@ void Corrupt(CBioReg &reg, int corruption)
         for (CBioRegRecord *animal : Animals(reg)) {
             if (animal->m_Sire > 0 && animal->m_Sire != word)
                 (offspring++ % 2 == 0 ? animal->m_Sire : animal->m_Dam) = word;
+        }
+        return;
+    }
+    if (corruption == CorruptNoParentMarksAnimal) {
+        // A run of marks for no parent read as an animal, written once: one
+        // added, the sire of the first founder.
+        const int marks = reg.StoreNewRecord(CBioRegRecord(QStringLiteral("?~?"), &reg));
+        for (const int id : reg.GetRecordIds()) {
+            CBioRegRecord *animal = reg.GetBioRecord(id);
+            if (id != marks && animal->m_Sire == 0 && animal->m_Dam == 0) {
+                animal->m_Sire = marks;
+                return;
+            }
         }
         return;
     }
@@ -335,6 +350,17 @@ void Corrupt(CBioReg &reg, int corruption)
             const int sire = animal->m_Sire;
             animal->m_Sire = apart(animal->m_Dam, 1);
             animal->m_Dam = apart(sire, 2);
+        }
+        return;
+    }
+    if (corruption == CorruptOneDateLost) {
+        // One day of the calendar lost unsaid, as a reading that refuses a
+        // month's last day leaves it: the rest of the column stands.
+        for (CBioRegRecord *animal : Animals(reg)) {
+            if (!animal->DateOfBirth().IsEmpty()) {
+                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant());
+                return;
+            }
         }
         return;
     }
@@ -833,6 +859,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
                                             << QStringLiteral("the value the file writes in the column after it") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a date column emptied") << int(CorruptEmptyDates)
                                            << QStringLiteral("dates in the file, but the register lacks") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("one date lost") << int(CorruptOneDateLost)
+                                   << QStringLiteral("but the register lacks it, as it lacks 1 of the column's") << 0
+                                   << QStringLiteral("UTF-8");
     QTest::newRow("sexes read from the names") << int(CorruptSexesUnknown)
                                                << QStringLiteral("the sexes may be read from another column") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("sexes swapped") << int(CorruptSexesSwapped)
@@ -863,6 +892,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
                                                          << QStringLiteral("UTF-8");
     QTest::newRow("a word for no parent in both columns made an animal")
         << int(CorruptNoParentWordInBothColumns) << QStringLiteral("it may be the file's word for no parent") << 0
+        << QStringLiteral("UTF-8");
+    QTest::newRow("marks for no parent made a sire")
+        << int(CorruptNoParentMarksAnimal) << QStringLiteral("holds no letter or digit, is a parent of") << 0
         << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
                                        << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
@@ -1023,12 +1055,21 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid_data()
     QTest::addColumn<int>("held");
     // Empty where nothing is due.
     QTest::addColumn<QString>("named");
+    // Whether the geldings' rows lack their last cell, which the check's own
+    // reading then does not weigh cell by cell.
+    QTest::addColumn<bool>("shortRows");
 
-    QTest::newRow("geldings held male, as said") << -1 << QString();
+    QTest::newRow("geldings held male, as said") << -1 << QString() << false;
     QTest::newRow("geldings held female")
-        << 2 << QStringLiteral("which the report says was read as male, but the register holds its animal female");
+        << 2 << QStringLiteral("which the report says was read as male, but the register holds its animal female")
+        << false;
     QTest::newRow("geldings held of no sex")
-        << 0 << QStringLiteral("which the report says was read as male, but the register holds its animal of no sex");
+        << 0 << QStringLiteral("which the report says was read as male, but the register holds its animal of no sex")
+        << false;
+    QTest::newRow("geldings on short rows held male, as said") << -1 << QString() << true;
+    QTest::newRow("geldings on short rows held female")
+        << 2 << QStringLiteral("which the report says was read as male, but the register holds its animal female")
+        << true;
 }
 
 // Generated herds whose males among the offspring are geldings, which the
@@ -1037,6 +1078,7 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
 {
     QFETCH(int, held);
     QFETCH(QString, named);
+    QFETCH(bool, shortRows);
     // A gelding's word read otherwise: the offspring's males, all geldings, held so.
     const TChange geldingsHeld = [held](CBioReg &reg) {
         for (CBioRegRecord *animal : Animals(reg)) {
@@ -1045,9 +1087,17 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
         }
     };
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
-        const QByteArray file = MadeUpHerd(seed, kScripts[seed % std::size(kScripts)], u',', true, true);
+        QByteArray file = MadeUpHerd(seed, kScripts[seed % std::size(kScripts)], u',', true, true);
         if (!file.contains("gelding") && !file.contains("Wallach") && !file.contains("hongre"))
             continue;
+        if (shortRows) {
+            QList<QByteArray> lines = file.split('\n');
+            for (QByteArray &line : lines) {
+                if (line.contains(",gelding,") || line.contains(",Wallach,") || line.contains(",hongre,"))
+                    line.truncate(line.lastIndexOf(','));
+            }
+            file = lines.join('\n');
+        }
         const QStringList said = Misreadings(file, kHerdColumns, u',', QStringLiteral("UTF-8"),
                                              held >= 0 ? geldingsHeld : TChange());
         const bool right = named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1;

@@ -78,12 +78,15 @@ QByteArray RowNumbersHerd(quint32 seed, ERowNumbersColumn first, const QString &
 
 // The herd imported with its first column kept in a number field under the
 // heading given, as a reading that did not leave it out keeps it.
-QStringList RowNumbersMisreadings(const QByteArray &bytes, const QString &firstHeading)
+QStringList RowNumbersMisreadings(const QByteArray &bytes, const QString &firstHeading,
+                                  const QString &columns = QString())
 {
     CBioImportCols cols;
     cols.SetDefaults();
     if (!cols.FromString(
-            QStringLiteral("0;1:12,3,%1;2:1,1,ID;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;addidfield:1").arg(firstHeading)))
+            columns.isEmpty()
+                ? QStringLiteral("0;1:12,3,%1;2:1,1,ID;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;addidfield:1").arg(firstHeading)
+                : columns))
         qFatal("bad column set");
     CCmnCsvFormat format;
     format.SetSeparator(u',');
@@ -112,6 +115,8 @@ private slots:
     void cleanup();
     void namesRowNumbersKept_data();
     void namesRowNumbersKept();
+    void namesRowNamesReadAsTheNames_data();
+    void namesRowNamesReadAsTheNames();
     void keepsQuietOnOtherColumns_data();
     void keepsQuietOnOtherColumns();
 
@@ -171,6 +176,39 @@ void TestBioImportRowNumbersCheck::namesRowNumbersKept()
         const QStringList said = RowNumbersMisreadings(file, heading);
         QVERIFY2(
             said.size() == 1 && said.first().contains(named),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRowNumbersCheck::namesRowNamesReadAsTheNames_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("headingShort");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("R's row names under a short heading line") << int(RowNumbersFromOne) << true << true;
+    QTest::newRow("a filtered table's row names under a short heading line") << int(RowNumbersFiltered) << true << true;
+    // A heading over every column: numbers as names are the breeder's own.
+    QTest::newRow("numbers as names under a whole heading line") << int(RowNumbersFromOne) << false << false;
+    QTest::newRow("figures under a short heading line") << int(RowNumbersWeights) << true << false;
+}
+
+// A short heading line over R's row names, read from the first field on:
+// the first heading, the names', stands over the row names, and each other
+// heading one column off.
+void TestBioImportRowNumbersCheck::namesRowNamesReadAsTheNames()
+{
+    QFETCH(int, first);
+    QFETCH(bool, headingShort);
+    QFETCH(bool, named);
+    const QString shifted = QStringLiteral("0;1:6,1,Name;2:1,1,ID;3:12,1,Note;4:2,1,Sire;5:3,1,Dam;addidfield:1");
+    for (quint32 seed = kFirstRowNumbersSeed; seed < kFirstRowNumbersSeed + kRowNumbersSeeds; ++seed) {
+        QByteArray file = RowNumbersHerd(seed, ERowNumbersColumn(first), QStringLiteral("Name"), headingShort);
+        // The names first on the heading line, as the file's own order has them after the IDs.
+        file.replace("ID,Name,", "Name,ID,");
+        const QStringList said = RowNumbersMisreadings(file, QString(), shifted)
+                                     .filter(QStringLiteral("the headings may stand one column off"));
+        QVERIFY2(
+            said.size() == (named ? 1 : 0),
             qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
