@@ -9,8 +9,6 @@
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -35,6 +33,9 @@ constexpr qsizetype kRoleWordsCheckFewestParentsNoSex = 2;
 // chance where nothing gives the sexes: a split it left unsaid, with no sex
 // read from anything, was not weighed, and twenty to one is proof enough of that.
 constexpr double kRoleWordsCheckChanceUnsaid = 5e-2;
+
+constexpr quint8 kRoleSire = 1;
+constexpr quint8 kRoleDam = 2;
 
 // A sex is one word or code of any script ("hane", "オス", "2"); a note of
 // several words and marks ("sold; co-owned") is not, whoever it falls to.
@@ -107,23 +108,40 @@ void CBioImportRoleWordsCheck::TallyRow(int line, const QList<QByteArrayView> &c
 
 void CBioImportRoleWordsCheck::Check(const std::vector<bool> &named, CBioImportReport &report) const
 {
+    std::vector<quint8> roles;
     for (const SColumn &column : m_Columns) {
-        if (!column.m_Many && column.m_Words.size() >= 2
-            && !(size_t(column.m_Column) < named.size() && named[size_t(column.m_Column)]))
-            CheckColumn(column, report);
+        if (column.m_Many || column.m_Words.size() < 2
+            || (size_t(column.m_Column) < named.size() && named[size_t(column.m_Column)]))
+            continue;
+        if (roles.empty())
+            roles = RolesOfRows();
+        CheckColumn(column, roles, report);
     }
 }
 
-void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportReport &report) const
+std::vector<quint8> CBioImportRoleWordsCheck::RolesOfRows() const
 {
-    QSet<int> sires;
-    QSet<int> dams;
+    // The register's ids are dense: a table by id is far cheaper than sets of
+    // them, and only the tallied rows' own animals are asked about.
+    int most = 0;
+    for (const SRow &row : m_Rows)
+        most = std::max(most, row.m_Record);
+    std::vector<quint8> byId(size_t(most) + 1, 0);
     for (const SRow &row : m_Rows) {
-        if (row.m_Sire > 0)
-            sires.insert(row.m_Sire);
-        if (row.m_Dam > 0)
-            dams.insert(row.m_Dam);
+        if (row.m_Sire > 0 && row.m_Sire <= most)
+            byId[size_t(row.m_Sire)] |= kRoleSire;
+        if (row.m_Dam > 0 && row.m_Dam <= most)
+            byId[size_t(row.m_Dam)] |= kRoleDam;
     }
+    std::vector<quint8> roles(m_Rows.size(), 0);
+    for (size_t r = 0; r < m_Rows.size(); ++r)
+        roles[r] = m_Rows[r].m_Record > 0 ? byId[size_t(m_Rows[r].m_Record)] : 0;
+    return roles;
+}
+
+void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, const std::vector<quint8> &roles,
+                                           CBioImportReport &report) const
+{
     // By word: the rows that hold it, and of them the sires' and the dams' own.
     std::array<qsizetype, kFewWords> held{};
     std::array<qsizetype, kFewWords> ofSires{};
@@ -135,8 +153,8 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
             continue;
         ++filled;
         ++held[size_t(word)];
-        const bool sire = sires.contains(m_Rows[r].m_Record);
-        const bool dam = dams.contains(m_Rows[r].m_Record);
+        const bool sire = roles[r] & kRoleSire;
+        const bool dam = roles[r] & kRoleDam;
         // An animal both sire and dam is a fault of its own, named apart.
         if (sire != dam)
             ++(sire ? ofSires : ofDams)[size_t(word)];
@@ -185,7 +203,7 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, CBioImportRepo
             ++ofTheWords;
             ofTheWordsNoSex += m_Rows[r].m_Sex == 0 ? 1 : 0;
         }
-        if (word < 0 || sires.contains(m_Rows[r].m_Record) || dams.contains(m_Rows[r].m_Record))
+        if (word < 0 || roles[r] != 0)
             continue;
         ++others;
         const int sex = size_t(word) == male ? 1 : size_t(word) == female ? 2 : 0;

@@ -54,7 +54,9 @@ private:
         int m_Sex = 0;
         int m_Line = 0;
     };
-    void CheckColumn(const SColumn &column, CBioImportReport &report) const;
+    // By tallied row, whether its animal is a sire (bit 1) or a dam (bit 2) of another.
+    std::vector<quint8> RolesOfRows() const;
+    void CheckColumn(const SColumn &column, const std::vector<quint8> &roles, CBioImportReport &report) const;
     // The program's sex column whose two words the roles part, none of their animals held of a sex.
     void NoticeUnread(const SColumn &column, size_t male, size_t female,
                       const std::array<qsizetype, kFewWords> &ofSires, const std::array<qsizetype, kFewWords> &ofDams,

@@ -59,7 +59,10 @@ void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
     if (const qsizetype separators = VoteSeparatorsOfUnquotedLine(line, separator.unicode()); separators >= 0) {
         if (separators + 1 >= 3)
             ++m_Lines;
-        ++m_UnquotedFields[separators + 1];
+        if (separators + 1 < kFewFields)
+            ++m_FewUnquotedFields[size_t(separators + 1)];
+        else
+            ++m_UnquotedFields[separators + 1];
         return;
     }
     qsizetype fields = 0;
@@ -137,14 +140,18 @@ QChar CCmnCsvQuoteVotes::Decide() const
     // with one quote enclosing vote for it.
     qsizetype table = 0;
     qsizetype tableLines = 0;
-    for (auto it = m_UnquotedFields.cbegin(); it != m_UnquotedFields.cend(); ++it) {
-        if (it.key() < 3)
-            continue;
-        if (it.value() > tableLines || (it.value() == tableLines && it.key() > table)) {
-            table = it.key();
-            tableLines = it.value();
+    const auto weigh = [&table, &tableLines](qsizetype fields, qsizetype lines) {
+        if (fields < 3 || lines == 0)
+            return;
+        if (lines > tableLines || (lines == tableLines && fields > table)) {
+            table = fields;
+            tableLines = lines;
         }
-    }
+    };
+    for (qsizetype fields = 0; fields < kFewFields; ++fields)
+        weigh(fields, m_FewUnquotedFields[size_t(fields)]);
+    for (auto it = m_UnquotedFields.cbegin(); it != m_UnquotedFields.cend(); ++it)
+        weigh(it.key(), it.value());
     // A line that apostrophes enclosing leave with a count neither the table's
     // nor its own speaks against them: names that begin or end with one ("'t
     // Hofje", "of the Millers'") join fields at random, and a heading one

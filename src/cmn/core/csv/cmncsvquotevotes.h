@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringView>
 
+#include <array>
+
 // The evidence of a file's lines for the character that encloses its fields,
 // gathered line by line, over a sample or over the whole file alike, so that both
 // decide by one rule.
@@ -55,7 +57,10 @@ private:
         friend bool operator==(const SEnclosedCounts &, const SEnclosedCounts &) = default;
     };
     QList<SEnclosedCounts> m_EnclosedCounts;
-    // By count of fields, the lines without quotes.
+    // By count of fields, the lines without quotes: the few fields of most
+    // tables counted in place, as every line of a file adds one, the rest by hash.
+    static constexpr qsizetype kFewFields = 32;
+    std::array<qsizetype, kFewFields> m_FewUnquotedFields{};
     QHash<qsizetype, qsizetype> m_UnquotedFields;
 
     qsizetype m_ApostropheLines = 0;

@@ -39,6 +39,8 @@ private slots:
     void wholeFileVotesDecideTheQuote();
     void quoteIsTheOneThatEnclosesSeparators();
     void namesWithApostrophesBesideRowNamesProveNoQuote();
+    void apostrophesProveTheQuoteOfTablesOfAnyWidth_data();
+    void apostrophesProveTheQuoteOfTablesOfAnyWidth();
     void databaseDumpsReadTheirEscapes();
     void unquotedLinesCountByTheirFields_data();
     void unquotedLinesCountByTheirFields();
@@ -647,6 +649,33 @@ void TestCmnCsvFormat::namesWithApostrophesBesideRowNamesProveNoQuote()
     for (const QString &line : lines)
         votes.AddLine(line, u'\t');
     QCOMPARE(votes.Decide(), QChar(u'"'));
+}
+
+// A few lines whose value in apostrophes holds the separator, beside lines
+// without quotes: the apostrophes give those lines the table's count of fields
+// and so are the quote, however many fields the table has.
+void TestCmnCsvFormat::apostrophesProveTheQuoteOfTablesOfAnyWidth_data()
+{
+    QTest::addColumn<int>("width");
+    for (const int width : {3, 4, 31, 32, 33, 200})
+        QTest::addRow("%d fields", width) << width;
+}
+
+void TestCmnCsvFormat::apostrophesProveTheQuoteOfTablesOfAnyWidth()
+{
+    QFETCH(int, width);
+    CSheetRandom random{quint32(width)};
+    CSheetMadeUpWords words(random);
+    CCmnCsvQuoteVotes votes;
+    for (int row = 0; row < 8; ++row) {
+        QStringList cells;
+        for (int column = 0; column < width; ++column)
+            cells.append(words.Name());
+        if (row % 4 == 3)
+            cells[width / 2] = QStringLiteral("'%1, %2'").arg(words.Capitalised(), words.Capitalised());
+        votes.AddLine(cells.join(u','), u',');
+    }
+    QCOMPARE(votes.Decide(), QChar(u'\''));
 }
 
 // Tables of made-up words in any script dumped as a database writes its text
