@@ -586,6 +586,26 @@ void TestMainWindowImport::breedersFiles_data()
         << rexAndBella << QStringList()
         << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
         << QStringList();
+    // R's single blanks between quoted texts, names of several scripts holding
+    // blanks, "&" and "<", one a quote it escapes; the dates bare and first, a
+    // table printer's heading bare too: the dates' points give every row three
+    // fields as well, under a heading of one.
+    QTest::newRow("blanks between quoted texts, dates with points")
+        << u"Born Tag Name Sex Sire Dam\n"
+           u"2013.11.24 \"DE-100-L\" \"Smith & Jones <UK>\" \"M\" NA NA\n"
+           u"2014.02.03 \"DE-101-L\" \"\u00C1bel Kov\u00E1cs\" \"F\" NA NA\n"
+           u"2016.05.06 \"DE-102-L\" \"\u041B\u0438\u0441\u0430 \u041F\u0430\u0442\" \"M\" \"DE-100-L\" \"DE-101-L\"\n"
+           u"2016.05.07 \"DE-103-L\" \"\u03A9\u03BC\u03AD\u03B3\u03B1 \\\"Big\\\"\" \"F\" \"DE-100-L\" \"DE-101-L\"\n"
+           u"2018.07.08 \"DE-104-L\" \"\u10DC\u10D8\u10DC\u10DD\" \"M\" \"DE-102-L\" \"DE-103-L\"\n"_qs.toUtf8()
+        << QStringList{u"Smith & Jones <UK>: 1, 24/11/2013, , "_qs, u"\u00C1bel Kov\u00E1cs: 2, 03/02/2014, , "_qs,
+                       u"\u03A9\u03BC\u03AD\u03B3\u03B1 \"Big\": 2, 07/05/2016, Smith & Jones <UK>, \u00C1bel Kov\u00E1cs"_qs,
+                       u"\u041B\u0438\u0441\u0430 \u041F\u0430\u0442: 1, 06/05/2016, Smith & Jones <UK>, \u00C1bel Kov\u00E1cs"_qs,
+                       u"\u10DC\u10D8\u10DC\u10DD: 1, 08/07/2018, \u041B\u0438\u0441\u0430 \u041F\u0430\u0442, "
+                       u"\u03A9\u03BC\u03AD\u03B3\u03B1 \"Big\""_qs}
+        << QStringList{"Smith & Jones <UK>: Tag=DE-100-L"}
+        << QStringList{"The lines were read as separated by blanks: every line has 6 fields with them; with \".\", "
+                       "5 of the 5 rows would split their dates or numbers"}
+        << QStringList{"Possible misreading", "import's own fault"};
     // Code pages other than Windows-1252, and names in either Unicode form.
     const auto inCodePage = [](const char *codePage, const QString &text) {
         return QTextCodec::codecForName(codePage)->fromUnicode(text);

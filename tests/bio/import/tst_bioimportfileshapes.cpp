@@ -692,7 +692,7 @@ void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves_data()
     // word, and each cell it writes.
     QTest::addColumn<QString>("writer");
     QTest::addColumn<quint32>("seed");
-    for (const char *writer : {"hash", "apostrophes", "r", "path"}) {
+    for (const char *writer : {"hash", "apostrophes", "r", "path", "r blanks"}) {
         for (quint32 seed = 1; seed <= 4; ++seed)
             QTest::addRow("%s, seed %u", writer, seed) << QString::fromLatin1(writer) << seed;
     }
@@ -701,7 +701,9 @@ void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves_data()
 // Herds as writers put them that a list of usual separators and quotes
 // misreads: separated by "#" (a NUL the import leaves out, as it says), values holding ";" enclosed in
 // apostrophes, R's quotes escaped by a backslash beside row names, a quoted
-// folder path ending in a backslash in a file that doubles its quotes. Every
+// folder path ending in a backslash in a file that doubles its quotes, R's
+// single blanks between quoted texts holding blanks, "&" and "<", with row
+// names or without, and bare dates whose points part every row alike. Every
 // animal arrives with its name, sex, birth, parents and own values.
 void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves()
 {
@@ -711,30 +713,66 @@ void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves()
     QSet<QString> taken;
     SFileShapesHerd herd = FileShapesHerd(random, &taken);
     const QString own = herd.m_OwnHeadings.first();
-    const qsizetype ownColumn = herd.m_Headings.indexOf(own);
-    const QChar separator = writer == u"hash" ? QChar(u'#') : writer == u"apostrophes" ? QChar(u';') : QChar(u',');
-    const auto ownValue = [&writer](const QString &plain) {
+    const bool blanks = writer == u"r blanks";
+    const QChar separator = writer == u"hash"          ? QChar(u'#')
+                            : writer == u"apostrophes" ? QChar(u';')
+                            : blanks                   ? QChar(u' ')
+                                                       : QChar(u',');
+    // Each third own value of R's blanks ends with a quote it escapes.
+    int ownValues = 0;
+    const auto ownValue = [&writer, blanks, &ownValues](const QString &plain) {
         if (writer == u"apostrophes")
             return plain + QStringLiteral("; ") + plain;
         if (writer == u"r")
             return plain + QStringLiteral(" \"") + plain + QStringLiteral("\" ") + plain;
         if (writer == u"path")
             return QStringLiteral("C:\\") + plain + QChar(u'\\');
+        if (blanks && ++ownValues % 3 == 0)
+            return plain + QStringLiteral(" \"") + plain.left(3) + QStringLiteral("\"");
+        if (blanks)
+            return plain + QStringLiteral(" & ") + plain.left(3) + QStringLiteral(" <") + plain.right(2)
+                   + QStringLiteral(">");
         return plain;
     };
     const auto written = [&writer, separator](const QString &cell) {
-        if (writer == u"r")
+        if (writer == u"r" || (writer == u"r blanks" && !cell.isEmpty()))
             return QStringLiteral("\"%1\"").arg(QString(cell).replace(u'"', QStringLiteral("\\\"")));
+        if (writer == u"r blanks")
+            return QStringLiteral("NA");
         if (writer == u"apostrophes" && cell.contains(separator))
             return QStringLiteral("'%1'").arg(cell);
         if (writer == u"path" && cell.contains(u'\\'))
             return QStringLiteral("\"%1\"").arg(cell);
         return cell;
     };
+    // R's blanks between quoted texts: a registry's tags, and the dates
+    // between points written bare, as it writes a column that is no text,
+    // first in the row; a table printer's heading bare too, where no row
+    // names stand. The dates' points give every row one count as well.
+    const bool rowNames = writer == u"r" || (blanks && seed % 2 == 1);
+    qsizetype bornColumn = herd.m_Headings.indexOf(QStringLiteral("Born"));
+    if (blanks) {
+        herd.m_Headings.move(bornColumn, 0);
+        for (QStringList &cells : herd.m_Rows)
+            cells.move(bornColumn, 0);
+        bornColumn = 0;
+    }
+    const qsizetype ownColumn = herd.m_Headings.indexOf(own);
     QStringList headings;
     for (const QString &heading : herd.m_Headings)
-        headings.append(written(heading));
+        headings.append(blanks && !rowNames ? heading : written(heading));
     QStringList lines{headings.join(separator)};
+    const QString registry = FileShapesWord(random, &taken, true).left(2).toUpper();
+    for (qsizetype row = 0; blanks && row < herd.m_Rows.size(); ++row) {
+        for (qsizetype column = 0; column < herd.m_Headings.size(); ++column) {
+            QString &cell = herd.m_Rows[row][column];
+            const QString &heading = herd.m_Headings.at(column);
+            if (!cell.isEmpty() && (heading == u"ID" || heading == u"Sire" || heading == u"Dam"))
+                cell = QStringLiteral("%1-%2-L").arg(registry, cell);
+            else if (column == bornColumn)
+                cell.replace(u'-', u'.');
+        }
+    }
     for (qsizetype row = 0; row < herd.m_Rows.size(); ++row) {
         QStringList &cells = herd.m_Rows[row];
         const QString plain = cells.at(ownColumn);
@@ -746,10 +784,10 @@ void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves()
         }
         QStringList line;
         // R's row names stand before the rows, under no heading.
-        if (writer == u"r")
+        if (rowNames)
             line.append(written(QString::number(row + 1)));
-        for (const QString &cell : cells)
-            line.append(written(cell));
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            line.append(blanks && column == bornColumn ? cells.at(column) : written(cells.at(column)));
         lines.append(line.join(separator));
     }
     herd.m_Animals.sort();

@@ -29,7 +29,9 @@ void CBioImportNamedCells::ExpectSex(int line, qsizetype column, int sex)
 
 int CBioImportNamedCells::ExpectedSex(int line, qsizetype column) const
 {
-    if (m_ExpectedSexes.isEmpty() || IsColumnNamed(column) || m_Lines.contains(line))
+    // A column named whole says what became of its values as a field (left
+    // out, not kept); the sex said of a cell is its animal's all the same.
+    if (m_ExpectedSexes.isEmpty() || m_Lines.contains(line))
         return 0;
     return m_ExpectedSexes.value(Key(line, column), 0);
 }

@@ -40,7 +40,8 @@ public:
     // What the register must write back for a cell named alone; null where
     // nothing is expected, or its whole line or column is named.
     const QString *Expected(int line, qsizetype column) const;
-    // The sex the report says a cell's animal was read as; 0 where it says none.
+    // The sex the report says a cell's animal was read as, its column named
+    // whole or not; 0 where it says none, or its whole line is named.
     int ExpectedSex(int line, qsizetype column) const;
     // Calls each(line, column, sex) for every cell ExpectedSex gives a sex of.
     template <typename TEach>

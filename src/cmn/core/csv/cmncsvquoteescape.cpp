@@ -14,9 +14,17 @@ void CCmnCsvQuoteEscape::AddLine(QStringView line)
             ++run;
         if (run % 2 == 1)
             ++m_Backslashed;
-        else if (run == 0 && line[at - 1] == m_Quote)
+        else if (run == 0 && line[at - 1] == m_Quote && !EscapedAt(line, at - 1))
             ++m_Doubled;
     }
+}
+
+bool CCmnCsvQuoteEscape::EscapedAt(QStringView line, qsizetype at)
+{
+    qsizetype run = 0;
+    while (at - run > 0 && line[at - run - 1] == QChar(kCmnCsvBackslash))
+        ++run;
+    return run % 2 == 1;
 }
 
 bool CCmnCsvQuoteEscape::Backslashed(const QStringList &lines, QChar comment, QChar quote)

@@ -31,6 +31,10 @@ public:
 private:
     // Whether more of a value follows at `at`: blanks, then a letter or a digit.
     static bool ValueGoesOn(QStringView line, qsizetype at);
+    // Whether an odd run of backslashes stands before `at`: the quote there is
+    // a value's own, and the quote after it closes ("Rex \"Big\"" of R's
+    // write.table), doubling nothing.
+    static bool EscapedAt(QStringView line, qsizetype at);
 
     QChar m_Quote;
     qsizetype m_Backslashed = 0;

@@ -723,10 +723,14 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
         fits.push_back(Fit(lines, text, separator, lineComment, quote, backslash, isHeadingLine));
     }
     // Where another separator gives one count and keeps quoted values as whole
-    // as the blank does, the blank is no separator.
+    // as the blank does, the blank is no separator; unless it cuts the dates or
+    // numbers the blank reads whole in their columns: the "." of R's
+    // 2013.11.24 between quoted texts gives every row one count too, the
+    // heading above it a title of one field.
     const SFit &blank = fits[3];
     m_AnyConsistentBesidesBlank = std::any_of(fits.cbegin(), fits.cend(), [&blank](const SFit &fit) {
-        return fit.m_Separator != QChar(u' ') && fit.Consistent() && fit.m_QuoteMisfits <= blank.m_QuoteMisfits;
+        return fit.m_Separator != QChar(u' ') && fit.Consistent() && fit.m_QuoteMisfits <= blank.m_QuoteMisfits
+               && !blank.SplitBy(fit.m_Separator);
     });
     const SFit *best = nullptr;
     bool tie = false;

@@ -28,7 +28,8 @@
 // one whose rows do not often put a cell in a column of another kind (a date
 // among names, a name split over the columns after it); between two common
 // ones, the plainly more consistent data; last the most cells. The blank is the weakest: names and notes hold blanks,
-// so it is taken only where no other gives one count. Where none does, the
+// so it is taken only where no other gives one count, but for one that
+// would split the dates or numbers it reads whole. Where none does, the
 // lines may still be columns aligned by runs of blanks, where they prove it.
 class CCmnCsvSeparatorChoice
 {

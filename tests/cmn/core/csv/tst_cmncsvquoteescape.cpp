@@ -31,6 +31,10 @@ void TestCmnCsvQuoteEscape::provesBackslashesByValuesThatGoOn_data()
     QTest::newRow("even run of backslashes") << QStringList{"\"C:\\\\\"x,\"y\\\\\"z"} << false;
     QTest::newRow("comment lines pass unseen") << QStringList{"# \"a \\\"b\\\" c\"", "\"Ann\",\"Bo\""} << false;
     QTest::newRow("any script") << QStringList{"\"Ωμέγα \\\"Δέλτα\\\"\",\"名 \\\"犬\\\"\""} << true;
+    // The quote that closes the value stands after the one escaped, and a
+    // blank parts it from the next value: no quote doubled.
+    QTest::newRow("escaped quote ending a value, blanks between values")
+        << QStringList{"\"1\" \"Ann \\\"Big\\\"\" NA \"x\"", "\"2\" \"Bo\" NA \"y\""} << true;
 }
 
 void TestCmnCsvQuoteEscape::provesBackslashesByValuesThatGoOn()

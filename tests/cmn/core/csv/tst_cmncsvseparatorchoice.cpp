@@ -296,6 +296,17 @@ void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole_data()
         << "The lines were read as columns aligned by blanks: every one of the 5 lines has its 2 columns starting at "
            "characters 1, 6, with two blanks or more between them; choose a separator on the \"Column Formatting\" "
            "page of the import if the file has other columns";
+    // Single blanks between quoted texts that hold blanks, the dates bare:
+    // their points give every row three fields too, below a heading of one,
+    // as quoted values that open no field.
+    QTest::newRow("blanks of quoted texts, dates with dots")
+        << QStringList{"ID Note Name Born", "1 \"DE-100-L\" \"Smith & Jones <UK>\" 2013.11.24",
+                       "2 \"DE-101-L\" \"\u0410\u0431\u0435\u043b \u041a\u043e\u0432\" 2014.02.03",
+                       "3 \"DE-102-L\" \"\u03a9\u03bc\u03ad\u03b3\u03b1 & \u0394\u03ad\u03bb\" 2016.05.06",
+                       "4 \"DE-103-L\" \"Zorbu Kelt <XQ>\" 2016.05.07"}
+        << QChar(u' ')
+        << "The lines were read as separated by blanks: every line has 4 fields with them; with \".\", 4 of the 4 "
+           "rows would split their dates or numbers, such as \"2013.11.24\" in the \"Born\" column on line 2";
     // Each reads whole the dates or numbers the other splits, into rows alike:
     // nothing proves either.
     QTest::newRow("\"-\" or \".\": a tie said")
