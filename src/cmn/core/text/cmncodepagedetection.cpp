@@ -993,7 +993,9 @@ void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
             distinct.append(i);
     }
     m_Near = distinct;
-    m_InDoubt = !m_Near.isEmpty() || Taken().HoldsGarble() || Taken().HoldsStrangers();
+    // A letter standing where its plain one never does leaves the reading
+    // unproven, however far it leads: another code page may read it better.
+    m_InDoubt = !m_Near.isEmpty() || Taken().HoldsGarble() || Taken().HoldsStrangers() || Taken().m_Misplaced > 0;
     if (m_Near.isEmpty() || !known)
         return;
     // Letters alone leave it open; a word the reader knows is the file's own.
@@ -1009,7 +1011,7 @@ void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
     }
     m_KnownWords = std::max(taken, rival,
                             [](const QStringList &a, const QStringList &b) { return a.size() < b.size(); });
-    m_InDoubt = Taken().HoldsGarble() || Taken().HoldsStrangers();
+    m_InDoubt = Taken().HoldsGarble() || Taken().HoldsStrangers() || Taken().m_Misplaced > 0;
     m_Near.clear();
 }
 

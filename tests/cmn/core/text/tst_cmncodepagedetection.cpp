@@ -326,12 +326,14 @@ void TestCmnCodePageDetection::readsTheCodePageTheNamesWereWrittenIn_data()
     // Western names that Windows-1250 reads as Czech letters one by one ("Kjřnn",
     // "Přre", "Grĺnne"), beside a Czech name that both code pages hold ("Šárka"):
     // each of those letters stands between two that its plain one is beside
-    // nowhere else in the file ("jr", "rn"), so the file is Windows-1252's.
-    for (const char *name :
-         {"western-names-beside-a-czech-one.csv", "norwegian-and-spanish-names-beside-a-czech-one.csv"}) {
+    // nowhere else in the file ("jr", "rn"), so the file is Windows-1252's. In
+    // the second, the "ä" of "Cäsar" stands between "c" and "s", beside which no
+    // "a" of the file stands: in doubt still.
+    for (const auto &[name, inDoubt] : {std::pair("western-names-beside-a-czech-one.csv", false),
+                                        std::pair("norwegian-and-spanish-names-beside-a-czech-one.csv", true)}) {
         QFile file(OrvTestDataFile(QString::fromLatin1(name)));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
-        QTest::newRow(name) << file.readAll() << "windows-1252" << false;
+        QTest::newRow(name) << file.readAll() << "windows-1252" << inDoubt;
     }
     // One accent that Windows-1250 reads as a Czech letter: nothing tells them apart.
     QTest::newRow("one French name, in doubt") << Lines("windows-1252", {QStringLiteral("Hélène")}) << "windows-1252"
@@ -647,8 +649,11 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_dat
     QTest::addColumn<QString>("codec");
     QTest::addColumn<quint32>("seed");
 
-    // The Latin code pages the detection weighs as its own.
-    for (const QString &name : CCmnCodePageDetection::CandidateNames()) {
+    // The Latin code pages the detection weighs as its own, and the Baltic and
+    // Nordic ones that it cannot name, which may only cast doubt.
+    const QStringList baltic = {QStringLiteral("windows-1257"), QStringLiteral("ISO-8859-4"),
+                                QStringLiteral("ISO-8859-10"), QStringLiteral("ISO-8859-13")};
+    for (const QString &name : CCmnCodePageDetection::CandidateNames() + baltic) {
         const QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
         if (!codec || !CmnIsOneByteCodec(*codec) || MarkedLatinLetters(*codec).isEmpty())
             continue;
@@ -684,6 +689,12 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
     // letter, and tell nothing against it.
     QEXPECT_FAIL("windows-1250, 7", "a ligature has no plain letter to weigh against the commonest page", Abort);
     QEXPECT_FAIL("windows-1254, 6", "an eth has no plain letter to weigh against the commonest page", Abort);
+    // Baltic letters that Windows-1252 reads as letters of no plain one ("ð"
+    // for "š", "þ" for "ž") or where their plain ones stand: no fault of its
+    // reading shows, and the page that reads them is not a candidate.
+    QEXPECT_FAIL("windows-1257, 3", "Windows-1252's reading shows no fault", Abort);
+    QEXPECT_FAIL("ISO-8859-13, 1", "Windows-1252's reading shows no fault", Abort);
+    QEXPECT_FAIL("ISO-8859-13, 6", "Windows-1252's reading shows no fault", Abort);
     QVERIFY2(detection.IsInDoubt(), qPrintable(note));
 }
 
