@@ -60,6 +60,19 @@ void WritePropertyFile(const CTestSpreadsheet &sheet, const COrvAutomaticImport 
                     .toUtf8());
 }
 
+// Where ORV_IMPORT_PROPERTY_FAILED names a file, each failing seed goes there
+// with its first fault, one a line: the summary names only the first few, and
+// two builds are compared seed by seed.
+void WriteFailedSeed(quint32 seed, const QString &fault)
+{
+    const QString path = qEnvironmentVariable("ORV_IMPORT_PROPERTY_FAILED");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::Append), qPrintable(file.errorString()));
+    file.write(QStringLiteral("%1\t%2\n").arg(seed).arg(QString(fault).replace(u'\n', u' ')).toUtf8());
+}
+
 // What a run of seeds gave: the seeds that fail, each with its first fault;
 // by kind of fault, the seeds whose first fault it is and those it turns up
 // in at all; and the seeds that came in with a decision the report states
@@ -147,6 +160,7 @@ SImportPropertyRun RunImportProperty(quint32 first, quint32 seeds, quint64 shape
         else if (result.m_Failed.size() < kToldInFull + kNamedInSummary)
             qWarning().noquote() << sheet.m_Description << "\n" << faults.first();
         result.m_Failed.append(QStringLiteral("seed %1: %2").arg(seed).arg(faults.first()));
+        WriteFailedSeed(seed, faults.first());
         result.m_FirstKinds[ImportPropertyFaultKind(faults.first(), run.m_Messages)].append(seed);
         QSet<QString> kinds;
         for (const QString &fault : std::as_const(faults))

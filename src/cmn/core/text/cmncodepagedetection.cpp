@@ -14,6 +14,7 @@
 #include <unicode/ucsdet.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <memory>
 
@@ -252,6 +253,93 @@ bool IsCodePageWordStop(QChar c)
            || c == QLatin1Char('|');
 }
 
+// The plain letters the file's words put side by side. A letter beyond ASCII
+// drawn from a plain one (a mark on it, a stroke through it) stands where its
+// plain letter does, in any language: one that a reading puts between two
+// letters its plain letter is never beside in the file stands as no letter of
+// the file's words does ("Kjřnn", "Sřren" where "r" never follows "j" or "s",
+// nor comes before "n" or "r"). Where the pages read the bytes as letters of
+// one script, that tells their readings apart without a word of any language.
+struct SCodePageLetterPairs
+{
+    std::array<bool, 26 * 26> m_Seen{};
+    qint64 m_Count = 0;
+    // The plain letters of the letters beyond ASCII met so far.
+    mutable QHash<char16_t, char16_t> m_Plains;
+
+    // The ASCII letter, in small, that the letter is drawn from: its canonical
+    // decomposition's first, or, for a Latin letter without one, the letter its
+    // name in the character database gives ("LATIN SMALL LETTER O WITH STROKE",
+    // "... DOTLESS I", "... AE"); 0 for any other ("þ", "ŋ").
+    char16_t Plain(QChar c) const
+    {
+        if (c.unicode() < 0x80) {
+            const char16_t lower = c.toLower().unicode();
+            return lower >= u'a' && lower <= u'z' ? lower : 0;
+        }
+        if (!c.isLetter())
+            return 0;
+        const auto known = m_Plains.constFind(c.unicode());
+        if (known != m_Plains.cend())
+            return *known;
+        char16_t plain = 0;
+        if (c.decompositionTag() == QChar::Canonical) {
+            plain = Plain(c.decomposition().front());
+        } else if (c.script() == QChar::Script_Latin) {
+            char name[128];
+            UErrorCode status = U_ZERO_ERROR;
+            const int32_t length = u_charName(UChar32(c.unicode()), U_UNICODE_CHAR_NAME, name, int32_t(sizeof name),
+                                              &status);
+            const QByteArrayView view(name, U_SUCCESS(status) ? length : 0);
+            const qsizetype at = view.indexOf("LETTER ");
+            const QList<QByteArray> words = at < 0 ? QList<QByteArray>() : view.sliced(at + 7).toByteArray().split(' ');
+            // The letter stands alone before what is done to it ("O WITH
+            // STROKE"), or after ("DOTLESS I"); a ligature is drawn from its first.
+            if (!words.isEmpty() && words.first().size() == 1)
+                plain = Plain(QLatin1Char(words.first().front()));
+            else if (words.size() == 2 && words.last().size() == 1)
+                plain = Plain(QLatin1Char(words.last().front()));
+            else if (words.size() == 1 && words.first().size() == 2)
+                plain = Plain(QLatin1Char(words.first().front()));
+        }
+        m_Plains.insert(c.unicode(), plain);
+        return plain;
+    }
+
+    bool Seen(char16_t a, char16_t b) const { return m_Seen.at((a - u'a') * 26 + (b - u'a')); }
+
+    // Whether the letter beyond ASCII stands between two letters that its
+    // plain letter is beside nowhere in the file.
+    bool Misplaced(QChar before, QChar c, QChar after) const
+    {
+        const char16_t plain = c.unicode() >= 0x80 ? Plain(c) : 0;
+        if (!plain)
+            return false;
+        const char16_t left = Plain(before);
+        const char16_t right = Plain(after);
+        return left && right && !Seen(left, plain) && !Seen(plain, right);
+    }
+};
+
+// The pairs of plain letters a file must hold before a pair it lacks tells
+// anything: a few names leave out most that words hold.
+constexpr qint64 kCodePageLetterPairsKnown = 60;
+
+SCodePageLetterPairs CodePageLetterPairs(const QString &text)
+{
+    SCodePageLetterPairs pairs;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const char16_t a = text.at(i - 1).toLower().unicode();
+        const char16_t b = text.at(i).toLower().unicode();
+        if (a < u'a' || a > u'z' || b < u'a' || b > u'z')
+            continue;
+        bool &seen = pairs.m_Seen[(a - u'a') * 26 + (b - u'a')];
+        pairs.m_Count += seen ? 0 : 1;
+        seen = true;
+    }
+    return pairs;
+}
+
 // What the reading's characters beyond ASCII show beside their neighbours, and
 // its letters by the languages that have them: a word whose letters no one
 // language has together, and letters outside the family of languages that most
@@ -277,9 +365,19 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
     QString word;
     quint32 wordLanguages = ~quint32(0);
     bool wordHasLetters = false;
+    const SCodePageLetterPairs pairs = CodePageLetterPairs(text);
+    const bool pairsKnown = pairs.m_Count >= kCodePageLetterPairsKnown;
+    // Counted once a distinct word, as the letters of the languages are.
+    QSet<QString> misplacedWords;
+    qint64 wordMisplaced = 0;
     const auto endWord = [&] {
         if (wordHasLetters && wordLanguages == 0)
             ++reading->m_MixedWords;
+        if (wordMisplaced > 0 && !misplacedWords.contains(word)) {
+            misplacedWords.insert(word);
+            reading->m_Misplaced += wordMisplaced;
+        }
+        wordMisplaced = 0;
         if (wordHasLetters && !words.contains(word)) {
             words.insert(word);
             for (const QChar c : std::as_const(word)) {
@@ -345,6 +443,8 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
                 wordLanguages &= homes.m_Languages.value(lower);
                 wordHasLetters = true;
             }
+            if (pairsKnown && pairs.Misplaced(before, c, after))
+                ++wordMisplaced;
             // "MŸller" and "ÉTienne" no more than "JŠger" are names as written.
             if (c.isUpper() && IsCodePageLetter(before)
                 && (before.isLower() || (before.isUpper() && IsCodePageLetter(after) && after.isLower())))
@@ -671,7 +771,7 @@ double CCmnCodePageDetection::SReading::Score() const
 {
     const double faults = 6.0 * m_Controls + 3.0 * m_MarksInWords + 3.0 * m_FinalsInWords + 1.0 * m_MarksBeside
                           + 2.0 * m_CaseBreaks + 3.0 * m_ScriptMixes + 2.0 * m_Foreign + 2.0 * m_MixedWords
-                          + 1.0 * m_Unfitting;
+                          + 1.0 * m_Unfitting + 2.0 * m_Misplaced;
     // The detector is sure of ISO-8859-1 wherever the lines are mostly ASCII, as
     // the lines of names are: it weighs less than two faults.
     // A control of ASCII is pasted into a cell now and then: it weighs as a mark
@@ -893,7 +993,9 @@ void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
             distinct.append(i);
     }
     m_Near = distinct;
-    m_InDoubt = !m_Near.isEmpty() || Taken().HoldsGarble() || Taken().HoldsStrangers();
+    // A letter standing where its plain one never does leaves the reading
+    // unproven, however far it leads: another code page may read it better.
+    m_InDoubt = !m_Near.isEmpty() || Taken().HoldsGarble() || Taken().HoldsStrangers() || Taken().m_Misplaced > 0;
     if (m_Near.isEmpty() || !known)
         return;
     // Letters alone leave it open; a word the reader knows is the file's own.
@@ -909,7 +1011,7 @@ void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
     }
     m_KnownWords = std::max(taken, rival,
                             [](const QStringList &a, const QStringList &b) { return a.size() < b.size(); });
-    m_InDoubt = Taken().HoldsGarble() || Taken().HoldsStrangers();
+    m_InDoubt = Taken().HoldsGarble() || Taken().HoldsStrangers() || Taken().m_Misplaced > 0;
     m_Near.clear();
 }
 
@@ -1047,6 +1149,10 @@ QString CCmnCodePageDetection::Faults(const SReading &reading) const
     if (reading.m_Unfitting > 0 && !reading.m_Language.isEmpty())
         faults << CountedCodePageFaults(reading.m_Unfitting, "letter foreign to", "letters foreign to")
                       + QLatin1Char(' ') + reading.m_Language;
+    if (reading.m_Misplaced > 0)
+        faults << CountedCodePageFaults(reading.m_Misplaced,
+                                        "letter between two that its plain letter is beside nowhere else",
+                                        "letters between two that their plain letters are beside nowhere else");
     if (reading.m_MixedWords > 0)
         faults << CountedCodePageFaults(reading.m_MixedWords, "word whose letters no one language has together",
                                         "words whose letters no one language has together");

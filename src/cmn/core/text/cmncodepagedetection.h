@@ -19,7 +19,9 @@ using TCmnKnownWord = std::function<bool(const QString &word)>;
 // Mac Roman); the detector weighs the bytes by the languages it knows, and each
 // candidate's reading of them is weighed too, by what names never hold: control
 // and replacement characters, marks between letters or on no letter, a capital
-// after a small letter, letters of two scripts in one word, and, among the
+// after a small letter, letters of two scripts in one word, a letter drawn
+// from a plain one ("ř" from "r", "ø" from "o") between two letters that its
+// plain letter is beside nowhere else in the file, and, among the
 // Latin and Cyrillic letters, words whose letters no one language has together
 // and letters foreign to the family of languages (Western, Central European,
 // Cyrillic) of the others. Line ends of CR alone speak for Mac Roman, which ICU
@@ -107,6 +109,9 @@ public:
         qint64 m_ScriptMixes = 0;  // a letter beside one of another script in a word
         qint64 m_Foreign = 0;      // letters outside the family of languages most of them belong to
         qint64 m_MixedWords = 0;   // words whose letters no one language has together
+        // Marked letters between two letters that their plain letter is beside
+        // nowhere in the file's words ("Sřren"), once a distinct word.
+        qint64 m_Misplaced = 0;
         // Controls of ASCII but tabs and line ends: alike in every code page that
         // keeps ASCII; a code page that reads them as its switches (SCSU) is
         // weighed by the bytes it reads away with them.

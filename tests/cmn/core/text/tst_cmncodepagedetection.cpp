@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include <unicode/uchar.h>
+
 namespace {
 
 QByteArray Encoded(const char *codec, const QString &text)
@@ -203,6 +205,75 @@ QString ShortFileText(QRandomGenerator &random, const QList<SNames> &languages, 
     return text;
 }
 
+// The plain letter a Latin letter beyond ASCII is drawn from, by its name in
+// the character database ("LATIN SMALL LETTER O WITH STROKE", "... AE"), for
+// the made-up words to put it where that letter stands; 0 where none is.
+char16_t PlainLetterOfName(QChar c)
+{
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_charName(UChar32(c.unicode()), U_UNICODE_CHAR_NAME, name, int32_t(sizeof name), &status);
+    const QByteArrayView view(name, U_SUCCESS(status) ? length : 0);
+    const qsizetype at = view.indexOf("SMALL LETTER ");
+    if (!view.startsWith("LATIN ") || at < 0)
+        return 0;
+    const QByteArrayView rest = view.sliced(at + 13);
+    if (rest.size() == 1 || (rest.size() > 2 && rest.at(1) == ' ') || rest == "AE" || rest == "OE")
+        return char16_t(QChar::fromLatin1(rest.at(0)).toLower().unicode());
+    return rest == "SHARP S" ? u's' : 0;
+}
+
+// The small Latin letters beyond ASCII the code page holds that a plain letter
+// draws, each beside its plain letter.
+QList<QPair<QChar, char16_t>> MarkedLatinLetters(const QTextCodec &codec)
+{
+    QList<QPair<QChar, char16_t>> letters;
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+        const QString read = codec.toUnicode(QByteArray(1, char(byte)));
+        if (read.size() != 1 || !read.front().isLower() || read.front().unicode() < 0x80)
+            continue;
+        if (const char16_t plain = PlainLetterOfName(read.front()))
+            letters.append({read.front(), plain});
+    }
+    return letters;
+}
+
+// Names of made-up words: syllables of plain letters, a consonant and a vowel,
+// where one in three names has one of the marked letters given in place of a
+// letter of the kind of its plain one (an "o" with a stroke for a vowel, an "r"
+// with a háček for a consonant), never first in its word.
+QStringList MadeUpMarkedNames(QRandomGenerator &random, const QList<QPair<QChar, char16_t>> &marked, int count)
+{
+    static const QString kConsonants = QStringLiteral("bdfgklmnprstvz");
+    static const QString kVowels = QStringLiteral("aeiou");
+    const auto isVowel = [](char16_t plain) { return QStringLiteral("aeiouy").contains(QChar(plain)); };
+    QStringList names;
+    while (names.size() < count) {
+        QStringList words;
+        for (int w = 1 + int(random.bounded(2)); w > 0; --w) {
+            QString word;
+            for (int syllable = 2 + int(random.bounded(2)); syllable > 0; --syllable) {
+                word += kConsonants.at(random.bounded(int(kConsonants.size())));
+                word += kVowels.at(random.bounded(int(kVowels.size())));
+            }
+            if (random.bounded(2))
+                word += kConsonants.at(random.bounded(int(kConsonants.size())));
+            words.append(word);
+        }
+        if (!marked.isEmpty() && random.bounded(3) == 0) {
+            const auto &[letter, plain] = marked.at(random.bounded(int(marked.size())));
+            QString &word = words[random.bounded(int(words.size()))];
+            // Consonants stand at even places, vowels at odd ones.
+            const qsizetype at = 1 + random.bounded(int(word.size() - 1));
+            word[at % 2 == (isVowel(plain) ? 1 : 0) ? at : at - 1 > 0 ? at - 1 : at + 1] = letter;
+        }
+        for (QString &word : words)
+            word[0] = word.at(0).toUpper();
+        names.append(words.join(QLatin1Char(' ')));
+    }
+    return names;
+}
+
 } // namespace
 
 class TestCmnCodePageDetection : public QObject
@@ -222,6 +293,8 @@ private slots:
     void scanCollectsOnlyLinesBeyondUtf8();
     void codePagesTheDetectorCannotName_data();
     void codePagesTheDetectorCannotName();
+    void madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_data();
+    void madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt();
 };
 
 void TestCmnCodePageDetection::readsTheCodePageTheNamesWereWrittenIn_data()
@@ -252,12 +325,15 @@ void TestCmnCodePageDetection::readsTheCodePageTheNamesWereWrittenIn_data()
         << "windows-1252" << false;
     // Western names that Windows-1250 reads as Czech letters one by one ("Kjřnn",
     // "Přre", "Grĺnne"), beside a Czech name that both code pages hold ("Šárka"):
-    // the more common code page keeps the file, in doubt.
-    for (const char *name :
-         {"western-names-beside-a-czech-one.csv", "norwegian-and-spanish-names-beside-a-czech-one.csv"}) {
+    // each of those letters stands between two that its plain one is beside
+    // nowhere else in the file ("jr", "rn"), so the file is Windows-1252's. In
+    // the second, the "ä" of "Cäsar" stands between "c" and "s", beside which no
+    // "a" of the file stands: in doubt still.
+    for (const auto &[name, inDoubt] : {std::pair("western-names-beside-a-czech-one.csv", false),
+                                        std::pair("norwegian-and-spanish-names-beside-a-czech-one.csv", true)}) {
         QFile file(OrvTestDataFile(QString::fromLatin1(name)));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
-        QTest::newRow(name) << file.readAll() << "windows-1252" << true;
+        QTest::newRow(name) << file.readAll() << "windows-1252" << inDoubt;
     }
     // One accent that Windows-1250 reads as a Czech letter: nothing tells them apart.
     QTest::newRow("one French name, in doubt") << Lines("windows-1252", {QStringLiteral("Hélène")}) << "windows-1252"
@@ -566,6 +642,60 @@ void TestCmnCodePageDetection::codePagesTheDetectorCannotName()
         QVERIFY2(detection.IsInDoubt(), qPrintable(note));
         QVERIFY2(detection.NearNames().contains(unnamed), qPrintable(note));
     }
+}
+
+void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<quint32>("seed");
+
+    // The Latin code pages the detection weighs as its own, and the Baltic and
+    // Nordic ones that it cannot name, which may only cast doubt.
+    const QStringList baltic = {QStringLiteral("windows-1257"), QStringLiteral("ISO-8859-4"),
+                                QStringLiteral("ISO-8859-10"), QStringLiteral("ISO-8859-13")};
+    for (const QString &name : CCmnCodePageDetection::CandidateNames() + baltic) {
+        const QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+        if (!codec || !CmnIsOneByteCodec(*codec) || MarkedLatinLetters(*codec).isEmpty())
+            continue;
+        for (quint32 seed = 1; seed <= 12; ++seed)
+            QTest::addRow("%s, %u", qPrintable(name), seed) << name << seed;
+    }
+}
+
+// Made-up names of plain syllables with a few of a Latin code page's marked
+// letters, each where its plain letter stands, as names of any language hold
+// them: read as written, or the doubt said.
+void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
+{
+    QFETCH(QString, codec);
+    QFETCH(quint32, seed);
+
+    QRandomGenerator random(seed * 7919 + qHash(codec));
+    QList<QPair<QChar, char16_t>> letters = MarkedLatinLetters(*QTextCodec::codecForName(codec.toLatin1()));
+    QList<QPair<QChar, char16_t>> marked;
+    for (int count = 1 + int(random.bounded(3)); count > 0 && !letters.isEmpty(); --count)
+        marked.append(letters.takeAt(random.bounded(int(letters.size()))));
+    const QStringList names = MadeUpMarkedNames(random, marked, 12 + int(random.bounded(20)));
+    const QByteArray bytes = Lines(codec.toLatin1().constData(), names, "\\r\\n");
+    const QString text = LinesText(names, "\\r\\n");
+    QCOMPARE(ReadAs(codec, bytes), text);
+
+    const CCmnCodePageDetection detection = Detect(bytes);
+    const QString note = detection.Note(QStringLiteral("Character Encoding"));
+    if (ReadAs(detection.CodecName(), bytes) == text)
+        return;
+    // Two files that Windows-1252, the commonest page, takes by its lead alone:
+    // its letters there ("Saœe" for "Saśe", "Gasað" for "Gasağ") have no plain
+    // letter, and tell nothing against it.
+    QEXPECT_FAIL("windows-1250, 7", "a ligature has no plain letter to weigh against the commonest page", Abort);
+    QEXPECT_FAIL("windows-1254, 6", "an eth has no plain letter to weigh against the commonest page", Abort);
+    // Baltic letters that Windows-1252 reads as letters of no plain one ("ð"
+    // for "š", "þ" for "ž") or where their plain ones stand: no fault of its
+    // reading shows, and the page that reads them is not a candidate.
+    QEXPECT_FAIL("windows-1257, 3", "Windows-1252's reading shows no fault", Abort);
+    QEXPECT_FAIL("ISO-8859-13, 1", "Windows-1252's reading shows no fault", Abort);
+    QEXPECT_FAIL("ISO-8859-13, 6", "Windows-1252's reading shows no fault", Abort);
+    QVERIFY2(detection.IsInDoubt(), qPrintable(note));
 }
 
 QTEST_GUILESS_MAIN(TestCmnCodePageDetection)
