@@ -40,6 +40,32 @@ bool CheckReadingOpensQuote(QByteArrayView bytes, qsizetype at)
            || before == '\r';
 }
 
+// A quote that closes a cell stands before a mark that may part cells, a
+// line end or the end of the file: one before more letters ("Bubbles" in
+// `"Bubbles Cœur` closed by a later `"Lucky" Amelie`) closed nothing.
+bool CheckReadingClosesQuote(QByteArrayView bytes, qsizetype after)
+{
+    if (after == bytes.size())
+        return true;
+    const char c = bytes.at(after);
+    return c == ',' || c == ';' || c == '|' || CheckReadingIsBlank(c) || c == '\n' || c == '\r';
+}
+
+// Whether a quote from `at` on closes one opened before: one not written twice.
+bool CheckReadingQuoteCloses(QByteArrayView record, qsizetype at)
+{
+    while (at < record.size()) {
+        const qsizetype found = record.sliced(at).indexOf('"');
+        if (found < 0)
+            return false;
+        at += found;
+        if (at + 1 == record.size() || record.at(at + 1) != '"')
+            return true;
+        at += 2;
+    }
+    return false;
+}
+
 bool CheckReadingIsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -54,6 +80,11 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
     qsizetype scan = 0;
     bool inQuote = false;
     int quotedLines = 0;
+    // The first line end inside the quote open, the byte after it and its next
+    // line: where a quote that was none leaves its record to end.
+    qsizetype breakAt = -1;
+    qsizetype breakNext = -1;
+    int breakLine = 0;
     int line = 1;
     int recordLine = 1;
     bool atEnd = false;
@@ -61,6 +92,10 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         if (recordStart > 0) {
             pending.remove(0, recordStart);
             scan -= recordStart;
+            if (breakAt >= 0) {
+                breakAt -= recordStart;
+                breakNext -= recordStart;
+            }
             recordStart = 0;
         }
         const qsizetype held = pending.size();
@@ -93,7 +128,27 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
             }
             return cached;
         };
-        while (scan < end) {
+        // A quote open over lines that turns out no quote: the record ends at
+        // its first line, and the lines after it are read again as records
+        // of their own.
+        const auto endAtBreak = [&]() {
+            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, breakAt - recordStart), row))
+                return false;
+            scan = recordStart = breakNext;
+            line = recordLine = breakLine;
+            inQuote = false;
+            quotedLines = 0;
+            breakAt = -1;
+            nextMarks = {-1, -1, -1};
+            return !ticker.Tick();
+        };
+        // A quote still open at the file's end closed nothing either.
+        while (scan < end || (atEnd && inQuote && breakAt >= 0)) {
+            if (scan >= end) {
+                if (!endAtBreak())
+                    return false;
+                continue;
+            }
             const char c = data[scan];
             if (c == '"') {
                 // Inside quotes, a quote written twice is one of the cell's
@@ -106,8 +161,14 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
                     scan += 2;
                     continue;
                 }
+                if (inQuote && breakAt >= 0 && !CheckReadingClosesQuote(pending, scan + 1)) {
+                    if (!endAtBreak())
+                        return false;
+                    continue;
+                }
                 if (inQuote || CheckReadingOpensQuote(pending, scan))
                     inQuote = !inQuote;
+                breakAt = inQuote ? breakAt : -1;
                 ++scan;
                 continue;
             }
@@ -121,8 +182,18 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
             const qsizetype lineEnd = scan;
             scan += (c == '\r' && scan + 1 < end && pending.at(scan + 1) == '\n') ? 2 : 1;
             ++line;
-            if (inQuote && ++quotedLines < kCheckReadingQuotedLines)
+            if (inQuote) {
+                if (breakAt < 0) {
+                    breakAt = lineEnd;
+                    breakNext = scan;
+                    breakLine = line;
+                }
+                if (++quotedLines < kCheckReadingQuotedLines)
+                    continue;
+                if (!endAtBreak())
+                    return false;
                 continue;
+            }
             if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, lineEnd - recordStart), row))
                 return false;
             inQuote = false;
@@ -170,24 +241,44 @@ bool CBioImportCheckReading::Take(int line, QByteArrayView record, const TRow &r
     return true;
 }
 
-// The mark that gives most of the first records one count of fields, two at
-// least; on a tie the first of TAB, ";", ",", "|", blank runs and a blank.
+// The mark that parts most of the first records into one count of fields,
+// two at least, weighed by the marks that part them; on a tie the first of
+// TAB, ";", ",", "|", blank runs and a blank.
 // A record of several lines votes with each of its lines as well: a stray
 // quote that swallows rows leaves them a count of their own, which the
 // separator still gives each line.
 void CBioImportCheckReading::ChooseSeparator()
 {
     m_Chosen = true;
+    qsizetype bestScore = 0;
     qsizetype best = 0;
     char chosen = 0;
+    // Whether TABs one by one give most of the records they part one count.
+    bool tabsConsistent = false;
     for (const char candidate : {'\t', ';', ',', '|', kBlankRuns, ' '}) {
+        // Two TABs side by side are an empty cell where every row has them
+        // alike: an empty column and a heading one field short (R's row names)
+        // then read as runs more consistently than as the TABs they are. Runs
+        // prove columns aligned for the eye only where single TABs part the
+        // rows raggedly.
+        if (candidate == kBlankRuns && tabsConsistent)
+            continue;
         m_Separator = candidate;
         std::array<qsizetype, kCheckReadingWidestVote + 1> votes{};
         const auto vote = [this, &votes](QByteArrayView record) {
             // A quote that opens a cell closes it: one that closes before more of
             // the cell ("0677";"Rex" parted by commas) says the mark parts no cells.
-            if (Split(record) && !m_QuoteClosedInCell)
-                ++votes[size_t(std::min(m_Cells.size(), kCheckReadingWidestVote))];
+            if (!Split(record) || m_QuoteClosedInCell)
+                return;
+            qsizetype fields = m_Cells.size();
+            // A blank between a date and its time ("2013-11-24 10:00") is the
+            // value's own, whatever else parts the record: taken as a
+            // separator, every date-time of a comma file would vote for blanks.
+            if (m_Separator == ' ') {
+                for (qsizetype c = 0; c + 1 < m_Cells.size(); ++c)
+                    fields -= EndsWithDigitDate(m_Cells.at(c)) && StartsWithTime(m_Cells.at(c + 1)) ? 1 : 0;
+            }
+            ++votes[size_t(std::min(fields, kCheckReadingWidestVote))];
         };
         for (const SHeld &held : std::as_const(m_Held)) {
             const QByteArrayView record(held.m_Bytes);
@@ -202,15 +293,71 @@ void CBioImportCheckReading::ChooseSeparator()
                 start = end + 1;
             }
         }
+        // Each count of fields scores the separators it gives its records:
+        // titles of "Kennel:<TAB>address" would outvote a short table's rows
+        // by their number, not by their marks.
+        qsizetype score = 0;
         qsizetype most = 0;
-        for (size_t width = 2; width < votes.size(); ++width)
-            most = std::max(most, votes[width]);
-        if (most > best) {
+        qsizetype width = 0;
+        // Records of three fields or more, and the most of one count among them.
+        qsizetype wide = 0;
+        qsizetype mostWide = 0;
+        for (size_t w = 2; w < votes.size(); ++w) {
+            // A fifth of the records at least: a note of many words, written
+            // twice, is no table.
+            const bool supported = votes[w] >= 2 && votes[w] * 5 >= m_Held.size();
+            const qsizetype marks = supported ? votes[w] * qsizetype(w - 1) : 0;
+            if (marks > score || (score == 0 && votes[w] > most))
+                width = qsizetype(w);
+            score = std::max(score, marks);
+            most = std::max(most, votes[w]);
+            wide += w >= 3 ? votes[w] : 0;
+            mostWide = std::max(mostWide, w >= 3 ? votes[w] : 0);
+        }
+        if (candidate == '\t')
+            tabsConsistent = mostWide > 0 && mostWide * 4 >= wide * 3;
+        if (score > bestScore || (score == bestScore && most > best)) {
+            bestScore = score;
             best = most;
             chosen = candidate;
+            m_SampleWidth = width;
         }
     }
     m_Separator = chosen;
+    ChooseHeading();
+}
+
+// The heading among the first records: of the records before the first row
+// (a figure in a record of about the rows' count of fields, half of them
+// filled at least), the one without a figure that fills most fields, the
+// first of those on a tie. Titles above it (a kennel's address, a date of
+// print) fill a field or two; what comes before the heading is no row of the
+// table, whatever its cells hold.
+void CBioImportCheckReading::ChooseHeading()
+{
+    m_HeadingTarget = 0;
+    qsizetype most = 1;
+    for (const SHeld &held : std::as_const(m_Held)) {
+        if (!Split(held.m_Bytes))
+            continue;
+        qsizetype values = 0;
+        bool figures = false;
+        for (const QByteArrayView cell : std::as_const(m_Cells)) {
+            const QByteArrayView value = Trimmed(cell);
+            if (value.isEmpty())
+                continue;
+            ++values;
+            figures = figures || CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back());
+        }
+        if (figures && values >= 2 && values * 2 >= m_SampleWidth && m_Cells.size() + 1 >= m_SampleWidth)
+            break;
+        // A note of many words above the table parts into more fields than
+        // any row: no heading.
+        if (!figures && values > most && (m_SampleWidth == 0 || m_Cells.size() <= m_SampleWidth + 1)) {
+            most = values;
+            m_HeadingTarget = held.m_Line;
+        }
+    }
 }
 
 // The record's cells by the separator into m_Cells; false for a blank record.
@@ -252,7 +399,9 @@ bool CBioImportCheckReading::Split(QByteArrayView record)
         while (lead < size && CheckReadingIsBlank(record.at(lead)) && record.at(lead) != m_Separator
                && m_Separator != kBlankRuns)
             ++lead;
-        bool quoted = lead < size && record.at(lead) == '"';
+        // A quote that nothing closes (a stray one before a name) opens no
+        // quoted cell: the cell ends at the separator as any other.
+        bool quoted = lead < size && record.at(lead) == '"' && CheckReadingQuoteCloses(record, lead + 1);
         at = quoted ? lead + 1 : at;
         qsizetype cellEnd = size;
         qsizetype next = size + 1;
@@ -321,7 +470,9 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
     }
     if (values < 2)
         return true;
-    if (m_HeadingLine == 0 && m_Rows == 0 && !figures) {
+    if (m_HeadingLine == 0 && line < m_HeadingTarget)
+        return true;
+    if (m_HeadingLine == 0 && line == m_HeadingTarget) {
         m_HeadingLine = line;
         for (const QByteArrayView cell : std::as_const(m_Cells))
             m_Heading.append(Trimmed(cell).toByteArray());
@@ -413,6 +564,29 @@ int CBioImportCheckReading::Utf8KindSlowly(QByteArrayView cell)
         kind = 1;
     }
     return kind;
+}
+
+bool CBioImportCheckReading::EndsWithDigitDate(QByteArrayView text)
+{
+    text = text.trimmed();
+    qsizetype start = text.size();
+    while (start > 0
+           && (CheckReadingIsDigit(text.at(start - 1)) || text.at(start - 1) == '.' || text.at(start - 1) == '/'
+               || text.at(start - 1) == '-'))
+        --start;
+    while (start < text.size() && !CheckReadingIsDigit(text.at(start)))
+        ++start;
+    const QByteArrayView tail = text.sliced(start);
+    return !tail.isEmpty() && CheckReadingIsDigit(tail.front()) && IsDigitDate(tail);
+}
+
+bool CBioImportCheckReading::StartsWithTime(QByteArrayView text)
+{
+    qsizetype hours = 0;
+    while (hours < text.size() && hours < 3 && CheckReadingIsDigit(text.at(hours)))
+        ++hours;
+    return (hours == 1 || hours == 2) && text.size() >= hours + 3 && text.at(hours) == ':'
+           && CheckReadingIsDigit(text.at(hours + 1)) && CheckReadingIsDigit(text.at(hours + 2));
 }
 
 bool CBioImportCheckReading::IsDigitDateSlowly(QByteArrayView cell, bool *twoDigitYear)

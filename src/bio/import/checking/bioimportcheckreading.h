@@ -80,6 +80,11 @@ public:
         return IsDigitDateSlowly(cell, twoDigitYear);
     }
 
+    // Text that ends with a date of digits, as a date-time's first half does.
+    static bool EndsWithDigitDate(QByteArrayView text);
+    // Text that begins with a time of hours and minutes ("9:05", "10:00:00").
+    static bool StartsWithTime(QByteArrayView text);
+
 private:
     // What QByteArrayView::trimmed takes away.
     static bool IsOuterBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -95,12 +100,17 @@ private:
     };
     bool Take(int line, QByteArrayView record, const TRow &row);
     void ChooseSeparator();
+    void ChooseHeading();
     bool Split(QByteArrayView record);
     bool TakeSplit(int line, const TRow &row);
 
     char m_Separator = 0;
     qsizetype m_Width = 0;
     int m_HeadingLine = 0;
+    // The heading's line as the first records tell it, 0 for none.
+    int m_HeadingTarget = 0;
+    // The count of fields of the first records that chose the separator.
+    qsizetype m_SampleWidth = 0;
     QList<QByteArray> m_Heading;
     qsizetype m_Rows = 0;
     bool m_Chosen = false;

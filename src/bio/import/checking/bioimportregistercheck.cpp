@@ -606,8 +606,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
     CBioImportRowSplitCheck rowSplit(m_Cols.m_Cols.size());
     if (file) {
-        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit](int line,
-                                                                            const QList<QByteArrayView> &cells) {
+        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit,
+                          &reading](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
@@ -619,6 +619,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             for (int within = line + 1; animal && within <= last && size_t(within) < m_AnimalAt.size(); ++within)
                 animal = m_AnimalAt[size_t(within)] > 0 ? nullptr : animal;
             rowSplit.TallyRow(line, cells, animal != nullptr);
+            m_ShortRowsWeighed = reading.Separator() != ' '
+                                 && reading.Separator() != CBioImportCheckReading::kBlankRuns;
             if (animal) {
                 TallyRow(line, cells, *animal, named);
                 roleWords.TallyRow(line, cells, id, *animal);
@@ -665,9 +667,13 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         if (beyond && m_RowsBeyond++ == 0)
             m_Beyond = SExample{QString::fromUtf8(value), line};
     }
-    // A row of another count of fields than the import's columns is parted
-    // otherwise, or holds what the import names: its cells are not weighed.
-    if (beyond || cells.size() < columns)
+    // A row with values beyond the import's columns is parted otherwise, or
+    // holds what the import names: its cells are not weighed. One with fewer
+    // cells (a row cut short, an empty column last) is weighed for those it
+    // has: left out, one reading's mismatch would silence every rule below.
+    // Blanks part names and padding as well as columns: a row they part
+    // short proves no column of its cells.
+    if (beyond || (cells.size() < columns && !m_ShortRowsWeighed))
         return;
     const Qt::CaseSensitivity keyCase = m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive;
     // An lvalue beside the writer's: its text is bound, not copied, on every cell.

@@ -212,6 +212,9 @@ private:
     std::vector<bool> m_Named;
     // Whether the check named the file's separator as missed.
     bool m_SeparatorNamed = false;
+    // Whether rows of fewer cells than the import's columns are weighed, by
+    // the separator of the check's own reading.
+    bool m_ShortRowsWeighed = false;
     // Rows of the file beyond the import's columns that hold a value there.
     qsizetype m_RowsBeyond = 0;
     SExample m_Beyond;

@@ -19,6 +19,8 @@ private slots:
     void readsEveryRowAsWritten();
     void findsTheSeparatorAndHeading_data();
     void findsTheSeparatorAndHeading();
+    void endsAQuoteThatClosesNothingAtItsLine_data();
+    void endsAQuoteThatClosesNothingAtItsLine();
     void tellsDigitDates_data();
     void tellsDigitDates();
     void splitsRecordsWithAndWithoutQuotesAlike_data();
@@ -158,6 +160,31 @@ void TestBioImportCheckReading::findsTheSeparatorAndHeading_data()
     QTest::newRow("lines of commas and blanks alone")
         << (QByteArray("Name;ID;Sex\n") + QByteArray(",\v,\f,\v,\n").repeated(10) + "Rex;1;M\nBella;2;F\n")
         << ';' << 1;
+    // An empty column between TABs on every row, and a heading one field
+    // short (R's row names): runs of TABs would give the heading and the rows
+    // one count, yet each TAB parts a cell.
+    QTest::newRow("an empty column between TABs below a heading one short")
+        << QByteArray("ID\tNote\tName\tSex\n1\tA1\t\tRex\tM\n2\tA2\t\tBella\tF\n3\tA3\t\tMax\tM\n") << '\t' << 1;
+    // Titles of two words parted by a blank, above rows whose dates have a
+    // time after a blank: the blanks are no separator of the rows.
+    QTest::newRow("date-times below titles of two words")
+        << QByteArray("Bree kennel\nspring list\nprinted today\nName,ID,Weighed\nRex,1,2013-11-24 10:00\n"
+                      "Bella,2,2013-11-25 9:30\nMax,3,24.11.2013 10:00:00\n")
+        << ',' << 4;
+    // Names of four words and two date-times a row: single blanks would
+    // part more fields than the commas, but those in the date-times are the
+    // values' own.
+    QTest::newRow("date-times beside names of four words")
+        << QByteArray("Name,ID,Born,Weighed\nRex van den Berg,1,2013-11-24 10:00,2014-01-05 09:30\n"
+                      "Bella de la Cruz,2,2013-11-25 08:15,2014-01-05 10:00\n"
+                      "Max von der Au,3,24.11.2013 7:00,5.1.2014 11:45\n")
+        << ',' << 1;
+    // Titles of a word and a value above the heading, one ending in a figure,
+    // and more of them than rows: the rows' fields outweigh the titles' number.
+    QTest::newRow("titles above the heading")
+        << QByteArray("Kennel:\tBree, Ltd.\nPrinted:\tMarch 3\nAddress:\tHauptstr. 5, Bonn\nPhone:\t+49 228 123\n"
+                      "Name\tID\tSire\tDam\tWeight\nRex\t1\t\t\t24,8\nBella\t2\t\t\t21,5\nMax\t3\t1\t2\t30,1\n")
+        << '\t' << 5;
     // A quoted cell of two lines in every row is one record, not two.
     QTest::newRow("cells of two lines")
         << QByteArray("Name,ID,Note\nRex,1,\"big\nand brown\"\nBella,2,\"small\nand black\"\nMax,3,\"tall\nand red\"\n")
@@ -176,6 +203,42 @@ void TestBioImportCheckReading::findsTheSeparatorAndHeading()
     QVERIFY(reading.Read(buffer, ticker, [](int, const QList<QByteArrayView> &) { return true; }));
     QCOMPARE(reading.Separator(), separator);
     QCOMPARE(reading.HeadingLine(), heading);
+}
+
+void TestBioImportCheckReading::endsAQuoteThatClosesNothingAtItsLine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // The first line of each row read.
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("a quote left open to the file's end")
+        << QByteArray("Name\tID\tSex\n\"Rex\t1\tM\nBella\t2\tF\nMax\t3\tM\n") << QList<int>{2, 3, 4};
+    QTest::newRow("a quote closed before more letters on a later line")
+        << QByteArray("Name\tID\tSex\n\"Bubbles Coeur\t1\tM\nBella\t2\tF\n\"Lucky\" Amelie\t3\tM\n")
+        << QList<int>{2, 3, 4};
+    QTest::newRow("CR line ends") << QByteArray("Name,ID,Sex\r\"Rex,1,M\rBella,2,F\rMax,3,M\r") << QList<int>{2, 3, 4};
+    // A quote that closes before a separator held the line end as data.
+    QTest::newRow("a cell of two lines after a stray quote")
+        << QByteArray("Name,ID,Note\n\"Rex,1,x\nBella,2,\"big\nand brown\"\nMax,3,y\n") << QList<int>{2, 3, 5};
+}
+
+// A quote that runs over a line end and then closes before more of its cell,
+// or never, was a mark of a name: its row ends at its own line, and each line
+// after it is read as a record again.
+void TestBioImportCheckReading::endsAQuoteThatClosesNothingAtItsLine()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, rows);
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    CCmnProgressTicker ticker(nullptr, 0);
+    CBioImportCheckReading reading;
+    QList<int> read;
+    QVERIFY(reading.Read(buffer, ticker, [&read](int line, const QList<QByteArrayView> &) {
+        read.append(line);
+        return true;
+    }));
+    QCOMPARE(reading.HeadingLine(), 1);
+    QCOMPARE(read, rows);
 }
 
 void TestBioImportCheckReading::tellsDigitDates_data()

@@ -447,6 +447,86 @@ void Corrupt(CBioReg &reg, int corruption)
 constexpr quint32 kFirstHerdSeed = 9300;
 constexpr quint32 kHerdSeeds = 12;
 
+// Shapes of a file that the check's own reading must part as the import does.
+enum EHerdShape {
+    // A name opens a quote that nothing closes.
+    ShapeStrayQuote,
+    // TABs: a column empty on every row, and R's row labels under no heading.
+    ShapeTabRuns,
+    // Commas, below titles of words parted by a blank, with a column of date-times.
+    ShapeDateTimesBelowTitles,
+    // TABs, below titles of a word or two, some ending in a figure.
+    ShapeTitles,
+    // Commas, the last column empty on every row and its separator left out.
+    ShapeRowsCutShort,
+};
+
+// A generated herd of made-up words in a shape, the columns and format it is
+// read with (the heading taken at its line where `heading`).
+struct SShapedHerd
+{
+    QByteArray m_Bytes;
+    QString m_Columns;
+    CCmnCsvFormat m_Format;
+};
+
+SShapedHerd ShapedHerd(quint32 seed, int shape, bool heading)
+{
+    const SScript &script = kScripts[seed % std::size(kScripts)];
+    const QChar separator = shape == ShapeDateTimesBelowTitles || shape == ShapeRowsCutShort ? u',' : u'\t';
+    QStringList lines = QString::fromUtf8(MadeUpHerd(seed, script, separator, true)).split(u'\n', Qt::SkipEmptyParts);
+    QRandomGenerator random(seed * 31 + quint32(shape));
+    QString columns = kHerdColumns;
+    QStringList titles;
+    switch (shape) {
+    case ShapeStrayQuote:
+        lines[2].insert(lines[2].indexOf(separator) + 1, u'"');
+        break;
+    case ShapeTabRuns:
+        columns = QStringLiteral("0;1:13,1,;2:1,1,ID;3:12,1,Note;4:6,1,Name;5:4,1,Sex;6:5,2,Born;7:2,1,Sire;"
+                                 "8:3,1,Dam;9:12,1,Colour;addidfield:1;dateformat:dd/mm/yyyy");
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            QStringList cells = lines.at(l).split(separator);
+            cells.insert(1, l == 0 ? QStringLiteral("Note") : QString());
+            if (l > 0)
+                cells.prepend(QString::number(l + 40));
+            lines[l] = cells.join(separator);
+        }
+        break;
+    case ShapeDateTimesBelowTitles:
+        columns.replace(QStringLiteral("7:12,1,Colour;"), QStringLiteral("7:12,1,Colour;8:12,1,Weighed;"));
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            lines[l] += u','
+                        + (l == 0 ? QStringLiteral("Weighed")
+                                  : QStringLiteral("20%1-0%2-1%3 %4:%5")
+                                        .arg(10 + random.bounded(15))
+                                        .arg(1 + random.bounded(9))
+                                        .arg(random.bounded(10))
+                                        .arg(random.bounded(24))
+                                        .arg(10 + random.bounded(50)));
+        }
+        for (qsizetype t = 1; t < lines.size(); ++t)
+            titles.append(MadeUpWord(random, script) + u' ' + MadeUpWord(random, script));
+        break;
+    case ShapeTitles:
+        for (int t = 0; t < 5; ++t) {
+            titles.append(MadeUpWord(random, script) + u':' + separator + MadeUpWord(random, script) + u' '
+                          + (t % 2 == 0 ? MadeUpWord(random, script) : QString::number(1 + random.bounded(90))));
+        }
+        break;
+    case ShapeRowsCutShort:
+        for (qsizetype l = 1; l < lines.size(); ++l)
+            lines[l].truncate(lines.at(l).lastIndexOf(separator));
+        break;
+    }
+    SShapedHerd herd{(titles + lines).join(u'\n').toUtf8() + '\n', columns, CCmnCsvFormat()};
+    herd.m_Format.SetSeparator(separator);
+    herd.m_Format.SetEscapeFlag(false);
+    herd.m_Format.SetHeaderFlag(heading);
+    herd.m_Format.SetTableLine(titles.size() + 1);
+    return herd;
+}
+
 // The file imported with the wizard's automatic choices: "" where the check
 // raises nothing, else what it raised, with the seed and the file.
 QString MisreadingsOfSoundFile(quint32 seed, const QByteArray &file)
@@ -508,6 +588,8 @@ private slots:
     void namesParentsUnlinkedOnMostRows();
     void namesParentsWrittenAsNumbersLeftUnlinked_data();
     void namesParentsWrittenAsNumbersLeftUnlinked();
+    void readsTheFileAsTheImportWhateverItsShape_data();
+    void readsTheFileAsTheImportWhateverItsShape();
 
 private:
     CTestSettingsScope m_Settings;
@@ -1371,6 +1453,60 @@ void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked()
         const bool right = named.isEmpty() ? said.filter(QStringLiteral("another number")).isEmpty()
                                            : said.filter(named).size() == 1;
         QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRegisterCheck::readsTheFileAsTheImportWhateverItsShape_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("corruption");
+    // Whether the import took the heading line as the heading.
+    QTest::addColumn<bool>("heading");
+    // What the notice says; empty where none is due.
+    QTest::addColumn<QString>("named");
+
+    const QString shifted = QStringLiteral("the value the file writes in the column after it");
+    const struct
+    {
+        const char *m_Name;
+        EHerdShape m_Shape;
+    } shapes[] = {{"a stray quote", ShapeStrayQuote},
+                  {"runs of TABs", ShapeTabRuns},
+                  {"date-times below titles", ShapeDateTimesBelowTitles},
+                  {"titles", ShapeTitles},
+                  {"rows cut short", ShapeRowsCutShort}};
+    for (const auto &[name, shape] : shapes) {
+        QTest::addRow("%s, nothing changed", name) << int(shape) << int(CorruptNothing) << true << QString();
+        QTest::addRow("%s, names shifted a column", name) << int(shape) << int(CorruptShiftNames) << true << shifted;
+    }
+    QTest::newRow("titles, the heading made an animal")
+        << int(ShapeTitles) << int(CorruptNothing) << false << QStringLiteral("reads as the file's heading");
+}
+
+// Generated herds of made-up words in shapes that mislead a reading (a quote
+// that closes nothing, empty cells between TABs, blanks inside date-times,
+// titles above the heading, rows cut short), imported right and then changed
+// as a misreading would leave the register: the check's own reading parts
+// each as the import does, so it names the change, and nothing else.
+void TestBioImportRegisterCheck::readsTheFileAsTheImportWhateverItsShape()
+{
+    QFETCH(int, shape);
+    QFETCH(int, corruption);
+    QFETCH(bool, heading);
+    QFETCH(QString, named);
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const SShapedHerd herd = ShapedHerd(seed, shape, heading);
+        CBioImportCols cols;
+        cols.SetDefaults();
+        QVERIFY(cols.FromString(herd.m_Columns));
+        CBioTextImportExtras extras;
+        extras.m_BeforeOwnCheck = [corruption](CBioReg &reg) { Corrupt(reg, corruption); };
+        const QStringList said = OrvMisreadingNotices(herd.m_Bytes, cols, herd.m_Format, extras);
+        const bool right = named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1;
+        QVERIFY2(
+            right,
+            qPrintable(
+                QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(herd.m_Bytes))));
     }
 }
 
