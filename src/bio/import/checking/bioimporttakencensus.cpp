@@ -25,3 +25,8 @@ QChar CBioImportTakenCensus::OwnSeparator() const
 {
     return m_Census ? m_Census->OwnSeparator() : QChar();
 }
+
+qint64 CBioImportTakenCensus::PartedCells() const
+{
+    return m_Census ? m_Census->PartedCells() : 0;
+}

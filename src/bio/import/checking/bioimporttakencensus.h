@@ -30,6 +30,8 @@ public:
     // The separator the census finds on its own, whatever the format it was
     // taken with; null where it finds none or none was taken.
     QChar OwnSeparator() const;
+    // The cells of the lines the format's separator parts (CCmnCsvLineCensus::PartedCells); 0 where none was taken.
+    qint64 PartedCells() const;
 
 private:
     std::shared_ptr<const CCmnCsvLineCensus> m_Census;

@@ -1,5 +1,6 @@
 #include "bioimportseparatortrial.h"
 
+#include "bioimportevidence.h"
 #include "bioimportfilereading.h"
 #include "cmncsvformat.h"
 #include "cmnnumbertext.h"
@@ -8,9 +9,18 @@
 
 void CBioImportSeparatorTrial::Measure(const CBioImportEvidence &evidence, const CBioImportFileReading &reading)
 {
-    m_Registers.append(SRegister{reading.m_Format.Separator(), reading.m_Format.IsAligned(),
-                                 CBioImportReadingRegister(m_Headings, evidence, reading.m_MaleWords,
-                                                           reading.m_FemaleWords)});
+    m_Registers.append(
+        SRegister{reading.m_Format.Separator(), reading.m_Format.IsAligned(), evidence.Census().PartedCells(),
+                  CBioImportReadingRegister(m_Headings, evidence, reading.m_MaleWords, reading.m_FemaleWords)});
+}
+
+bool CBioImportSeparatorTrial::Outweighs(const SRegister &reading, const SRegister &other)
+{
+    if (!reading.m_Register.Betters(other.m_Register))
+        return false;
+    const bool bothTaken = reading.m_Register.Refusal().isEmpty() && other.m_Register.Refusal().isEmpty();
+    return !bothTaken || reading.m_Register.Links() != other.m_Register.Links()
+           || reading.m_PartedCells >= other.m_PartedCells;
 }
 
 const CBioImportSeparatorTrial::SRegister *CBioImportSeparatorTrial::BestRegister() const
@@ -20,7 +30,7 @@ const CBioImportSeparatorTrial::SRegister *CBioImportSeparatorTrial::BestRegiste
     const SRegister *best = &m_Registers.first();
     for (const SRegister &other : m_Registers) {
         // Each other is held to the lines' choice, and to the best so far.
-        if (other.m_Register.Betters(m_Registers.first().m_Register) && other.m_Register.Betters(best->m_Register))
+        if (Outweighs(other, m_Registers.first()) && Outweighs(other, *best))
             best = &other;
     }
     return best;

@@ -19,7 +19,10 @@ struct CBioImportFileReading;
 // do (animals their own parent or ancestor, parents of the other sex or younger
 // than their offspring). Another
 // separator is taken only where its register is better on one and no worse on
-// the other; else the first stands, as the lines chose it. A reading whose
+// the other; else the first stands, as the lines chose it. Where the links tie,
+// fewer contradictions prove nothing of a reading that parts less of the file
+// into cells: it reads less (a preamble's "Label:<TAB>value" lines parted by
+// their colons), and what it leaves unread contradicts nothing. A reading whose
 // columns the import refuses (no key among them) gives way to any it takes.
 class CBioImportSeparatorTrial
 {
@@ -63,8 +66,11 @@ private:
         QChar m_Separator;
         // Read by the columns of single blanks, the blank's own reading.
         bool m_Aligned = false;
+        // The cells of the lines the reading parts (CCmnCsvLineCensus::PartedCells).
+        qint64 m_PartedCells = 0;
         CBioImportReadingRegister m_Register;
     };
+    static bool Outweighs(const SRegister &reading, const SRegister &other);
     const SRegister *BestRegister() const;
 
     const CBioImportHeadings &m_Headings;

@@ -378,6 +378,16 @@ qsizetype CCmnCsvLineCensus::FieldsOfMostCells() const
     return fields;
 }
 
+qint64 CCmnCsvLineCensus::PartedCells() const
+{
+    qint64 cells = 0;
+    for (const SRecord &record : m_Records) {
+        if (record.m_Fields >= 2 && !record.IsBlank() && !record.IsComment())
+            cells += record.m_Fields;
+    }
+    return cells;
+}
+
 qsizetype CCmnCsvLineCensus::FilledRecords() const
 {
     return qsizetype(std::count_if(m_Records.cbegin(), m_Records.cend(),

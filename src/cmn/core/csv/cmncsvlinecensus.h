@@ -66,6 +66,10 @@ public:
     // two values may outnumber a short table's rows, never its cells. 0 where no
     // record has two fields.
     qsizetype FieldsOfMostCells() const;
+    // The cells of the records that the separator parts, of two fields or more:
+    // how much of the file a reading makes into a table. Lines the separator
+    // does not part are titles, notes or a table mangled.
+    qint64 PartedCells() const;
     // The records that are neither blank nor comments: the most rows a reading
     // of the file can find, with the heading, titles and notes.
     qsizetype FilledRecords() const;

@@ -1,10 +1,51 @@
 #include "bioimportcols.h"
 #include "bioimportfilereading.h"
 #include "bioimportheadings.h"
+#include "bioimportreadingregister.h"
 #include "bioimportseparatortrial.h"
 #include "importevidencetesting.h"
+#include "sheetgenerator.h"
 
 #include <QTest>
+
+namespace {
+
+// A table of made-up names in one script beneath a preamble of "Label<mark><TAB>value"
+// lines, each value again as a title of its own. Read by the mark, each value
+// names the row its title makes, as many links as the table's parents make, and
+// the table below, unparted, contradicts nothing; read by TABs, the table's dam
+// is younger than her son. Its heading stands on the line returned.
+QByteArray PreambleOverTable(quint32 seed, QChar mark, qsizetype *headingLine)
+{
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    QStringList lines;
+    for (int label = 0; label < 3; ++label) {
+        const QString value = words.Name();
+        lines << words.Capitalised() + mark + u'\t' + value << words.Capitalised() << value;
+    }
+    lines << QString();
+    *headingLine = lines.size() + 1;
+    lines << QStringLiteral("ID\tName\tSex\tSire\tDam\tBorn");
+    QStringList ids;
+    for (int animal = 0; animal < 6; ++animal)
+        ids << words.RegistryNumber() + QString::number(animal);
+    // The sire and dam first, their son third; the dam born after him.
+    const QStringList born{QStringLiteral("02.04.2012"), QStringLiteral("12.05.2019"), QStringLiteral("30.03.2016"),
+                           QStringLiteral("14.07.2017"), QStringLiteral("09.01.2018"), QStringLiteral("21.06.2015")};
+    for (int animal = 0; animal < 6; ++animal) {
+        const bool son = animal == 2;
+        lines << QStringList{ids.at(animal),
+                             words.Name(),
+                             animal % 2 == 0 ? QStringLiteral("M") : QStringLiteral("F"),
+                             son ? ids.at(0) : QString(),
+                             son ? ids.at(1) : QString(),
+                             born.at(animal)}
+                     .join(u'\t');
+    }
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
+
+} // namespace
 
 // The separator of a file whose readings leave it in doubt is the one whose
 // register is better: more parents linked, no more contradictions. Columns the
@@ -15,6 +56,8 @@ class TestBioImportSeparatorTrial : public QObject
 private slots:
     void takesTheReadingItsRegisterProves_data();
     void takesTheReadingItsRegisterProves();
+    void keepsTheReadingThatPartsTheFile_data();
+    void keepsTheReadingThatPartsTheFile();
 };
 
 void TestBioImportSeparatorTrial::takesTheReadingItsRegisterProves_data()
@@ -82,6 +125,47 @@ void TestBioImportSeparatorTrial::takesTheReadingItsRegisterProves()
     }
     QCOMPARE(trial.Best(), best);
     QCOMPARE(trial.Note(), note);
+}
+
+void TestBioImportSeparatorTrial::keepsTheReadingThatPartsTheFile_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QChar>("mark");
+
+    for (const QChar mark : {QChar(u':'), QChar(u';'), QChar(u'='), QChar(u'-')}) {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            const QString script = CSheetMadeUpWords(CSheetRandom(seed)).ScriptName();
+            QTest::addRow("%s, %s, seed %u", qPrintable(QString(mark)), qPrintable(script), seed) << seed << mark;
+        }
+    }
+}
+
+void TestBioImportSeparatorTrial::keepsTheReadingThatPartsTheFile()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QChar, mark);
+
+    qsizetype headingLine = 0;
+    const QByteArray bytes = PreambleOverTable(seed, mark, &headingLine);
+    const CBioImportHeadings headings;
+    CBioImportSeparatorTrial trial(headings);
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    QList<CBioImportReadingRegister> registers;
+    for (const auto &[separator, tableLine] : {std::pair{QChar(u'\t'), headingLine}, std::pair{mark, qsizetype(1)}}) {
+        CBioImportFileReading reading;
+        reading.m_Format.SetSeparator(separator);
+        reading.m_MaleWords = defaults.m_MaleWords;
+        reading.m_FemaleWords = defaults.m_FemaleWords;
+        const CBioImportEvidence evidence = OrvGatheredEvidence(bytes, separator, tableLine);
+        trial.Measure(evidence, reading);
+        registers.append(CBioImportReadingRegister(headings, evidence, reading.m_MaleWords, reading.m_FemaleWords));
+    }
+    // The readings tie on links, and the mark's holds fewer contradictions.
+    QCOMPARE(registers.at(1).Links(), registers.at(0).Links());
+    QCOMPARE_LT(registers.at(1).Unsound(), registers.at(0).Unsound());
+    QCOMPARE(trial.Best(), QChar(u'\t'));
+    QCOMPARE(trial.Note(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestBioImportSeparatorTrial)

@@ -112,6 +112,8 @@ private slots:
     void readsTheLinesAndRecords_data();
     void readsTheLinesAndRecords();
     void readsTheDeviceAsTheText();
+    void countsTheCellsItsSeparatorParts_data();
+    void countsTheCellsItsSeparatorParts();
     void recordReaderAgreesOnEveryRecord_data();
     void recordReaderAgreesOnEveryRecord();
     void takesItsOwnSeparator_data();
@@ -243,6 +245,34 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords()
     QCOMPARE(census.Lines(), lines);
     QCOMPARE(census.TableFields(), tableFields);
     QCOMPARE(CensusRecords(census), records);
+}
+
+void TestCmnCsvLineCensus::countsTheCellsItsSeparatorParts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<qint64>("cells");
+
+    // Titles, blanks (a line of separators alone too) and comments hold no
+    // cells; a quoted value over lines is one record's cell.
+    const QString file = QStringLiteral("Herd book\nKennel:\tdraft\n\t\t\n#\tnote\nName\tSex\tNote\n"
+                                        "Rex\tM\t\"one,\ntwo\"\nIda\tF\t\n");
+    QTest::newRow("by TABs: a label's line and the table") << file << QChar(u'\t') << qint64(2 + 3 * 3);
+    QTest::newRow("by colons: the label's line alone") << file << QChar(u':') << qint64(2);
+    QTest::newRow("nothing parted") << QStringLiteral("Rex\nIda\n") << QChar(u',') << qint64(0);
+}
+
+void TestCmnCsvLineCensus::countsTheCellsItsSeparatorParts()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(qint64, cells);
+
+    CCmnCsvFormat format = CensusFormat(separator, u'"');
+    format.SetCommentChar(u'#');
+    CCmnCsvLineCensus census;
+    census.TakeText(text, CmnLineEndingLF, format);
+    QCOMPARE(census.PartedCells(), cells);
 }
 
 void TestCmnCsvLineCensus::readsTheDeviceAsTheText()
