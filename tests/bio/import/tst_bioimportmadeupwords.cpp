@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+#include <initializer_list>
 
 namespace {
 
@@ -923,6 +924,19 @@ QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
     return QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
 }
 
+// A row of each script with the flag set and one without, for the cases
+// that set one column of a generated herd against its absence.
+void AddScriptFlagRows(const char *flag, std::initializer_list<const char *> scripts, const char *withFlag,
+                       const char *withoutFlag)
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>(flag);
+    for (const char *script : scripts) {
+        QTest::addRow("%s, %s", script, withFlag) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, %s", script, withoutFlag) << QString::fromLatin1(script) << false;
+    }
+}
+
 } // namespace
 
 // Files of words no list knows: the file's own word for no parent and the
@@ -1113,12 +1127,9 @@ void TestBioImportMadeUpWords::takesTheParentsColumnTheFilesWordFills()
 
 void TestBioImportMadeUpWords::takesTheParentsByTheWordTheyShare_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("sireNamesMost");
-    for (const char *script : {"Latin", "Cyrillic", "Armenian", "Georgian", "Arabic", "kana", "hangul", "Devanagari"}) {
-        QTest::addRow("%s, beside the sires' column", script) << QString::fromLatin1(script) << true;
-        QTest::addRow("%s, neither column taken", script) << QString::fromLatin1(script) << false;
-    }
+    AddScriptFlagRows("sireNamesMost",
+                      {"Latin", "Cyrillic", "Armenian", "Georgian", "Arabic", "kana", "hangul", "Devanagari"},
+                      "beside the sires' column", "neither column taken");
 }
 
 // Parents' columns that name too few animals of the file for their links to
@@ -1151,12 +1162,8 @@ void TestBioImportMadeUpWords::takesTheParentsByTheWordTheyShare()
 
 void TestBioImportMadeUpWords::takesTheParentsByTheirFewLinks_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("sireNamesAll");
-    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "hangul", "kana"}) {
-        QTest::addRow("%s, beside the sires' column", script) << QString::fromLatin1(script) << true;
-        QTest::addRow("%s, neither column proven", script) << QString::fromLatin1(script) << false;
-    }
+    AddScriptFlagRows("sireNamesAll", {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "hangul", "kana"},
+                      "beside the sires' column", "neither column proven");
 }
 
 // Parents' columns under headings no list knows that name animals of the
@@ -1370,12 +1377,8 @@ void TestBioImportMadeUpWords::takesNoKeyByTheFilesMarkForAMissingValue()
 
 void TestBioImportMadeUpWords::takesNoKeyTheBirthsContradict_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("headings");
-    for (const char *script : {"Latin", "Greek", "Cyrillic", "Georgian", "Arabic", "kana", "hangul"}) {
-        QTest::addRow("%s, made-up headings", script) << QString::fromLatin1(script) << true;
-        QTest::addRow("%s, no heading line", script) << QString::fromLatin1(script) << false;
-    }
+    AddScriptFlagRows("headings", {"Latin", "Greek", "Cyrillic", "Georgian", "Arabic", "kana", "hangul"},
+                      "made-up headings", "no heading line");
 }
 
 // Of two columns that name each other's values, neither proven by the sexes,
@@ -1392,12 +1395,8 @@ void TestBioImportMadeUpWords::takesNoKeyTheBirthsContradict()
 
 void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("headings");
-    for (const char *script : {"Latin", "Greek", "Hebrew", "Devanagari", "CJK", "Armenian", "hangul"}) {
-        QTest::addRow("%s, made-up headings", script) << QString::fromLatin1(script) << true;
-        QTest::addRow("%s, no heading line", script) << QString::fromLatin1(script) << false;
-    }
+    AddScriptFlagRows("headings", {"Latin", "Greek", "Hebrew", "Devanagari", "CJK", "Armenian", "hangul"},
+                      "made-up headings", "no heading line");
 }
 
 // A sires' column of values each different, left of the key, that names the
@@ -1514,12 +1513,8 @@ void TestBioImportMadeUpWords::tellsBareNumbersBesideLetteredAnimals()
 
 void TestBioImportMadeUpWords::tellsParentsNumberedAsTheKeyThatNameNoAnimal_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<bool>("parents");
-    for (const char *script : {"Latin", "Greek", "Hebrew", "Georgian", "kana", "Devanagari", "Armenian"}) {
-        QTest::addRow("%s, parents from outside", script) << QString::fromLatin1(script) << true;
-        QTest::addRow("%s, boxes alone", script) << QString::fromLatin1(script) << false;
-    }
+    AddScriptFlagRows("parents", {"Latin", "Greek", "Hebrew", "Georgian", "kana", "Devanagari", "Armenian"},
+                      "parents from outside", "boxes alone");
 }
 
 // Where no column names an animal of the file, columns of numbers written as
