@@ -146,6 +146,9 @@ void TestImportFuzz::seedsAndMutationsHold_data()
 
 void TestImportFuzz::seedsAndMutationsHold()
 {
+    // A part of the run may hold none of the seeds: the toolkit then calls the test once without a row.
+    if (!QTest::currentDataTag())
+        QSKIP("No seed falls in this part of the run");
     QFETCH(void *, harness);
     QFETCH(QByteArray, seed);
     QFETCH(int, expected);
