@@ -74,6 +74,8 @@ private:
     // How the animal's key is written: its kept ID, else its name where the
     // names are the IDs.
     void SetKey(SColumn &column, const CBioImportCols &cols, const CBioImportUserFields &fields) const;
+    // A stored field's cell of the animal the column names.
+    const QString &WriteField(const CBioRegRecord &animal, qsizetype column);
 
     const CBioReg &m_Reg;
     std::vector<SColumn> m_Columns;
