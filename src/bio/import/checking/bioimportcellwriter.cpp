@@ -19,6 +19,7 @@ CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportC
     , m_Values(size_t(cols.m_Cols.size()))
     , m_HeldTexts(size_t(cols.m_Cols.size()))
     , m_DatesMade(size_t(cols.m_Cols.size()))
+    , m_NothingMade(size_t(cols.m_Cols.size()), false)
 {
     if (CCmnLocaleDates::IsLocaleFormat(cols.m_DateFormat)) {
         m_LocaleDates = std::make_unique<CCmnLocaleDateWriter>(cols.m_DateFormat);
@@ -128,6 +129,7 @@ const QString &CBioImportCellWriter::Write(const CBioRegRecord &record, qsizetyp
     CCmnRegExportCellTexts &texts = m_Texts[size_t(c)];
     if (!animal) {
         texts.SetEmpty();
+        m_NothingMade[size_t(c)] = false;
         return texts.Value();
     }
     switch (column.m_Source) {
@@ -159,6 +161,12 @@ const QString &CBioImportCellWriter::WriteField(const CBioRegRecord &animal, qsi
     // every cell cost more than the cell's text.
     const CCmnRegRecordValues &values = animal.StoredValues();
     const qsizetype at = values.Find(column.m_FieldId, column.m_ValueKind);
+    // A column the rows leave empty writes the same texts of no value on each
+    // of them: those made last stand, as long as nothing else was written since.
+    const bool nothing = at < 0 && !column.m_InLocale;
+    if (nothing && m_NothingMade[size_t(c)])
+        return texts.Value();
+    m_NothingMade[size_t(c)] = false;
     // A stored text is its own cell, as the export's maker hands it over:
     // shared without a variant.
     if (column.m_PlainText && at >= 0 && values.TextAt(at, m_HeldTexts[size_t(c)])) {
@@ -187,6 +195,7 @@ const QString &CBioImportCellWriter::WriteField(const CBioRegRecord &animal, qsi
     }
     m_DatesMade[size_t(c)].reset();
     column.m_Make(*column.m_Def, value, column.m_Format, texts);
+    m_NothingMade[size_t(c)] = nothing;
     return texts.Value();
 }
 

@@ -94,4 +94,7 @@ private:
     // The date each column's texts were last made from: a herd's rows come in
     // runs of one birth date, whose texts stand for each of its cells.
     std::vector<std::optional<CCmnDate>> m_DatesMade;
+    // Whether each column's texts were last made from no value: an empty
+    // column's cells are all alike.
+    std::vector<bool> m_NothingMade;
 };
