@@ -10,21 +10,11 @@ constexpr qsizetype kCellsHeldFewestCells = 8;
 
 } // namespace
 
-void CBioImportCellsHeldCheck::Tally(int same, int line, QByteArrayView cell, const QString &held)
+void CBioImportCellsHeldCheck::NoteOther(int line, QByteArrayView cell, const QString &held)
 {
-    if (same < 0)
-        return;
-    if (line != m_LastLine) {
-        m_LastLine = line;
-        ++m_Rows;
-    }
-    ++m_Compared;
-    m_Same += same;
-    if (same == 0 && m_OtherLine == 0) {
-        m_OtherLine = line;
-        m_OtherCell = QString::fromUtf8(cell);
-        m_OtherHeld = held;
-    }
+    m_OtherLine = line;
+    m_OtherCell = QString::fromUtf8(cell);
+    m_OtherHeld = held;
 }
 
 void CBioImportCellsHeldCheck::Check(qsizetype rows, bool alreadyNamed, CBioImportReport &report) const

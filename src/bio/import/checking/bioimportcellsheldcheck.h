@@ -19,12 +19,27 @@ public:
     // A cell of a text or key column and the register's value of it; same: 1
     // where the register holds it as written, 0 where not, -1 where its bytes
     // do not tell.
-    void Tally(int same, int line, QByteArrayView cell, const QString &held);
+    void Tally(int same, int line, QByteArrayView cell, const QString &held)
+    {
+        // Asked of nearly every cell of a file, most held as written: inline.
+        if (same < 0)
+            return;
+        if (line != m_LastLine) {
+            m_LastLine = line;
+            ++m_Rows;
+        }
+        ++m_Compared;
+        m_Same += same;
+        if (same == 0 && m_OtherLine == 0)
+            NoteOther(line, cell, held);
+    }
     // rows: the rows of the check's own reading. alreadyNamed: whether the
     // check named the file's separator or a column already.
     void Check(qsizetype rows, bool alreadyNamed, CBioImportReport &report) const;
 
 private:
+    void NoteOther(int line, QByteArrayView cell, const QString &held);
+
     // Rows whose cells were weighed, and the last of them.
     qsizetype m_Rows = 0;
     int m_LastLine = 0;

@@ -19,6 +19,7 @@ CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportC
     , m_Values(size_t(cols.m_Cols.size()))
     , m_HeldTexts(size_t(cols.m_Cols.size()))
     , m_DatesMade(size_t(cols.m_Cols.size()))
+    , m_NothingMade(size_t(cols.m_Cols.size()), false)
 {
     if (CCmnLocaleDates::IsLocaleFormat(cols.m_DateFormat)) {
         m_LocaleDates = std::make_unique<CCmnLocaleDateWriter>(cols.m_DateFormat);
@@ -117,53 +118,23 @@ void CBioImportCellWriter::SetKey(SColumn &column, const CBioImportCols &cols, c
 
 const QString &CBioImportCellWriter::Write(const CBioRegRecord &record, qsizetype c)
 {
+    // Keys, names and sexes, most of the cells written, are answered here:
+    // the stored fields' texts need a frame several times this one's cost.
     const SColumn &column = m_Columns[size_t(c)];
-    CCmnRegExportCellTexts &texts = m_Texts[size_t(c)];
     const CBioRegRecord *animal = &record;
     if (column.m_Whose != Own) {
         const int parent = column.m_Whose == Sire ? record.m_Sire : record.m_Dam;
         animal = parent > 0 ? m_Reg.GetBioRecord(parent) : nullptr;
     }
+    CCmnRegExportCellTexts &texts = m_Texts[size_t(c)];
     if (!animal) {
         texts.SetEmpty();
+        m_NothingMade[size_t(c)] = false;
         return texts.Value();
     }
     switch (column.m_Source) {
-    case SourceField: {
-        // The record's own search, its value set in place: a new variant for
-        // every cell cost more than the cell's text.
-        const CCmnRegRecordValues &values = animal->StoredValues();
-        const qsizetype at = values.Find(column.m_FieldId, column.m_ValueKind);
-        // A stored text is its own cell, as the export's maker hands it over:
-        // shared without a variant.
-        if (column.m_PlainText && at >= 0 && values.TextAt(at, m_HeldTexts[size_t(c)])) {
-            texts.SetShared(m_HeldTexts[size_t(c)], m_HeldTexts[size_t(c)]);
-            break;
-        }
-        QVariant &value = m_Values[size_t(c)];
-        if (at >= 0)
-            values.AssignTo(at, value);
-        else if (value.isValid())
-            value = QVariant();
-        if (column.m_InLocale) {
-            QString &text = m_LocaleDateTexts[size_t(c)];
-            text = m_LocaleDates->Write(value.value<CCmnDate>());
-            texts.SetShared(text, text);
-            break;
-        }
-        if (column.m_Kind == KindDate && value.metaType() == QMetaType::fromType<CCmnDate>()) {
-            const CCmnDate date = value.value<CCmnDate>();
-            std::optional<CCmnDate> &made = m_DatesMade[size_t(c)];
-            if (!date.IsEmpty() && made && *made == date)
-                break;
-            column.m_Make(*column.m_Def, value, column.m_Format, texts);
-            made = date;
-            break;
-        }
-        m_DatesMade[size_t(c)].reset();
-        column.m_Make(*column.m_Def, value, column.m_Format, texts);
-        break;
-    }
+    case SourceField:
+        return WriteField(*animal, c);
     case SourceName:
         // As the export writes the name columns: the name where it lies.
         texts.SetShared(animal->m_Name, animal->m_Name);
@@ -179,6 +150,52 @@ const QString &CBioImportCellWriter::Write(const CBioRegRecord &record, qsizetyp
         texts.SetEmpty();
         break;
     }
+    return texts.Value();
+}
+
+const QString &CBioImportCellWriter::WriteField(const CBioRegRecord &animal, qsizetype c)
+{
+    const SColumn &column = m_Columns[size_t(c)];
+    CCmnRegExportCellTexts &texts = m_Texts[size_t(c)];
+    // The record's own search, its value set in place: a new variant for
+    // every cell cost more than the cell's text.
+    const CCmnRegRecordValues &values = animal.StoredValues();
+    const qsizetype at = values.Find(column.m_FieldId, column.m_ValueKind);
+    // A column the rows leave empty writes the same texts of no value on each
+    // of them: those made last stand, as long as nothing else was written since.
+    const bool nothing = at < 0 && !column.m_InLocale;
+    if (nothing && m_NothingMade[size_t(c)])
+        return texts.Value();
+    m_NothingMade[size_t(c)] = false;
+    // A stored text is its own cell, as the export's maker hands it over:
+    // shared without a variant.
+    if (column.m_PlainText && at >= 0 && values.TextAt(at, m_HeldTexts[size_t(c)])) {
+        texts.SetShared(m_HeldTexts[size_t(c)], m_HeldTexts[size_t(c)]);
+        return texts.Value();
+    }
+    QVariant &value = m_Values[size_t(c)];
+    if (at >= 0)
+        values.AssignTo(at, value);
+    else if (value.isValid())
+        value = QVariant();
+    if (column.m_InLocale) {
+        QString &text = m_LocaleDateTexts[size_t(c)];
+        text = m_LocaleDates->Write(value.value<CCmnDate>());
+        texts.SetShared(text, text);
+        return texts.Value();
+    }
+    if (column.m_Kind == KindDate && value.metaType() == QMetaType::fromType<CCmnDate>()) {
+        const CCmnDate date = value.value<CCmnDate>();
+        std::optional<CCmnDate> &made = m_DatesMade[size_t(c)];
+        if (!date.IsEmpty() && made && *made == date)
+            return texts.Value();
+        column.m_Make(*column.m_Def, value, column.m_Format, texts);
+        made = date;
+        return texts.Value();
+    }
+    m_DatesMade[size_t(c)].reset();
+    column.m_Make(*column.m_Def, value, column.m_Format, texts);
+    m_NothingMade[size_t(c)] = nothing;
     return texts.Value();
 }
 

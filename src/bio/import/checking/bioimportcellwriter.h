@@ -74,6 +74,8 @@ private:
     // How the animal's key is written: its kept ID, else its name where the
     // names are the IDs.
     void SetKey(SColumn &column, const CBioImportCols &cols, const CBioImportUserFields &fields) const;
+    // A stored field's cell of the animal the column names.
+    const QString &WriteField(const CBioRegRecord &animal, qsizetype column);
 
     const CBioReg &m_Reg;
     std::vector<SColumn> m_Columns;
@@ -92,4 +94,7 @@ private:
     // The date each column's texts were last made from: a herd's rows come in
     // runs of one birth date, whose texts stand for each of its cells.
     std::vector<std::optional<CCmnDate>> m_DatesMade;
+    // Whether each column's texts were last made from no value: an empty
+    // column's cells are all alike.
+    std::vector<bool> m_NothingMade;
 };

@@ -57,9 +57,3 @@ void CBioImportNamedCells::MarkColumn(qsizetype column)
         m_Columns.resize(size_t(column) + 1, false);
     m_Columns[size_t(column)] = true;
 }
-
-bool CBioImportNamedCells::IsNamed(int line, qsizetype column) const
-{
-    return IsColumnNamed(column) || m_Lines.contains(line)
-           || m_Cells.contains(Key(line, column));
-}

@@ -31,7 +31,12 @@ public:
     void MarkLine(int line);
     void MarkColumn(qsizetype column);
 
-    bool IsNamed(int line, qsizetype column) const;
+    // Asked of every cell the check weighs, most files naming none: inline.
+    bool IsNamed(int line, qsizetype column) const
+    {
+        return IsColumnNamed(column) || (!m_Lines.isEmpty() && m_Lines.contains(line))
+               || (!m_Cells.isEmpty() && m_Cells.contains(Key(line, column)));
+    }
     bool IsLineNamed(int line) const { return m_Lines.contains(line); }
     bool IsColumnNamed(qsizetype column) const
     {

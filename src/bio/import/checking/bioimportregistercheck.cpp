@@ -574,22 +574,26 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                                     const std::vector<CBioImportRoundTrip::SColumnValues> &values, QIODevice *file,
                                     const CBioImportNamedCells &named, CBioImportReport &report)
 {
-    m_LineOf.clear();
-    m_AnimalAt.clear();
-    m_RowLines.clear();
+    // Sized once: grown row by row, each row cleared its new room apart.
+    int lastLine = 0;
+    int lastRecord = 0;
+    int lastRowLine = 0;
     for (const CBioImportRoundTrip::SRow &row : rows) {
-        if (row.m_Line > 0 && !m_LeftOut.empty()) {
-            if (size_t(row.m_Line) >= m_RowLines.size())
-                m_RowLines.resize(size_t(row.m_Line) + 1, false);
-            m_RowLines[size_t(row.m_Line)] = true;
+        lastRowLine = std::max(lastRowLine, row.m_Line);
+        if (row.m_RecordId > 0 && row.m_Line > 0) {
+            lastLine = std::max(lastLine, row.m_Line);
+            lastRecord = std::max(lastRecord, row.m_RecordId);
         }
+    }
+    m_LineOf.assign(lastRecord > 0 ? size_t(lastRecord) + 1 : 0, 0);
+    m_AnimalAt.assign(lastLine > 0 ? size_t(lastLine) + 1 : 0, 0);
+    m_RowLines.assign(lastRowLine > 0 && !m_LeftOut.empty() ? size_t(lastRowLine) + 1 : 0, false);
+    for (const CBioImportRoundTrip::SRow &row : rows) {
+        if (row.m_Line > 0 && !m_LeftOut.empty())
+            m_RowLines[size_t(row.m_Line)] = true;
         if (row.m_RecordId <= 0 || row.m_Line <= 0)
             continue;
-        if (size_t(row.m_RecordId) >= m_LineOf.size())
-            m_LineOf.resize(size_t(row.m_RecordId) + 1, 0);
         m_LineOf[size_t(row.m_RecordId)] = row.m_Line;
-        if (size_t(row.m_Line) >= m_AnimalAt.size())
-            m_AnimalAt.resize(size_t(row.m_Line) + 1, 0);
         m_AnimalAt[size_t(row.m_Line)] = row.m_RecordId;
     }
     m_Tallies.assign(size_t(m_Cols.m_Cols.size()), SColumnTally());
@@ -678,6 +682,7 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
     const Qt::CaseSensitivity keyCase = m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive;
     // An lvalue beside the writer's: its text is bound, not copied, on every cell.
     static const QString kNoText;
+    const int sex = CBioImportCellWriter::Sex(animal);
     for (qsizetype c = 0; c < std::min(columns, cells.size()); ++c) {
         const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
         const CBioImportCol &col = m_Cols.m_Cols.at(c);
@@ -685,7 +690,6 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             continue;
         SColumnTally &tally = m_Tallies[size_t(c)];
         const CBioImportCellWriter::EKind kind = m_Writer.Kind(c);
-        const int sex = CBioImportCellWriter::Sex(animal);
         const QString &written = kind == CBioImportCellWriter::KindSex ? kNoText : m_Writer.Write(animal, c);
         const bool held = kind == CBioImportCellWriter::KindSex ? sex != 0 : !written.isEmpty();
         // What the register holds of a column counts on every row: a value
@@ -729,8 +733,11 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             }
         }
         if (kind == CBioImportCellWriter::KindSex || col.m_Field == BioImportFieldName) {
-            auto word = std::find_if(tally.m_Words.begin(), tally.m_Words.end(),
-                                     [value](const SWord &each) { return each.m_Word == value; });
+            // By length first, then bytes in place.
+            auto word = std::find_if(tally.m_Words.begin(), tally.m_Words.end(), [value](const SWord &each) {
+                return each.m_Word.size() == value.size()
+                       && std::memcmp(each.m_Word.constData(), value.data(), size_t(value.size())) == 0;
+            });
             if (word == tally.m_Words.end()) {
                 tally.m_ManyWords = tally.m_ManyWords || tally.m_Words.size() == kFewWords;
                 if (!tally.m_ManyWords)
@@ -914,7 +921,8 @@ void CBioImportRegisterCheck::TallyDateOrder(QByteArrayView cell, const QString 
     }
 }
 
-int CBioImportRegisterCheck::SameAsWritten(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs)
+int CBioImportRegisterCheck::SameAsWrittenSlowly(QByteArrayView cell, int utf8, const QString &text,
+                                                 Qt::CaseSensitivity cs)
 {
     if (utf8 < 0)
         return -1;

@@ -143,7 +143,21 @@ private:
     void TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
                   const CBioImportNamedCells &named);
     // 1 where the cell is the text as written, 0 where not, -1 where its bytes do not tell.
-    int SameAsWritten(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs);
+    int SameAsWritten(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs)
+    {
+        // Most cells are ASCII written as held, a few letters long: answered
+        // inline, as Latin-1 is ASCII's widening, up to a quote.
+        if (utf8 == 0 && cell.size() == text.size()) {
+            const QChar *units = text.constData();
+            qsizetype same = 0;
+            while (same < cell.size() && cell[same] != '"' && char16_t(uchar(cell[same])) == units[same].unicode())
+                ++same;
+            if (same == cell.size())
+                return 1;
+        }
+        return SameAsWrittenSlowly(cell, utf8, text, cs);
+    }
+    int SameAsWrittenSlowly(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs);
     bool CheckShape(const CBioImportCheckReading &reading, const std::vector<CBioImportRoundTrip::SRow> &rows,
                     CBioImportReport &report);
     void CheckColumnRoles(CBioImportReport &report);

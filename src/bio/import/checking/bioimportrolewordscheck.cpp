@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -88,7 +89,13 @@ void CBioImportRoleWordsCheck::TallyRow(int line, const QList<QByteArrayView> &c
         const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(column.m_Column));
         qsizetype word = -1;
         if (!value.isEmpty()) {
-            word = std::find(column.m_Words.cbegin(), column.m_Words.cend(), value) - column.m_Words.cbegin();
+            // By length first, then bytes in place: a call to compare each word cost more than the row.
+            word = std::find_if(column.m_Words.cbegin(), column.m_Words.cend(),
+                                [value](const QByteArray &each) {
+                                    return each.size() == value.size()
+                                           && std::memcmp(each.constData(), value.data(), size_t(value.size())) == 0;
+                                })
+                   - column.m_Words.cbegin();
             if (word == column.m_Words.size()) {
                 if (word == kFewWords) {
                     column.m_Many = true;
@@ -98,8 +105,10 @@ void CBioImportRoleWordsCheck::TallyRow(int line, const QList<QByteArrayView> &c
                 column.m_Words.append(value.toByteArray());
             }
         }
-        column.m_WordOf.resize(row + 1, -1);
-        column.m_WordOf[row] = qint8(word);
+        // Each kept row adds its word to every column not yet of many words.
+        if (column.m_WordOf.size() < row)
+            column.m_WordOf.resize(row, -1);
+        column.m_WordOf.push_back(qint8(word));
         kept = true;
     }
     if (kept)
