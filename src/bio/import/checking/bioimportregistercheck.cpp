@@ -8,6 +8,7 @@
 #include "bioimportlookalikekey.h"
 #include "bioimportnamedcells.h"
 #include "bioimportparentdigitscheck.h"
+#include "bioimportparentsinfieldcheck.h"
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
 #include "bioimportrownumberscheck.h"
@@ -534,8 +535,12 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer, m_Deduction);
     CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
     CBioImportRowSplitCheck rowSplit(m_Cols.m_Cols.size());
+    QList<QString> lineless;
+    if (!LinelessParents(rows, lineless))
+        return false;
+    CBioImportParentsInFieldCheck parentsInField(m_Cols, lineless);
     if (file) {
-        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit,
+        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &parentsInField,
                           &reading](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
@@ -554,6 +559,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                 TallyRow(line, cells, *animal, named);
                 roleWords.TallyRow(line, cells, id, *animal);
                 rowNumbers.TallyRow(line, cells);
+                parentsInField.TallyRow(line, cells);
             }
             return true;
         };
@@ -572,6 +578,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                       report);
     roleWords.Check(m_Named, report);
     rowNumbers.Check(reading, m_Named, report);
+    parentsInField.Check(m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
@@ -579,6 +586,29 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         return false;
     CheckWideLetters(codePageNamed, report);
     CheckDroppedColumns(values, named, report);
+    return true;
+}
+
+// The keys of the parents without a line, as the register writes them back, each once.
+bool CBioImportRegisterCheck::LinelessParents(const std::vector<CBioImportRoundTrip::SRow> &rows,
+                                              QList<QString> &lineless)
+{
+    QSet<int> met;
+    for (const CBioImportRoundTrip::SRow &row : rows) {
+        const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+        if (!animal)
+            continue;
+        for (const int id : {animal->m_Sire, animal->m_Dam}) {
+            const CBioRegRecord *parent = id > 0 && LineOf(id) == 0 ? m_Reg.GetBioRecord(id) : nullptr;
+            if (!parent || met.contains(id))
+                continue;
+            met.insert(id);
+            const QString key = m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : QString();
+            lineless.append(key.isEmpty() ? parent->m_Name : key);
+        }
+        if (m_Ticker.Tick())
+            return false;
+    }
     return true;
 }
 
