@@ -13,6 +13,7 @@
 #include "bioimportrolewordscheck.h"
 #include "bioimportrownumberscheck.h"
 #include "bioimportrowsplitcheck.h"
+#include "bioimportsexagainstlistcheck.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -539,8 +540,9 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     if (!LinelessParents(rows, lineless))
         return false;
     CBioImportParentsInFieldCheck parentsInField(m_Cols, lineless);
+    CBioImportSexAgainstListCheck sexAgainstList(m_Cols, m_Deduction);
     if (file) {
-        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &parentsInField,
+        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &parentsInField, &sexAgainstList,
                           &reading](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
@@ -560,6 +562,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                 roleWords.TallyRow(line, cells, id, *animal);
                 rowNumbers.TallyRow(line, cells);
                 parentsInField.TallyRow(line, cells);
+                sexAgainstList.TallyRow(cells, *animal);
             }
             return true;
         };
@@ -579,6 +582,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     roleWords.Check(m_Named, report);
     rowNumbers.Check(reading, m_Named, report);
     parentsInField.Check(m_Named, report);
+    sexAgainstList.Check(m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
