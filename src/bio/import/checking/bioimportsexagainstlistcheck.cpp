@@ -85,8 +85,11 @@ void CBioImportSexAgainstListCheck::Check(const std::vector<bool> &named, CBioIm
     // By the sex the register holds, the first word the table reads as the other one alone.
     std::array<const SWord *, 3> against{};
     for (const SWord &word : m_Words) {
-        const int readings = table.Readings(QString::fromUtf8(word.m_Word), true);
-        if (readings != 1 && readings != 2)
+        const QString text = QString::fromUtf8(word.m_Word);
+        const int readings = table.Readings(text, true);
+        // A gelding's word is a male's whatever the roles say: geldings sire nothing.
+        bool gelding = false;
+        if ((readings != 1 && readings != 2) || (table.Sex(text, true, &gelding) != 0 && gelding))
             continue;
         const int listed = readings;
         const int other = 3 - listed;

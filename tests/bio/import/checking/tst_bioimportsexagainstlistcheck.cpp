@@ -43,8 +43,10 @@ struct SSexAgainstListHerd
 
 // A herd parted by commas: ID, name, sex and the two parents' columns under
 // the headings given, in either order. Six founders of each sex, then rows
-// whose parents are founders of the right sex.
-SSexAgainstListHerd SexAgainstListFile(quint32 seed, const QString &sireHeading, const QString &damHeading)
+// whose parents are founders of the right sex; where asked, a few of the
+// later males geldings, of a word the table reads as a gelding's.
+SSexAgainstListHerd SexAgainstListFile(quint32 seed, const QString &sireHeading, const QString &damHeading,
+                                       bool geldings = false)
 {
     QRandomGenerator random(seed);
     SSexAgainstListHerd herd;
@@ -64,7 +66,9 @@ SSexAgainstListHerd SexAgainstListFile(quint32 seed, const QString &sireHeading,
         const bool male = row < kFounders ? row % 2 == 0 : random.bounded(2) == 0;
         const QString sire = row < kFounders ? QString() : QString::number(100 + 2 * random.bounded(kFounders / 2));
         const QString dam = row < kFounders ? QString() : QString::number(101 + 2 * random.bounded(kFounders / 2));
-        text += QStringList{QString::number(100 + row), SexAgainstListWord(random), male ? herd.m_Male : herd.m_Female,
+        const bool gelding = geldings && male && row >= kFounders && random.bounded(3) == 0;
+        const QString sex = gelding ? QStringLiteral("Wallach") : male ? herd.m_Male : herd.m_Female;
+        text += QStringList{QString::number(100 + row), SexAgainstListWord(random), sex,
                             sireFirst ? sire : dam, sireFirst ? dam : sire}
                     .join(u',')
                 + u'\n';
@@ -154,15 +158,18 @@ void TestBioImportSexAgainstListCheck::rolesAndSexesTurnedRoundAreNamed_data()
     QTest::addColumn<QString>("damHeading");
     QTest::addColumn<bool>("reversed");
     QTest::addColumn<bool>("parentsStated");
+    QTest::addColumn<bool>("geldings");
     QTest::addColumn<bool>("named");
-    QTest::newRow("turned round") << QString() << QString() << true << false << true;
-    QTest::newRow("read as written") << QString() << QString() << false << false << false;
+    QTest::newRow("turned round") << QString() << QString() << true << false << false << true;
+    // A gelding's word is a male's, whatever the roles say.
+    QTest::newRow("turned round, beside geldings") << QString() << QString() << true << false << true << true;
+    QTest::newRow("read as written") << QString() << QString() << false << false << false << false;
     // The headings prove the roles, whatever the table says of the words.
     QTest::newRow("headings of the roles") << QStringLiteral("Vater") << QStringLiteral("Mutter") << true << false
-                                           << false;
+                                           << false << false;
     QTest::newRow("headings of a sex") << QStringLiteral("Male parent") << QStringLiteral("Female parent") << true
-                                       << false << false;
-    QTest::newRow("roles said unproven") << QString() << QString() << true << true << false;
+                                       << false << false << false;
+    QTest::newRow("roles said unproven") << QString() << QString() << true << true << false << false;
 }
 
 void TestBioImportSexAgainstListCheck::rolesAndSexesTurnedRoundAreNamed()
@@ -171,9 +178,10 @@ void TestBioImportSexAgainstListCheck::rolesAndSexesTurnedRoundAreNamed()
     QFETCH(QString, damHeading);
     QFETCH(bool, reversed);
     QFETCH(bool, parentsStated);
+    QFETCH(bool, geldings);
     QFETCH(bool, named);
     for (quint32 seed = kFirstSexAgainstListSeed; seed < kFirstSexAgainstListSeed + kSexAgainstListSeeds; ++seed) {
-        const SSexAgainstListHerd herd = SexAgainstListFile(seed, sireHeading, damHeading);
+        const SSexAgainstListHerd herd = SexAgainstListFile(seed, sireHeading, damHeading, geldings);
         const QStringList said = SexAgainstListMisreadings(herd, reversed, parentsStated).filter(kNamed);
         QVERIFY2(named ? said.size() == 1 : said.isEmpty(),
                  qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(herd.m_Bytes))));
