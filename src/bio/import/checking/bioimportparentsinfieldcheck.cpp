@@ -13,8 +13,7 @@ constexpr qsizetype kParentsInFieldFewest = 3;
 
 } // namespace
 
-CBioImportParentsInFieldCheck::CBioImportParentsInFieldCheck(const CBioImportCols &cols,
-                                                             const QList<QString> &lineless)
+CBioImportParentsInFieldCheck::CBioImportParentsInFieldCheck(const CBioImportCols &cols, const QList<QString> &lineless)
     : m_Cols(cols)
     , m_Lineless(lineless)
 {

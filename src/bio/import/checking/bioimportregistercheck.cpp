@@ -1341,7 +1341,8 @@ bool CBioImportRegisterCheck::CheckParentLinks(const std::vector<CBioImportRound
             // A parent that is a row's key as written was kept apart on purpose
             // (of the other sex, or one of several), and its message says so.
             if (!parent || rowKeys.contains(key)
-                || !(rowWords.contains(BioImportLookAlikeKey(parent->m_Name)) || rowWords.contains(BioImportLookAlikeKey(key))))
+                || !(rowWords.contains(BioImportLookAlikeKey(parent->m_Name))
+                     || rowWords.contains(BioImportLookAlikeKey(key))))
                 continue;
             if (alike++ == 0)
                 example = key.isEmpty() ? parent->m_Name : key;

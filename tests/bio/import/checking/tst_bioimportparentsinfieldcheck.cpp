@@ -16,7 +16,7 @@ const QLatin1String kNamed("kept as a field, but for leading zeros, letter case 
 
 // How the parents' cells write the keys of the tags' column.
 enum EParentForm {
-    ParentsWithoutZeros, // "104" for the tag "0104"
+    ParentsWithoutZeros,   // "104" for the tag "0104"
     ParentsInSmallLetters, // "ŝáku-12" for the tag "ŜÁKU-12", in any script
     ParentsAsWritten,
 };
@@ -57,7 +57,7 @@ QByteArray ParentsInFieldHerd(quint32 seed, EParentForm form, bool boxesOfParent
         const int number = 100 + 7 * row + random.bounded(7);
         tags.append(digits ? QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'))
                            : QStringLiteral("%1-%2").arg(ParentsInFieldWord(random)).arg(number));
-        written.append(form == ParentsWithoutZeros    ? QString::number(number)
+        written.append(form == ParentsWithoutZeros     ? QString::number(number)
                        : form == ParentsInSmallLetters ? tags.last().toLower()
                                                        : tags.last());
     }
@@ -68,8 +68,12 @@ QByteArray ParentsInFieldHerd(quint32 seed, EParentForm form, bool boxesOfParent
         const int sire = random.bounded(founders);
         const int dam = random.bounded(founders);
         const QString box = boxesOfParents ? written.at(row % founders) : QString::number(1 + random.bounded(9));
-        text += QStringList{QString::number(row + 1), tags.at(row), ParentsInFieldWord(random),
-                            founder ? QString() : written.at(sire), founder ? QString() : written.at(dam), box}
+        text += QStringList{QString::number(row + 1),
+                            tags.at(row),
+                            ParentsInFieldWord(random),
+                            founder ? QString() : written.at(sire),
+                            founder ? QString() : written.at(dam),
+                            box}
                     .join(u',')
                 + u'\n';
     }
@@ -82,9 +86,8 @@ QStringList ParentsInFieldMisreadings(const QByteArray &bytes, int number, int t
 {
     CBioImportCols cols;
     cols.SetDefaults();
-    const QString set = QStringLiteral("0;1:%1,1,Nr;2:%2,1,Tag;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;6:12,1,Box")
-                            .arg(number)
-                            .arg(tag);
+    const QString set =
+        QStringLiteral("0;1:%1,1,Nr;2:%2,1,Tag;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;6:12,1,Box").arg(number).arg(tag);
     if (!cols.FromString(set))
         qFatal("bad column set");
     CCmnCsvFormat format;
@@ -167,8 +170,9 @@ void TestBioImportParentsInFieldCheck::keyKeptAsFieldIsNamed()
         const QByteArray file = ParentsInFieldHerd(seed, EParentForm(form), boxesOfParents);
         const QStringList said = ParentsInFieldMisreadings(file, number, tag).filter(kNamed);
         const bool saidTags = said.size() == 1 && said.first().contains(QStringLiteral("of the \"Tag\" column"));
-        QVERIFY2(named ? saidTags : said.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            named ? saidTags : said.isEmpty(),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 

@@ -68,8 +68,8 @@ SSexAgainstListHerd SexAgainstListFile(quint32 seed, const QString &sireHeading,
         const QString dam = row < kFounders ? QString() : QString::number(101 + 2 * random.bounded(kFounders / 2));
         const bool gelding = geldings && male && row >= kFounders && random.bounded(3) == 0;
         const QString sex = gelding ? QStringLiteral("Wallach") : male ? herd.m_Male : herd.m_Female;
-        text += QStringList{QString::number(100 + row), SexAgainstListWord(random), sex,
-                            sireFirst ? sire : dam, sireFirst ? dam : sire}
+        text += QStringList{QString::number(100 + row), SexAgainstListWord(random), sex, sireFirst ? sire : dam,
+                            sireFirst ? dam : sire}
                     .join(u',')
                 + u'\n';
     }
@@ -165,8 +165,8 @@ void TestBioImportSexAgainstListCheck::rolesAndSexesTurnedRoundAreNamed_data()
     QTest::newRow("turned round, beside geldings") << QString() << QString() << true << false << true << true;
     QTest::newRow("read as written") << QString() << QString() << false << false << false << false;
     // The headings prove the roles, whatever the table says of the words.
-    QTest::newRow("headings of the roles") << QStringLiteral("Vater") << QStringLiteral("Mutter") << true << false
-                                           << false << false;
+    QTest::newRow("headings of the roles")
+        << QStringLiteral("Vater") << QStringLiteral("Mutter") << true << false << false << false;
     QTest::newRow("headings of a sex") << QStringLiteral("Male parent") << QStringLiteral("Female parent") << true
                                        << false << false << false;
     QTest::newRow("roles said unproven") << QString() << QString() << true << true << false << false;
@@ -183,8 +183,10 @@ void TestBioImportSexAgainstListCheck::rolesAndSexesTurnedRoundAreNamed()
     for (quint32 seed = kFirstSexAgainstListSeed; seed < kFirstSexAgainstListSeed + kSexAgainstListSeeds; ++seed) {
         const SSexAgainstListHerd herd = SexAgainstListFile(seed, sireHeading, damHeading, geldings);
         const QStringList said = SexAgainstListMisreadings(herd, reversed, parentsStated).filter(kNamed);
-        QVERIFY2(named ? said.size() == 1 : said.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(herd.m_Bytes))));
+        QVERIFY2(
+            named ? said.size() == 1 : said.isEmpty(),
+            qPrintable(
+                QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(herd.m_Bytes))));
     }
 }
 
