@@ -5,12 +5,15 @@
 #include "bioimportcols.h"
 #include "bioimportkeyincellcheck.h"
 #include "bioimportlinelist.h"
+#include "bioimportlookalikekey.h"
 #include "bioimportnamedcells.h"
 #include "bioimportparentdigitscheck.h"
+#include "bioimportparentsinfieldcheck.h"
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
 #include "bioimportrownumberscheck.h"
 #include "bioimportrowsplitcheck.h"
+#include "bioimportsexagainstlistcheck.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -47,19 +50,15 @@ constexpr bool IsAsciiMark(char16_t c)
     return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E);
 }
 
-// What each ASCII character is to the walk of every name and key, looked up
-// once a character: a separator's trace (a tab, a blank, a mark) or a key's
-// plain character (not a blank, not a capital).
-enum EAsciiClass : quint8 { AsciiSeparatorTrace = 1, AsciiPlainInKey = 2 };
+// What each ASCII character is to the walk of every name, looked up once a
+// character: a separator's trace (a tab, a blank, a mark).
+enum EAsciiClass : quint8 { AsciiSeparatorTrace = 1 };
 
 constexpr std::array<quint8, 128> kAsciiClasses = [] {
     std::array<quint8, 128> classes{};
     for (char16_t c = 0; c < 128; ++c) {
-        const bool blank = c == u' ' || (c >= u'\t' && c <= u'\r');
         if (c == u'\t' || c == u' ' || IsAsciiMark(c))
             classes[c] |= AsciiSeparatorTrace;
-        if (!blank && !(c >= u'A' && c <= u'Z'))
-            classes[c] |= AsciiPlainInKey;
     }
     return classes;
 }();
@@ -318,74 +317,6 @@ QStringView CodePageMark(QStringView name)
     return {};
 }
 
-// A key as a look-alike of it may write it: without blanks, in composed form,
-// in folded letter case, and without leading zeros before a digit unless
-// `zeros`.
-bool IsPlainKey(const QString &key, bool zeros = false)
-{
-    // ASCII's own blanks and capitals, compared without a call per character:
-    // every key of the register is asked.
-    const QStringView view(key);
-    return !view.isEmpty() && (zeros || view.front() != u'0')
-           && std::all_of(view.utf16(), view.utf16() + view.size(),
-                          [](char16_t c) { return IsAsciiOfClass(c, AsciiPlainInKey); });
-}
-
-QString LookAlikeKey(const QString &key, bool zeros = false)
-{
-    // Most keys are written one way only: kept as they are, uncopied.
-    if (IsPlainKey(key, zeros))
-        return key;
-    QString folded;
-    folded.reserve(key.size());
-    for (const QChar c : key) {
-        if (!c.isSpace())
-            folded.append(c);
-    }
-    folded = folded.normalized(QString::NormalizationForm_C).toCaseFolded();
-    qsizetype lead = 0;
-    while (!zeros && lead + 1 < folded.size() && folded.at(lead) == u'0' && folded.at(lead + 1).isDigit())
-        ++lead;
-    return folded.mid(lead);
-}
-
-// A key's look-alike form (LookAlikeKey) as a view: for a key of ASCII alone,
-// which composition leaves as it is and case folding only lower-cases, made in
-// the buffer without a copy on the heap; for any other, by LookAlikeKey itself.
-class CLookAlikeKeyView
-{
-public:
-    explicit CLookAlikeKeyView(const QString &key)
-    {
-        const QStringView view(key);
-        if (IsPlainKey(key) || !std::all_of(view.utf16(), view.utf16() + view.size(),
-                                            [](char16_t c) { return c < 0x80; })) {
-            m_Other = LookAlikeKey(key);
-            m_View = m_Other;
-            return;
-        }
-        for (qsizetype i = 0; i < view.size(); ++i) {
-            const char16_t c = view.utf16()[i];
-            if (c == u' ' || (c >= u'\t' && c <= u'\r'))
-                continue;
-            m_Ascii.append(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
-        }
-        qsizetype lead = 0;
-        while (lead + 1 < m_Ascii.size() && m_Ascii[lead] == u'0' && m_Ascii[lead + 1] >= u'0'
-               && m_Ascii[lead + 1] <= u'9')
-            ++lead;
-        m_View = QStringView(m_Ascii.constData() + lead, m_Ascii.size() - lead);
-    }
-    CLookAlikeKeyView(const CLookAlikeKeyView &) = delete;
-    CLookAlikeKeyView &operator=(const CLookAlikeKeyView &) = delete;
-    QStringView View() const { return m_View; }
-
-private:
-    QVarLengthArray<char16_t, 64> m_Ascii;
-    QString m_Other;
-    QStringView m_View;
-};
-
 // A user's mark as the report shows it: a control or the replacement character by its code.
 QString ShownMark(QStringView mark)
 {
@@ -609,8 +540,13 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer, m_Deduction);
     CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
     CBioImportRowSplitCheck rowSplit(m_Cols.m_Cols.size());
+    QList<QString> lineless;
+    if (!LinelessParents(rows, lineless))
+        return false;
+    CBioImportParentsInFieldCheck parentsInField(m_Cols, lineless);
+    CBioImportSexAgainstListCheck sexAgainstList(m_Cols, m_Deduction);
     if (file) {
-        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit,
+        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &parentsInField, &sexAgainstList,
                           &reading](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
@@ -629,6 +565,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                 TallyRow(line, cells, *animal, named);
                 roleWords.TallyRow(line, cells, id, *animal);
                 rowNumbers.TallyRow(line, cells);
+                parentsInField.TallyRow(line, cells);
+                sexAgainstList.TallyRow(cells, *animal);
             }
             return true;
         };
@@ -647,6 +585,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                       report);
     roleWords.Check(m_Named, report);
     rowNumbers.Check(reading, m_Named, report);
+    parentsInField.Check(m_Named, report);
+    sexAgainstList.Check(m_Named, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
@@ -654,6 +594,29 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         return false;
     CheckWideLetters(codePageNamed, report);
     CheckDroppedColumns(values, named, report);
+    return true;
+}
+
+// The keys of the parents without a line, as the register writes them back, each once.
+bool CBioImportRegisterCheck::LinelessParents(const std::vector<CBioImportRoundTrip::SRow> &rows,
+                                              QList<QString> &lineless)
+{
+    QSet<int> met;
+    for (const CBioImportRoundTrip::SRow &row : rows) {
+        const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+        if (!animal)
+            continue;
+        for (const int id : {animal->m_Sire, animal->m_Dam}) {
+            const CBioRegRecord *parent = id > 0 && LineOf(id) == 0 ? m_Reg.GetBioRecord(id) : nullptr;
+            if (!parent || met.contains(id))
+                continue;
+            met.insert(id);
+            const QString key = m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : QString();
+            lineless.append(key.isEmpty() ? parent->m_Name : key);
+        }
+        if (m_Ticker.Tick())
+            return false;
+    }
     return true;
 }
 
@@ -1339,12 +1302,12 @@ bool CBioImportRegisterCheck::CheckParentLinks(const std::vector<CBioImportRound
             const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
             if (!animal)
                 continue;
-            rowWords.insert(LookAlikeKey(animal->m_Name));
+            rowWords.insert(BioImportLookAlikeKey(animal->m_Name));
             if (m_KeyColumn < 0)
                 continue;
             const QString &key = m_Writer.Write(*animal, m_KeyColumn);
             rowKeys.insert(key);
-            rowWords.insert(LookAlikeKey(key));
+            rowWords.insert(BioImportLookAlikeKey(key));
             if (m_Ticker.Tick())
                 return false;
         }
@@ -1386,7 +1349,8 @@ bool CBioImportRegisterCheck::CheckParentLinks(const std::vector<CBioImportRound
             // A parent that is a row's key as written was kept apart on purpose
             // (of the other sex, or one of several), and its message says so.
             if (!parent || rowKeys.contains(key)
-                || !(rowWords.contains(LookAlikeKey(parent->m_Name)) || rowWords.contains(LookAlikeKey(key))))
+                || !(rowWords.contains(BioImportLookAlikeKey(parent->m_Name))
+                     || rowWords.contains(BioImportLookAlikeKey(key))))
                 continue;
             if (alike++ == 0)
                 example = key.isEmpty() ? parent->m_Name : key;
@@ -1580,7 +1544,7 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codeP
         const QString &key = m_Writer.Write(*animal, m_KeyColumn);
         if (key.isEmpty())
             continue;
-        allPlain = allPlain && IsPlainKey(key);
+        allPlain = allPlain && BioImportIsPlainKey(key);
         const bool lineless = LineOf(id) == 0;
         if (!allKeys && (!allPlain || (lineless && qsizetype(keys.size()) + 1 >= kFewestNumbersWritten))) {
             // The keys before are taken again, in the register's order; the
@@ -1625,7 +1589,7 @@ bool CBioImportRegisterCheck::CheckParentsWrittenAsNumbers(const std::vector<SKe
         if (point > 0 && std::all_of(form.cbegin() + point + 1, form.cend(), [](QChar c) { return c == u'0'; })
             && std::all_of(form.cbegin(), form.cbegin() + point, [](QChar c) { return c.unicode() < 128 && c.isDigit(); }))
             form.truncate(point);
-        return form == key ? QString() : LookAlikeKey(form);
+        return form == key ? QString() : BioImportLookAlikeKey(form);
     };
     std::vector<std::pair<QString, size_t>> forms;
     for (size_t k = 0; k < keys.size(); ++k) {
@@ -1641,7 +1605,7 @@ bool CBioImportRegisterCheck::CheckParentsWrittenAsNumbers(const std::vector<SKe
         if (m_Ticker.Tick())
             return false;
         if (LineOf(keys[k].m_Record) > 0)
-            rowKeys.insert(LookAlikeKey(keys[k].m_Key), k);
+            rowKeys.insert(BioImportLookAlikeKey(keys[k].m_Key), k);
     }
     qsizetype written = 0;
     QString example;
@@ -1708,13 +1672,13 @@ bool CBioImportRegisterCheck::CheckLookAlikeKeys(const std::vector<SKey> &keys, 
             return false;
         const QString &key = keys[k].m_Key;
         const int id = keys[k].m_Record;
-        const CLookAlikeKeyView folded(key);
+        const CBioImportLookAlikeKeyView folded(key);
         const size_t hash = qHash(folded.View(), seed);
         const SKey *first = nullptr;
         size_t slot = hash & mask;
         for (; seen[slot].m_Key != 0; slot = (slot + 1) & mask) {
             if (seen[slot].m_Hash == hash
-                && CLookAlikeKeyView(keys[seen[slot].m_Key - 1].m_Key).View() == folded.View()) {
+                && CBioImportLookAlikeKeyView(keys[seen[slot].m_Key - 1].m_Key).View() == folded.View()) {
                 first = &keys[seen[slot].m_Key - 1];
                 break;
             }
@@ -1728,7 +1692,7 @@ bool CBioImportRegisterCheck::CheckLookAlikeKeys(const std::vector<SKey> &keys, 
         // so written beside a line is one left unlinked.
         if (first->m_Key == key
             || ((LineOf(id) > 0) == (LineOf(first->m_Record) > 0)
-                && LookAlikeKey(first->m_Key, true) != LookAlikeKey(key, true)))
+                && BioImportLookAlikeKey(first->m_Key, true) != BioImportLookAlikeKey(key, true)))
             continue;
         if (pairs++ < kExamples)
             examples.append(QStringLiteral("\"%1\" %2 and \"%3\" %4")

@@ -167,6 +167,8 @@ private:
     bool CheckSeparatorInNames(const std::vector<CBioImportRoundTrip::SRow> &rows, char separator, bool &named,
                                CBioImportReport &report);
     bool CheckParentLinks(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
+    // False when cancelled.
+    bool LinelessParents(const std::vector<CBioImportRoundTrip::SRow> &rows, QList<QString> &lineless);
     bool CheckParentRoles(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
     bool CheckParentInBothRoles(const QHash<QString, std::array<qsizetype, 2>> &lineless,
                                 CBioImportReport &report) const;

@@ -6,6 +6,7 @@
 #include "bioimportreport.h"
 #include "bioimportrolewords.h"
 #include "bioregrecord.h"
+#include "biosexwords.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
@@ -199,6 +200,14 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, const std::vec
     // the two words of no sex or of the other, where the sexes were not read.
     qsizetype others = 0;
     qsizetype othersOfTheWords = 0;
+    // Others of a word the table of sex words reads as a sex, beside the two:
+    // a gelding's ("Wallach", "castrado") or another vocabulary's ("M"), which
+    // a column of the sexes writes and a colour's never does.
+    qsizetype othersOfSexWords = 0;
+    std::array<bool, kFewWords> sexWord{};
+    const CBioSexWords table{QString(), QString()};
+    for (qsizetype w = 0; w < column.m_Words.size(); ++w)
+        sexWord[size_t(w)] = table.Readings(QString::fromUtf8(column.m_Words.at(w))) != 0;
     qsizetype otherwise = 0;
     qsizetype ofNoSex = 0;
     // The program's sex column: its parents of the two words too, each held of no sex.
@@ -216,8 +225,10 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, const std::vec
             continue;
         ++others;
         const int sex = size_t(word) == male ? 1 : size_t(word) == female ? 2 : 0;
-        if (sex == 0)
+        if (sex == 0) {
+            othersOfSexWords += sexWord[size_t(word)] ? 1 : 0;
             continue;
+        }
         ++othersOfTheWords;
         if (m_Rows[r].m_Sex == sex)
             continue;
@@ -235,7 +246,7 @@ void CBioImportRoleWordsCheck::CheckColumn(const SColumn &column, const std::vec
         NoticeUnread(column, male, female, ofSires, ofDams, ofTheWords, report);
         return;
     }
-    if (othersOfTheWords * 4 < others * 3 || otherwise < 2 || otherwise * 2 <= othersOfTheWords)
+    if ((othersOfTheWords + othersOfSexWords) * 4 < others * 3 || otherwise < 2 || otherwise * 2 <= othersOfTheWords)
         return;
     const bool noSex = !m_SexInDoubt && ofNoSex == othersOfTheWords && fewestParents;
     const double mostChance = !noSex      ? CBioImportRoleWords::kMostChance

@@ -22,6 +22,8 @@ class CBioRegRecord;
 // such words from the same roles; this rule weighs the register's animals
 // against the check's own reading of the cells, and only a split that chance
 // would hardly make, or seldom where the register read no sex from anything.
+// The animals that are no parent hold the two words too, or words the table
+// of sex words reads as a sex (a gelding's), as a colour's animals do not.
 class CBioImportRoleWordsCheck
 {
 public:

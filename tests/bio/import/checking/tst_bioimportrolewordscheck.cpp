@@ -163,8 +163,9 @@ QString RoleWordsSexColumns(const QByteArray &herd)
 // sires and one of the dams, their words of the two sexes in turn from the
 // one the fewer parents hold: each word on about half the rows. Last, animals
 // of no parent named "G-...", of a third word, which the sex columns read as
-// male, as a gelding's.
-QByteArray RoleWordsSmallHerd(quint32 seed, int sires, int dams, int offspring, int thirdWord = 0)
+// male, as a gelding's: made up, or the one given.
+QByteArray RoleWordsSmallHerd(quint32 seed, int sires, int dams, int offspring, int thirdWord = 0,
+                              const QString &thirdGiven = {})
 {
     QRandomGenerator random(seed);
     const SRoleWordsScript &script = kRoleWordsScripts[seed % std::size(kRoleWordsScripts)];
@@ -175,6 +176,8 @@ QByteArray RoleWordsSmallHerd(quint32 seed, int sires, int dams, int offspring, 
     QString third = male;
     while (third == male || third == female)
         third = RoleWordsMadeUpWord(random, script);
+    if (!thirdGiven.isEmpty())
+        third = thirdGiven;
     QString text = QStringLiteral("ID,Name,%1,Sire,Dam\n").arg(RoleWordsMadeUpWord(random, script));
     const auto row = [&](int number, const QString &word, const QString &sire, const QString &dam) {
         const QString name = (word == third ? QStringLiteral("G-") : QString()) + RoleWordsMadeUpWord(random, script);
@@ -229,6 +232,8 @@ private slots:
     void namesSexWordsReadAsNoSex();
     void namesSplitLeftUnsaid_data();
     void namesSplitLeftUnsaid();
+    void namesSplitBesideGeldings_data();
+    void namesSplitBesideGeldings();
     void namesSexWordsUnreadInDoubt_data();
     void namesSexWordsUnreadInDoubt();
 
@@ -388,6 +393,39 @@ void TestBioImportRoleWordsCheck::namesSplitLeftUnsaid()
     for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
         const QByteArray file = RoleWordsSmallHerd(seed, 3, 2, 5);
         const QStringList said = RoleWordsMisreadings(file, RoleWordsColumns(false), {}, deduced, doubt);
+        const bool right = named ? said.size() == 1
+                                       && said.first().contains(QStringLiteral("as a column of the sexes does"))
+                                 : said.isEmpty();
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRoleWordsCheck::namesSplitBesideGeldings_data()
+{
+    QTest::addColumn<QString>("third");
+    QTest::addColumn<bool>("named");
+    // Words the table of sex words reads as a gelding's, a male's.
+    QTest::newRow("Wallach") << QStringLiteral("Wallach") << true;
+    QTest::newRow("hongre") << QStringLiteral("hongre") << true;
+    QTest::newRow("castrado") << QStringLiteral("castrado") << true;
+    // A word no table reads, as a colour of the animals that are no parent may be.
+    QTest::newRow("made up") << QString() << false;
+}
+
+// The split left unsaid of a small herd whose animals that are no parent
+// hold the two words or, as many of them, a third: a word the table reads
+// as a sex stands with the two, as a column of the sexes writes it; a word
+// it does not read leaves the two words to a few animals beside the
+// parents, as a colour's would be.
+void TestBioImportRoleWordsCheck::namesSplitBesideGeldings()
+{
+    QFETCH(QString, third);
+    QFETCH(bool, named);
+    for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
+        const QByteArray file = RoleWordsSmallHerd(seed, 3, 2, 5, 3, third);
+        const QStringList said = RoleWordsMisreadings(file, RoleWordsColumns(false), {}, true);
         const bool right = named ? said.size() == 1
                                        && said.first().contains(QStringLiteral("as a column of the sexes does"))
                                  : said.isEmpty();
