@@ -603,6 +603,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         return CCmnOutcome::FromError(error);
     if (extras.m_BeforeOwnCheck)
         extras.m_BeforeOwnCheck(reg);
+    if (extras.m_BeforeOwnCheckNaming)
+        extras.m_BeforeOwnCheckNaming(reg, report.NamedCells());
     CBioImportCellWriter writer(reg, cols, fields);
     CBioImportRoundTrip roundTrip(cols, report.NamedCells());
     const auto rowAt = [&readRows, &linker](size_t i) {

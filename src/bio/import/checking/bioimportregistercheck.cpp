@@ -599,6 +599,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     m_MarksAsWritten.clear();
     m_StatedWeighed.clear();
     m_CellsHeld = CBioImportCellsHeldCheck();
+    m_LeftOutDates = CBioImportLeftOutDateCheck(m_Cols.m_Cols.size());
     if (m_Ticker.TickNow())
         return false;
     CBioImportCheckReading reading;
@@ -713,8 +714,12 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             if (kind == CBioImportCellWriter::KindDate && !held && (!isNamed || (said && !said->isEmpty()))
                 && RegisterCheckIsCalendarDay(value) && tally.m_DatesUnsaid++ == 0)
                 tally.m_DateUnsaid = SExample{QString::fromUtf8(value), line};
-            if (kind == CBioImportCellWriter::KindDate && held)
+            if (kind == CBioImportCellWriter::KindDate && held) {
                 TallyDateOrder(value, written, line, tally);
+                m_LeftOutDates.TallyHeld(c, value, m_Writer.Date(animal, c));
+            } else if (kind == CBioImportCellWriter::KindDate && isNamed && !said) {
+                m_LeftOutDates.TallyLeftOut(c, line, value);
+            }
             const int year = RegisterCheckYearOf(value);
             if (!twoDigitYear && year > 0) {
                 m_LowYear = std::min(m_LowYear, year);
@@ -1080,6 +1085,10 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                      "read in another format")
                           .arg(tally.m_DateUnsaid.m_Cell, QString::number(tally.m_DateUnsaid.m_Line),
                                CmnInt64WithThousands(tally.m_DatesUnsaid), CmnInt64WithThousands(tally.m_Dates)));
+            continue;
+        }
+        if (const QString leftOut = m_LeftOutDates.Finding(c); !leftOut.isEmpty()) {
+            notice(c, leftOut);
             continue;
         }
         if (tally.m_DatesTraded >= kFewestCells && tally.m_DatesTraded * 2 > tally.m_DatesTraded + tally.m_DatesInOrder) {

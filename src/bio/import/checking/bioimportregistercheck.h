@@ -2,6 +2,7 @@
 
 #include "bioimportcellsheldcheck.h"
 #include "bioimportcols.h"
+#include "bioimportleftoutdatecheck.h"
 #include "bioimportlinelist.h"
 #include "bioimportroundtrip.h"
 
@@ -208,6 +209,8 @@ private:
     std::vector<SColumnTally> m_Tallies;
     // The text and key columns' cells held as written, or otherwise.
     CBioImportCellsHeldCheck m_CellsHeld;
+    // Dates the report left out that the column's own order reads.
+    CBioImportLeftOutDateCheck m_LeftOutDates{0};
     // Columns the check has named already, so that one fault makes one notice.
     std::vector<bool> m_Named;
     // Whether the check named the file's separator as missed.
