@@ -36,7 +36,8 @@ class QIODevice;
 // an animal, a column's values held a column aside (a heading shifted against
 // the rows), a name column of dates or of sexes, a sex column of keys or whose
 // words the sexes do not follow, dates the register lost or put a century
-// away from the file's own years, parents' values that link no animal,
+// away from the file's own years, dates it left out that the column's own
+// order reads as days, parents' values that link no animal,
 // letters of another code page, keys that differ only in how they are
 // written, a column of the file whose values the register holds none of,
 // dates whose day and month trade places, parents' columns whose animals are
