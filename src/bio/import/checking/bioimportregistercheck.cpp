@@ -10,6 +10,7 @@
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
 #include "bioimportrownumberscheck.h"
+#include "bioimportrowsleftoutcheck.h"
 #include "bioimportrowsplitcheck.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -606,13 +607,23 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer, m_Deduction);
     CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
     CBioImportRowSplitCheck rowSplit(m_Cols.m_Cols.size());
+    int firstRow = INT_MAX;
+    int lastRow = 0;
+    for (const CBioImportRoundTrip::SRow &row : rows) {
+        if (row.m_Line > 0) {
+            firstRow = std::min(firstRow, row.m_Line);
+            lastRow = std::max(lastRow, row.m_Line);
+        }
+    }
+    CBioImportRowsLeftOutCheck rowsLeftOut(firstRow, lastRow);
     if (file) {
-        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit,
+        const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &rowsLeftOut,
                           &reading](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
             const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
+            rowsLeftOut.TallyRow(line, animal != nullptr, named.IsLineNamed(line));
             // A record that runs on over lines the import read as rows of
             // their own (a stray quote left open to a later one) holds another
             // row's cells, however many: they say nothing of this animal.
@@ -636,7 +647,8 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     bool codePageNamed = false;
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
-    const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report);
+    const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report)
+                                    || (!m_SeparatorNamed && rowsLeftOut.Check(report));
     CheckColumnRoles(report);
     m_CellsHeld.Check(reading.Rows(),
                       rowsSplitOtherwise || m_SeparatorNamed

@@ -37,7 +37,8 @@ class QIODevice;
 // the rows), a name column of dates or of sexes, a sex column of keys or whose
 // words the sexes do not follow, dates the register lost or put a century
 // away from the file's own years, dates it left out that the column's own
-// order reads as days, parents' values that link no animal,
+// order reads as days, most rows among the import's own left out whole,
+// parents' values that link no animal,
 // letters of another code page, keys that differ only in how they are
 // written, a column of the file whose values the register holds none of,
 // dates whose day and month trade places, parents' columns whose animals are

@@ -1,0 +1,41 @@
+#include "bioimportrowsleftoutcheck.h"
+
+#include "bioimportreport.h"
+#include "bioterminology.h"
+#include "cmnnumbertext.h"
+
+namespace {
+
+// Fewer lines left out are a few notes or totals in a small file.
+constexpr qsizetype kRowsLeftOutFewest = 4;
+
+} // namespace
+
+CBioImportRowsLeftOutCheck::CBioImportRowsLeftOutCheck(int firstRow, int lastRow)
+    : m_FirstRow(firstRow), m_LastRow(lastRow)
+{
+}
+
+void CBioImportRowsLeftOutCheck::TallyRow(int line, bool animal, bool leftOut)
+{
+    if (line < m_FirstRow || line > m_LastRow)
+        return;
+    m_Animals += animal ? 1 : 0;
+    if (!animal && leftOut && m_LeftOut++ == 0)
+        m_FirstLeftOut = line;
+}
+
+bool CBioImportRowsLeftOutCheck::Check(CBioImportReport &report) const
+{
+    if (m_LeftOut < kRowsLeftOutFewest || m_LeftOut <= m_Animals)
+        return false;
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  QStringLiteral("Possible misreading: of the file's rows from line %1 to line %2, %3 became %4 and "
+                                 "the report leaves out %5 (such as line %6): the file's separator, quote, heading or "
+                                 "key may be another. Check them on the \"Column Formatting\" and \"Columns\" pages "
+                                 "of the import")
+                      .arg(QString::number(m_FirstRow), QString::number(m_LastRow), CmnInt64WithThousands(m_Animals),
+                           GetBioTerm(kBioTermAnimal, (m_Animals == 1 ? 0 : BioTermPlural) | BioTermLowerCase),
+                           CmnInt64WithThousands(m_LeftOut), QString::number(m_FirstLeftOut)));
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+class CBioImportReport;
+
+// The rows of the check's own reading that lie among the file's animals,
+// against the lines the report leaves out whole: a reading of another
+// separator, quote or key names each row it cannot use as a line left out (a
+// row of one value, a duplicate of its key), so that every line looks
+// accounted for while most of the table is lost. A right reading leaves out
+// a total, a note or a duplicate here and there; most rows among the
+// import's own are animals. Titles above the first line the import read as a
+// row and notes below the last are no rows of the table, whatever their count.
+class CBioImportRowsLeftOutCheck
+{
+public:
+    // The first and the last line the import read as a row, whether it made an animal or not.
+    CBioImportRowsLeftOutCheck(int firstRow, int lastRow);
+
+    // A row of the check's own reading, in the order of the lines: whether the
+    // import made it an animal, and whether the report leaves its line out whole.
+    void TallyRow(int line, bool animal, bool leftOut);
+    // Whether it made a notice.
+    bool Check(CBioImportReport &report) const;
+
+private:
+    const int m_FirstRow;
+    const int m_LastRow;
+    qsizetype m_Animals = 0;
+    qsizetype m_LeftOut = 0;
+    int m_FirstLeftOut = 0;
+};
