@@ -9,6 +9,7 @@
 #include "bioimportregistercheck.h"
 #include "bioimportreport.h"
 #include "bioimportroundtrip.h"
+#include "bioimportrowsleftoutcheck.h"
 #include "bioimportrowreader.h"
 #include "bioimportrowshape.h"
 #include "bioimportuserfields.h"
@@ -535,12 +536,26 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     if (reg.GetRecordCount() == 0) {
         // Every row was left out: the reasons are the changes, of which the first few say enough.
         constexpr qsizetype kReasons = 5;
+        // And where the file's own reading finds rows of a table among them, the reading may be wrong.
+        int firstRow = INT_MAX;
+        int lastRow = 0;
+        for (const CBioImportRow &row : rows.Rows()) {
+            firstRow = std::min(firstRow, row.m_Line);
+            lastRow = std::max(lastRow, row.m_Line);
+        }
+        QString misreading;
+        if (!device->seek(startPos))
+            return CCmnOutcome::FromError(device->errorString());
+        if (!CBioImportRowsLeftOutCheck::CheckWithoutAnimals(*device, ticker, firstRow, lastRow, report.NamedCells(),
+                                                             report, misreading))
+            return dropImport();
         messages += report.Lines();
         reg.RebuildLookupLists();
-        return CCmnOutcome::FromError(
-            QStringLiteral("No %1 could be read from this file:\n%2")
-                .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase),
-                     QStringList(report.Changes().mid(0, kReasons)).join(QLatin1Char('\n'))));
+        QStringList reasons = report.Changes().mid(0, kReasons);
+        if (!misreading.isEmpty())
+            reasons.append(CmnWithFullStop(misreading));
+        return CCmnOutcome::FromError(QStringLiteral("No %1 could be read from this file:\n%2")
+                                          .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase), reasons.join(u'\n')));
     }
     // These steps have no count to show: the bar only shows that they go on.
     const auto beginUncountedPhase = [progress](const QString &text) {

@@ -1,5 +1,7 @@
 #include "bioimportrowsleftoutcheck.h"
 
+#include "bioimportcheckreading.h"
+#include "bioimportnamedcells.h"
 #include "bioimportreport.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
@@ -25,17 +27,42 @@ void CBioImportRowsLeftOutCheck::TallyRow(int line, bool animal, bool leftOut)
         m_FirstLeftOut = line;
 }
 
-bool CBioImportRowsLeftOutCheck::Check(CBioImportReport &report) const
+QString CBioImportRowsLeftOutCheck::Finding() const
 {
     if (m_LeftOut < kRowsLeftOutFewest || m_LeftOut <= m_Animals)
-        return false;
-    report.Notice(CBioImportReport::NoticeMisreading,
-                  QStringLiteral("Possible misreading: of the file's rows from line %1 to line %2, %3 became %4 and "
+        return QString();
+    return QStringLiteral("Possible misreading: of the file's rows from line %1 to line %2, %3 became %4 and "
                                  "the report leaves out %5 (such as line %6): the file's separator, quote, heading or "
                                  "key may be another. Check them on the \"Column Formatting\" and \"Columns\" pages "
                                  "of the import")
                       .arg(QString::number(m_FirstRow), QString::number(m_LastRow), CmnInt64WithThousands(m_Animals),
                            GetBioTerm(kBioTermAnimal, (m_Animals == 1 ? 0 : BioTermPlural) | BioTermLowerCase),
-                           CmnInt64WithThousands(m_LeftOut), QString::number(m_FirstLeftOut)));
+                           CmnInt64WithThousands(m_LeftOut), QString::number(m_FirstLeftOut));
+}
+
+bool CBioImportRowsLeftOutCheck::Check(CBioImportReport &report) const
+{
+    const QString finding = Finding();
+    if (finding.isEmpty())
+        return false;
+    report.Notice(CBioImportReport::NoticeMisreading, finding);
+    return true;
+}
+
+bool CBioImportRowsLeftOutCheck::CheckWithoutAnimals(QIODevice &file, CCmnProgressTicker &ticker, int firstRow,
+                                                     int lastRow, const CBioImportNamedCells &named,
+                                                     CBioImportReport &report, QString &finding)
+{
+    CBioImportRowsLeftOutCheck check(firstRow, lastRow);
+    CBioImportCheckReading reading;
+    const bool read = reading.Read(file, ticker, [&check, &named](int line, const QList<QByteArrayView> &) {
+        check.TallyRow(line, false, named.IsLineNamed(line));
+        return true;
+    });
+    if (!read)
+        return false;
+    finding = check.Finding();
+    if (!finding.isEmpty())
+        report.Notice(CBioImportReport::NoticeMisreading, finding);
     return true;
 }

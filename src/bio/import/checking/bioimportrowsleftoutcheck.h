@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
+class CBioImportNamedCells;
 class CBioImportReport;
+class CCmnProgressTicker;
+class QIODevice;
 
 // The rows of the check's own reading that lie among the file's animals,
 // against the lines the report leaves out whole: a reading of another
@@ -12,6 +16,8 @@ class CBioImportReport;
 // a total, a note or a duplicate here and there; most rows among the
 // import's own are animals. Titles above the first line the import read as a
 // row and notes below the last are no rows of the table, whatever their count.
+// Where every row was left out, no register is left to check, but the check's
+// own reading of the file still tells a table from a file of notes.
 class CBioImportRowsLeftOutCheck
 {
 public:
@@ -21,8 +27,18 @@ public:
     // A row of the check's own reading, in the order of the lines: whether the
     // import made it an animal, and whether the report leaves its line out whole.
     void TallyRow(int line, bool animal, bool leftOut);
+    // The notice, empty for none.
+    QString Finding() const;
     // Whether it made a notice.
     bool Check(CBioImportReport &report) const;
+
+    // Where the import made no animal at all: the rows of the check's own
+    // reading of the file, from the device's position on, weighed against the
+    // lines the report leaves out whole. finding: the notice made, empty for
+    // none. False when the ticker tells of a Cancel.
+    [[nodiscard]] static bool CheckWithoutAnimals(QIODevice &file, CCmnProgressTicker &ticker, int firstRow,
+                                                  int lastRow, const CBioImportNamedCells &named,
+                                                  CBioImportReport &report, QString &finding);
 
 private:
     const int m_FirstRow;

@@ -93,6 +93,8 @@ private slots:
     void namesMostRowsLeftOut_data();
     void namesMostRowsLeftOut();
     void keepsQuietOnTotalsBelowTheRows();
+    void namesATableNoRowOfWhichCameIn_data();
+    void namesATableNoRowOfWhichCameIn();
 };
 
 void TestBioImportRowsLeftOutCheck::initTestCase()
@@ -179,6 +181,43 @@ void TestBioImportRowsLeftOutCheck::keepsQuietOnTotalsBelowTheRows()
         QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
         QCOMPARE(reg.GetRecordIds().size(), 4);
         QVERIFY2(run.m_Messages.filter(kOrvMisreading).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
+    }
+}
+
+void TestBioImportRowsLeftOutCheck::namesATableNoRowOfWhichCameIn_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("three rows") << 3 << false;
+    QTest::newRow("four rows") << 4 << true;
+    QTest::newRow("many rows") << 25 << true;
+}
+
+// Every row left out, as a key read from a column the file leaves empty
+// leaves them: no animal is left to check, but the failure says that the
+// file's own reading finds a table, where enough rows tell it.
+void TestBioImportRowsLeftOutCheck::namesATableNoRowOfWhichCameIn()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, named);
+    for (quint32 seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed) {
+        QRandomGenerator random(seed);
+        QString text = QStringLiteral("Name,Tag,Colour\n");
+        for (int row = 0; row < rows; ++row)
+            text += QStringLiteral("%1%2,,%3\n").arg(MadeUpWord(random)).arg(row).arg(MadeUpWord(random));
+        CBioImportCols cols;
+        cols.SetDefaults();
+        QVERIFY(cols.FromString(QStringLiteral("0;1:6,1,Name;2:1,1,Tag;3:12,1,Colour")));
+        CCmnCsvFormat format;
+        format.SetSeparator(u',');
+        format.SetEscapeFlag(false);
+        format.SetHeaderFlag(true);
+        const QStringList failure = OrvMisreadingNotices(text.toUtf8(), cols, format);
+        QCOMPARE(failure.size(), 1);
+        QVERIFY2(failure.first().startsWith(QStringLiteral("failed: No ")), qPrintable(failure.first()));
+        const QString notice = QStringLiteral("Possible misreading: of the file's rows from line 2 to line %1, 0 became")
+                                   .arg(rows + 1);
+        QVERIFY2(failure.first().contains(notice) == named, qPrintable(failure.first()));
     }
 }
 
