@@ -655,7 +655,11 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                           || std::find(m_Named.cbegin(), m_Named.cend(), true) != m_Named.cend(),
                       report);
     roleWords.Check(m_Named, report);
-    rowNumbers.Check(reading, m_Named, report);
+    const bool parentsLinkRows = std::any_of(rows.cbegin(), rows.cend(), [this](const CBioImportRoundTrip::SRow &row) {
+        const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+        return animal && ((animal->m_Sire > 0 && LineOf(animal->m_Sire) > 0) || (animal->m_Dam > 0 && LineOf(animal->m_Dam) > 0));
+    });
+    rowNumbers.Check(reading, m_Named, parentsLinkRows, report);
     CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
