@@ -10,6 +10,7 @@
 #include "bioimportreport.h"
 #include "bioimportroundtrip.h"
 #include "bioimportrowsleftoutcheck.h"
+#include "bioimportrowsplitcheck.h"
 #include "bioimportrowreader.h"
 #include "bioimportrowshape.h"
 #include "bioimportuserfields.h"
@@ -415,8 +416,24 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
                                    const CCmnCsvFormat &format, const CBioImportCols &cols, QIODevice *device,
                                    int maxUserFields, const QString &limitNote, const CBioTextImportExtras &extras)
 {
-    if (QString message = BioValidateImportCols(cols.m_Cols); !message.isEmpty())
+    if (QString message = BioValidateImportCols(cols.m_Cols); !message.isEmpty()) {
+        // Columns the program deduced that cannot be read may come of a
+        // separator misread: the check's own reading of the file tells.
+        if (extras.m_Deduction.m_Deduced) {
+            const qint64 at = device->pos();
+            CCmnProgressTicker ticker(progress, 0);
+            QString misreading;
+            if (!CBioImportRowSplitCheck::CheckWithoutRegister(*device, ticker, cols.m_Cols.size(), misreading))
+                return CCmnOutcome::Cancelled();
+            if (!misreading.isEmpty()) {
+                messages.append(CmnWithFullStop(misreading));
+                message += u'\n' + messages.last();
+            }
+            if (!device->seek(at))
+                return CCmnOutcome::FromError(device->errorString());
+        }
         return CCmnOutcome::FromError(message);
+    }
     // The second reading of the file's lines, which the import's account must
     // agree with; its count of fields tells the rows from the lines that are none.
     const qint64 startPos = device->pos();
