@@ -623,7 +623,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
             const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
-            rowsLeftOut.TallyRow(line, animal != nullptr, named.IsLineNamed(line));
+            rowsLeftOut.TallyRow(line, cells, animal != nullptr, named.IsLineNamed(line));
             // A record that runs on over lines the import read as rows of
             // their own (a stray quote left open to a later one) holds another
             // row's cells, however many: they say nothing of this animal.
@@ -657,7 +657,9 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     roleWords.Check(m_Named, report);
     const bool parentsLinkRows = std::any_of(rows.cbegin(), rows.cend(), [this](const CBioImportRoundTrip::SRow &row) {
         const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
-        return animal && ((animal->m_Sire > 0 && LineOf(animal->m_Sire) > 0) || (animal->m_Dam > 0 && LineOf(animal->m_Dam) > 0));
+        return animal
+               && ((animal->m_Sire > 0 && LineOf(animal->m_Sire) > 0)
+                   || (animal->m_Dam > 0 && LineOf(animal->m_Dam) > 0));
     });
     rowNumbers.Check(reading, m_Named, parentsLinkRows, report);
     CheckLeftOutColumns(report);
@@ -733,7 +735,7 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             if (kind == CBioImportCellWriter::KindDate && held) {
                 TallyDateOrder(value, written, line, tally);
                 m_LeftOutDates.TallyHeld(c, value, m_Writer.Date(animal, c));
-            } else if (kind == CBioImportCellWriter::KindDate && isNamed && !said) {
+            } else if (kind == CBioImportCellWriter::KindDate && isNamed && !said && !named.IsColumnNamed(c)) {
                 m_LeftOutDates.TallyLeftOut(c, line, value);
             }
             const int year = RegisterCheckYearOf(value);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,7 +16,8 @@ class QIODevice;
 // separator, quote or key names each row it cannot use as a line left out (a
 // row of one value, a duplicate of its key), so that every line looks
 // accounted for while most of the table is lost. A right reading leaves out
-// a total, a note or a duplicate here and there; most rows among the
+// a total, a note or a duplicate here and there, and a row that repeats
+// another whole is left out by any reading; most other rows among the
 // import's own are animals. Titles above the first line the import read as a
 // row and notes below the last are no rows of the table, whatever their count.
 // Where every row was left out, no register is left to check, but the check's
@@ -24,9 +28,10 @@ public:
     // The first and the last line the import read as a row, whether it made an animal or not.
     CBioImportRowsLeftOutCheck(int firstRow, int lastRow);
 
-    // A row of the check's own reading, in the order of the lines: whether the
-    // import made it an animal, and whether the report leaves its line out whole.
-    void TallyRow(int line, bool animal, bool leftOut);
+    // A row of the check's own reading, in the order of the lines: its
+    // cells, whether the import made it an animal, and whether the report
+    // leaves its line out whole.
+    void TallyRow(int line, const QList<QByteArrayView> &cells, bool animal, bool leftOut);
     // The notice, empty for none.
     QString Finding() const;
     // Whether it made a notice.
@@ -46,4 +51,6 @@ private:
     qsizetype m_Animals = 0;
     qsizetype m_LeftOut = 0;
     int m_FirstLeftOut = 0;
+    // The rows met so far, by a hash of their cells.
+    QSet<size_t> m_Rows;
 };

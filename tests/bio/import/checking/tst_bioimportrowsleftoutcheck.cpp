@@ -17,8 +17,8 @@ namespace {
 // A word of made-up syllables in a script of its own, so that no list helps the check.
 QString MadeUpWord(QRandomGenerator &random)
 {
-    static const char16_t kScripts[][2] = {{u'a', u'z'}, {u'\u03b1', u'\u03c9'}, {u'\u0430', u'\u044f'},
-                                           {u'\u3041', u'\u3093'}};
+    static const char16_t kScripts[][2] = {
+        {u'a', u'z'}, {u'\u03b1', u'\u03c9'}, {u'\u0430', u'\u044f'}, {u'\u3041', u'\u3093'}};
     const auto &script = kScripts[random.bounded(4)];
     QString word;
     for (int letters = 2 + random.bounded(5); letters > 0; --letters)
@@ -93,6 +93,7 @@ private slots:
     void namesMostRowsLeftOut_data();
     void namesMostRowsLeftOut();
     void keepsQuietOnTotalsBelowTheRows();
+    void keepsQuietOnRowsRepeatingOthers();
     void namesATableNoRowOfWhichCameIn_data();
     void namesATableNoRowOfWhichCameIn();
 };
@@ -145,11 +146,12 @@ void TestBioImportRowsLeftOutCheck::namesMostRowsLeftOut()
         const SHerd herd = Herd(seed);
         // The first row stays an animal, whatever the share.
         const qsizetype count = std::min(herd.m_Names.size() * numerator / denominator, herd.m_Names.size() - 1);
-        const QStringList notices =
-            Misreadings(herd.m_Bytes, [&herd, count](CBioReg &reg, CBioImportNamedCells &cells) {
-                LeaveOutRows(reg, cells, herd.m_Names, count);
-            });
-        const QString context = QStringLiteral("seed %1, %2 rows left out:\n%3").arg(seed).arg(count).arg(notices.join(u'\n'));
+        const QStringList notices = Misreadings(herd.m_Bytes,
+                                                [&herd, count](CBioReg &reg, CBioImportNamedCells &cells) {
+                                                    LeaveOutRows(reg, cells, herd.m_Names, count);
+                                                });
+        const QString context =
+            QStringLiteral("seed %1, %2 rows left out:\n%3").arg(seed).arg(count).arg(notices.join(u'\n'));
         if (!named) {
             QVERIFY2(notices.isEmpty(), qPrintable(context));
             continue;
@@ -174,12 +176,35 @@ void TestBioImportRowsLeftOutCheck::keepsQuietOnTotalsBelowTheRows()
                              row > 2 ? QStringLiteral("K2") : QString())
                         .arg(10 + random.bounded(40));
         for (int total = 0; total < 6; ++total)
-            text += QStringLiteral("%1,,,,%2.5\n").arg(total % 2 ? QStringLiteral("Subtotal") : QStringLiteral("Total"))
+            text += QStringLiteral("%1,,,,%2.5\n")
+                        .arg(total % 2 ? QStringLiteral("Subtotal") : QStringLiteral("Total"))
                         .arg(10 + random.bounded(40));
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, text.toUtf8());
         QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
         QCOMPARE(reg.GetRecordIds().size(), 4);
+        QVERIFY2(run.m_Messages.filter(kOrvMisreading).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
+    }
+}
+
+// Rows that repeat others whole, more of them than animals, are left out by
+// any reading: the check says nothing of them.
+void TestBioImportRowsLeftOutCheck::keepsQuietOnRowsRepeatingOthers()
+{
+    for (quint32 seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed) {
+        const SHerd herd = Herd(seed);
+        const QList<QByteArray> lines = herd.m_Bytes.split('\n');
+        QByteArray file = herd.m_Bytes;
+        for (int copy = 0; copy < 2; ++copy) {
+            for (qsizetype line = 1; line < lines.size(); ++line) {
+                if (!lines.at(line).isEmpty())
+                    file += lines.at(line) + '\n';
+            }
+        }
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+        QCOMPARE(reg.GetRecordIds().size(), herd.m_Names.size());
         QVERIFY2(run.m_Messages.filter(kOrvMisreading).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
     }
 }
@@ -215,8 +240,8 @@ void TestBioImportRowsLeftOutCheck::namesATableNoRowOfWhichCameIn()
         const QStringList failure = OrvMisreadingNotices(text.toUtf8(), cols, format);
         QCOMPARE(failure.size(), 1);
         QVERIFY2(failure.first().startsWith(QStringLiteral("failed: No ")), qPrintable(failure.first()));
-        const QString notice = QStringLiteral("Possible misreading: of the file's rows from line 2 to line %1, 0 became")
-                                   .arg(rows + 1);
+        const QString notice =
+            QStringLiteral("Possible misreading: of the file's rows from line 2 to line %1, 0 became").arg(rows + 1);
         QVERIFY2(failure.first().contains(notice) == named, qPrintable(failure.first()));
     }
 }
