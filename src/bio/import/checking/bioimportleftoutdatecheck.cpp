@@ -40,7 +40,8 @@ bool YearIs(int written, int digits, int year)
 
 } // namespace
 
-CBioImportLeftOutDateCheck::CBioImportLeftOutDateCheck(qsizetype columns) : m_Columns(size_t(columns))
+CBioImportLeftOutDateCheck::CBioImportLeftOutDateCheck(qsizetype columns)
+    : m_Columns(size_t(columns))
 {
 }
 

@@ -119,15 +119,15 @@ void CBioImportRowNumbersCheck::Check(const CBioImportCheckReading &reading, con
         const bool pandas = column.m_Counts && column.m_Offset == 0 && !column.m_AnyRole;
         if (column.m_Column == 0 && headingShort && (column.m_Counts || column.m_Rises) && !parentsLinkRows
             && (column.m_Headed || column.m_AnyRole) && !pandas) {
-            report.Notice(CBioImportReport::NoticeMisreading,
-                          QStringLiteral("Possible misreading: the \"%1\" column, read as %2, holds numbers that rise "
-                                         "from %3 to %4 in the order of the rows (from line %5), the heading line has "
-                                         "one field fewer than the rows, and no parent links a row of the file, as "
-                                         "where R's row names stand without a heading: the headings may stand one "
-                                         "column off.")
-                                  .arg(m_Cols.m_Cols.at(0).m_Label.trimmed(), RowNumbersRole(column.m_Field), first,
-                                       last, line)
-                              + check);
+            report.Notice(
+                CBioImportReport::NoticeMisreading,
+                QStringLiteral("Possible misreading: the \"%1\" column, read as %2, holds numbers that rise "
+                               "from %3 to %4 in the order of the rows (from line %5), the heading line has "
+                               "one field fewer than the rows, and no parent links a row of the file, as "
+                               "where R's row names stand without a heading: the headings may stand one "
+                               "column off.")
+                        .arg(m_Cols.m_Cols.at(0).m_Label.trimmed(), RowNumbersRole(column.m_Field), first, last, line)
+                    + check);
             continue;
         }
         if (column.m_AnyRole)

@@ -35,8 +35,8 @@ const SDateColumn kDateColumns[] = {
 // or of the dates' shapes helps the check.
 QString MadeUpName(QRandomGenerator &random, int row)
 {
-    static const char16_t kScripts[][2] = {{u'a', u'z'}, {u'\u03b1', u'\u03c9'}, {u'\u0430', u'\u044f'},
-                                           {u'\u3041', u'\u3093'}};
+    static const char16_t kScripts[][2] = {
+        {u'a', u'z'}, {u'\u03b1', u'\u03c9'}, {u'\u0430', u'\u044f'}, {u'\u3041', u'\u3093'}};
     const auto &script = kScripts[random.bounded(4)];
     QString name;
     for (int syllable = 1 + random.bounded(3); syllable > 0; --syllable)
@@ -181,18 +181,18 @@ void TestBioImportLeftOutDateCheck::namesDaysTheReportLeftOut()
     for (quint32 seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed) {
         const SDatedHerd herd = DatedHerd(seed, column);
         const QList<SDatedRow> rows = leftOut < 0 ? herd.m_LastDays : herd.m_LastDays.mid(0, leftOut);
-        const QStringList notices =
-            Misreadings(herd.m_Bytes, column.m_Format,
-                        [&rows](CBioReg &reg, CBioImportNamedCells &cells) { LeaveOutDates(reg, cells, rows); });
-        const QString context = QStringLiteral("seed %1:\n%2\n%3")
-                                    .arg(seed)
-                                    .arg(QString::fromUtf8(herd.m_Bytes), notices.join(u'\n'));
+        const QStringList notices = Misreadings(
+            herd.m_Bytes, column.m_Format,
+            [&rows](CBioReg &reg, CBioImportNamedCells &cells) { LeaveOutDates(reg, cells, rows); });
+        const QString context =
+            QStringLiteral("seed %1:\n%2\n%3").arg(seed).arg(QString::fromUtf8(herd.m_Bytes), notices.join(u'\n'));
         if (!named) {
             QVERIFY2(notices.isEmpty(), qPrintable(context));
             continue;
         }
         QCOMPARE(notices.size(), 1);
-        QVERIFY2(notices.first().contains(QStringLiteral("a day of the calendar in the order of")), qPrintable(context));
+        QVERIFY2(notices.first().contains(QStringLiteral("a day of the calendar in the order of")),
+                 qPrintable(context));
         QVERIFY2(notices.first().contains(QStringLiteral("on line %1").arg(rows.first().m_Line)), qPrintable(context));
     }
 }
@@ -236,8 +236,7 @@ void TestBioImportLeftOutDateCheck::weighsCellsInTheColumnsOwnOrder_data()
     QTest::newRow("year first, a day only year, day, month") << yearFirst << QByteArray("2016-30-04") << false;
     QTest::newRow("two-digit years, a month's last day") << twoDigitYears << QByteArray("30.09.13") << true;
     // 2000 is a leap year, 1900 not: two digits do not tell.
-    QTest::newRow("two-digit years, a leap day of either century") << twoDigitYears << QByteArray("29.02.00")
-                                                                   << false;
+    QTest::newRow("two-digit years, a leap day of either century") << twoDigitYears << QByteArray("29.02.00") << false;
     QTest::newRow("a day and month alike prove no order")
         << QStringList{QStringLiteral("05/05/2015=2015-05-05"), QStringLiteral("07/07/2016=2016-07-07")}
         << QByteArray("25/02/2016") << false;

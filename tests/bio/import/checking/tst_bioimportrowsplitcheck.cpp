@@ -90,8 +90,7 @@ QByteArray RowSplitNotes(quint32 seed)
 
 // The herd imported with the separator and columns given, as a reading that
 // took another separator leaves it: what the check names as possible misreadings.
-QStringList RowSplitMisreadings(const QByteArray &bytes, QChar separator, const QString &columns,
-                                bool deduced = false)
+QStringList RowSplitMisreadings(const QByteArray &bytes, QChar separator, const QString &columns, bool deduced = false)
 {
     CBioImportCols cols;
     cols.SetDefaults();
@@ -242,8 +241,9 @@ void TestBioImportRowSplitCheck::namesDeducedColumnsWithoutAKey()
     QFETCH(bool, named);
     for (quint32 seed = kFirstRowSplitSeed; seed < kFirstRowSplitSeed + kRowSplitSeeds; ++seed) {
         const QByteArray file = notes ? RowSplitNotes(seed) : RowSplitHerd(seed, separator);
-        const QStringList said = notes ? RowSplitMisreadings(file, u':', QStringLiteral("0;1:12,1,ID;2:12,1,Note"), deduced)
-                                       : RowSplitMisreadings(file, u'-', QStringLiteral("0;1:12,1,Head;2:12,1,Middle;3:12,1,Rest"), deduced);
+        const QStringList said =
+            notes ? RowSplitMisreadings(file, u':', QStringLiteral("0;1:12,1,ID;2:12,1,Note"), deduced)
+                  : RowSplitMisreadings(file, u'-', QStringLiteral("0;1:12,1,Head;2:12,1,Middle;3:12,1,Rest"), deduced);
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().startsWith(QStringLiteral("failed: No column is marked")), qPrintable(said.first()));
         QVERIFY2(said.first().contains(kNamed) == named,
