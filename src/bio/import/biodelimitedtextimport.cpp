@@ -9,6 +9,8 @@
 #include "bioimportregistercheck.h"
 #include "bioimportreport.h"
 #include "bioimportroundtrip.h"
+#include "bioimportrowsleftoutcheck.h"
+#include "bioimportrowsplitcheck.h"
 #include "bioimportrowreader.h"
 #include "bioimportrowshape.h"
 #include "bioimportuserfields.h"
@@ -414,8 +416,24 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
                                    const CCmnCsvFormat &format, const CBioImportCols &cols, QIODevice *device,
                                    int maxUserFields, const QString &limitNote, const CBioTextImportExtras &extras)
 {
-    if (QString message = BioValidateImportCols(cols.m_Cols); !message.isEmpty())
+    if (QString message = BioValidateImportCols(cols.m_Cols); !message.isEmpty()) {
+        // Columns the program deduced that cannot be read may come of a
+        // separator misread: the check's own reading of the file tells.
+        if (extras.m_Deduction.m_Deduced) {
+            const qint64 at = device->pos();
+            CCmnProgressTicker ticker(progress, 0);
+            QString misreading;
+            if (!CBioImportRowSplitCheck::CheckWithoutRegister(*device, ticker, cols.m_Cols.size(), misreading))
+                return CCmnOutcome::Cancelled();
+            if (!misreading.isEmpty()) {
+                messages.append(CmnWithFullStop(misreading));
+                message += u'\n' + messages.last();
+            }
+            if (!device->seek(at))
+                return CCmnOutcome::FromError(device->errorString());
+        }
         return CCmnOutcome::FromError(message);
+    }
     // The second reading of the file's lines, which the import's account must
     // agree with; its count of fields tells the rows from the lines that are none.
     const qint64 startPos = device->pos();
@@ -535,12 +553,26 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     if (reg.GetRecordCount() == 0) {
         // Every row was left out: the reasons are the changes, of which the first few say enough.
         constexpr qsizetype kReasons = 5;
+        // And where the file's own reading finds rows of a table among them, the reading may be wrong.
+        int firstRow = INT_MAX;
+        int lastRow = 0;
+        for (const CBioImportRow &row : rows.Rows()) {
+            firstRow = std::min(firstRow, row.m_Line);
+            lastRow = std::max(lastRow, row.m_Line);
+        }
+        QString misreading;
+        if (!device->seek(startPos))
+            return CCmnOutcome::FromError(device->errorString());
+        if (!CBioImportRowsLeftOutCheck::CheckWithoutAnimals(*device, ticker, firstRow, lastRow, report.NamedCells(),
+                                                             report, misreading))
+            return dropImport();
         messages += report.Lines();
         reg.RebuildLookupLists();
-        return CCmnOutcome::FromError(
-            QStringLiteral("No %1 could be read from this file:\n%2")
-                .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase),
-                     QStringList(report.Changes().mid(0, kReasons)).join(QLatin1Char('\n'))));
+        QStringList reasons = report.Changes().mid(0, kReasons);
+        if (!misreading.isEmpty())
+            reasons.append(CmnWithFullStop(misreading));
+        return CCmnOutcome::FromError(QStringLiteral("No %1 could be read from this file:\n%2")
+                                          .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase), reasons.join(u'\n')));
     }
     // These steps have no count to show: the bar only shows that they go on.
     const auto beginUncountedPhase = [progress](const QString &text) {
@@ -603,6 +635,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         return CCmnOutcome::FromError(error);
     if (extras.m_BeforeOwnCheck)
         extras.m_BeforeOwnCheck(reg);
+    if (extras.m_BeforeOwnCheckNaming)
+        extras.m_BeforeOwnCheckNaming(reg, report.NamedCells());
     CBioImportCellWriter writer(reg, cols, fields);
     CBioImportRoundTrip roundTrip(cols, report.NamedCells());
     const auto rowAt = [&readRows, &linker](size_t i) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class CBioImportNamedCells;
 class CBioReg;
 class CCmnCsvFormat;
 class CCmnProgress;
@@ -46,6 +47,9 @@ struct CBioTextImportExtras
     // For tests: changes the register made before the import checks it against
     // the file, as a fault of the reading would.
     std::function<void(CBioReg &)> m_BeforeOwnCheck;
+    // The same where the fault names the cells it changed, as a reading that
+    // refuses a value says so cell by cell: the report holds them as said.
+    std::function<void(CBioReg &, CBioImportNamedCells &)> m_BeforeOwnCheckNaming;
 };
 
 // Fills the register, emptied first, from the rows of delimited text read with the

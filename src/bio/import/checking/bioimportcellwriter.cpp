@@ -199,6 +199,20 @@ const QString &CBioImportCellWriter::WriteField(const CBioRegRecord &animal, qsi
     return texts.Value();
 }
 
+CCmnDate CBioImportCellWriter::Date(const CBioRegRecord &record, qsizetype c) const
+{
+    const SColumn &column = m_Columns[size_t(c)];
+    if (column.m_Kind != KindDate || column.m_Source != SourceField || column.m_Whose != Own)
+        return CCmnDate();
+    const CCmnRegRecordValues &values = record.StoredValues();
+    const qsizetype at = values.Find(column.m_FieldId, column.m_ValueKind);
+    if (at < 0)
+        return CCmnDate();
+    QVariant value;
+    values.AssignTo(at, value);
+    return value.metaType() == QMetaType::fromType<CCmnDate>() ? value.value<CCmnDate>() : CCmnDate();
+}
+
 int CBioImportCellWriter::Sex(const CBioRegRecord &record)
 {
     return record.m_Sex;

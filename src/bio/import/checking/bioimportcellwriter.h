@@ -45,6 +45,9 @@ public:
     // The record's cell of the column, valid until the column's next cell is
     // written; empty for none.
     const QString &Write(const CBioRegRecord &record, qsizetype column);
+    // The date the record holds in a date column, as a date rather than a text:
+    // which number of a cell is its day the text alone does not tell. Empty for none.
+    CCmnDate Date(const CBioRegRecord &record, qsizetype column) const;
     // The animal's sex as the register holds it (0 unknown, 1 male, 2 female).
     static int Sex(const CBioRegRecord &record);
 

@@ -12,6 +12,7 @@
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
 #include "bioimportrownumberscheck.h"
+#include "bioimportrowsleftoutcheck.h"
 #include "bioimportrowsplitcheck.h"
 #include "bioimportsexagainstlistcheck.h"
 #include "bioreg.h"
@@ -534,6 +535,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     m_MarksAsWritten.clear();
     m_StatedWeighed.clear();
     m_CellsHeld = CBioImportCellsHeldCheck();
+    m_LeftOutDates = CBioImportLeftOutDateCheck(m_Cols.m_Cols.size());
     if (m_Ticker.TickNow())
         return false;
     CBioImportCheckReading reading;
@@ -545,13 +547,24 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         return false;
     CBioImportParentsInFieldCheck parentsInField(m_Cols, lineless);
     CBioImportSexAgainstListCheck sexAgainstList(m_Cols, m_Deduction);
+    int firstRow = INT_MAX;
+    int lastRow = 0;
+    for (const CBioImportRoundTrip::SRow &row : rows) {
+        if (row.m_Line > 0) {
+            firstRow = std::min(firstRow, row.m_Line);
+            lastRow = std::max(lastRow, row.m_Line);
+        }
+    }
+    CBioImportRowsLeftOutCheck rowsLeftOut(firstRow, lastRow);
     if (file) {
         const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &parentsInField, &sexAgainstList,
+                          &rowsLeftOut,
                           &reading](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
             const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
+            rowsLeftOut.TallyRow(line, cells, animal != nullptr, named.IsLineNamed(line));
             // A record that runs on over lines the import read as rows of
             // their own (a stray quote left open to a later one) holds another
             // row's cells, however many: they say nothing of this animal.
@@ -577,14 +590,21 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     bool codePageNamed = false;
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
-    const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report);
+    const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report)
+                                    || (!m_SeparatorNamed && rowsLeftOut.Check(report));
     CheckColumnRoles(report);
     m_CellsHeld.Check(reading.Rows(),
                       rowsSplitOtherwise || m_SeparatorNamed
                           || std::find(m_Named.cbegin(), m_Named.cend(), true) != m_Named.cend(),
                       report);
     roleWords.Check(m_Named, report);
-    rowNumbers.Check(reading, m_Named, report);
+    const bool parentsLinkRows = std::any_of(rows.cbegin(), rows.cend(), [this](const CBioImportRoundTrip::SRow &row) {
+        const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+        return animal
+               && ((animal->m_Sire > 0 && LineOf(animal->m_Sire) > 0)
+                   || (animal->m_Dam > 0 && LineOf(animal->m_Dam) > 0));
+    });
+    rowNumbers.Check(reading, m_Named, parentsLinkRows, report);
     parentsInField.Check(m_Named, report);
     sexAgainstList.Check(m_Named, report);
     CheckLeftOutColumns(report);
@@ -680,8 +700,12 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             if (kind == CBioImportCellWriter::KindDate && !held && (!isNamed || (said && !said->isEmpty()))
                 && RegisterCheckIsCalendarDay(value) && tally.m_DatesUnsaid++ == 0)
                 tally.m_DateUnsaid = SExample{QString::fromUtf8(value), line};
-            if (kind == CBioImportCellWriter::KindDate && held)
+            if (kind == CBioImportCellWriter::KindDate && held) {
                 TallyDateOrder(value, written, line, tally);
+                m_LeftOutDates.TallyHeld(c, value, m_Writer.Date(animal, c));
+            } else if (kind == CBioImportCellWriter::KindDate && isNamed && !said && !named.IsColumnNamed(c)) {
+                m_LeftOutDates.TallyLeftOut(c, line, value);
+            }
             const int year = RegisterCheckYearOf(value);
             if (!twoDigitYear && year > 0) {
                 m_LowYear = std::min(m_LowYear, year);
@@ -1051,6 +1075,10 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                      "read in another format")
                           .arg(tally.m_DateUnsaid.m_Cell, QString::number(tally.m_DateUnsaid.m_Line),
                                CmnInt64WithThousands(tally.m_DatesUnsaid), CmnInt64WithThousands(tally.m_Dates)));
+            continue;
+        }
+        if (const QString leftOut = m_LeftOutDates.Finding(c); !leftOut.isEmpty()) {
+            notice(c, leftOut);
             continue;
         }
         if (tally.m_DatesTraded >= kFewestCells && tally.m_DatesTraded * 2 > tally.m_DatesTraded + tally.m_DatesInOrder) {

@@ -2,6 +2,7 @@
 
 #include "bioimportcellsheldcheck.h"
 #include "bioimportcols.h"
+#include "bioimportleftoutdatecheck.h"
 #include "bioimportlinelist.h"
 #include "bioimportroundtrip.h"
 
@@ -35,7 +36,9 @@ class QIODevice;
 // an animal, a column's values held a column aside (a heading shifted against
 // the rows), a name column of dates or of sexes, a sex column of keys or whose
 // words the sexes do not follow, dates the register lost or put a century
-// away from the file's own years, parents' values that link no animal,
+// away from the file's own years, dates it left out that the column's own
+// order reads as days, most rows among the import's own left out whole,
+// parents' values that link no animal,
 // letters of another code page, keys that differ only in how they are
 // written, a column of the file whose values the register holds none of,
 // dates whose day and month trade places, parents' columns whose animals are
@@ -224,6 +227,8 @@ private:
     std::vector<SColumnTally> m_Tallies;
     // The text and key columns' cells held as written, or otherwise.
     CBioImportCellsHeldCheck m_CellsHeld;
+    // Dates the report left out that the column's own order reads.
+    CBioImportLeftOutDateCheck m_LeftOutDates{0};
     // Columns the check has named already, so that one fault makes one notice.
     std::vector<bool> m_Named;
     // Whether the check named the file's separator as missed.

@@ -11,6 +11,23 @@ namespace {
 // Fewer rows rise in order by chance too often to tell anything.
 constexpr qsizetype kRowNumbersCheckFewestRows = 5;
 
+// What the import read a column as, for the notice.
+QString RowNumbersRole(int field)
+{
+    switch (field) {
+    case BioImportFieldId:
+        return QStringLiteral("the key");
+    case BioImportFieldSireId:
+    case BioImportFieldSireName:
+        return QStringLiteral("the sires");
+    case BioImportFieldDamId:
+    case BioImportFieldDamName:
+        return QStringLiteral("the dams");
+    default:
+        return QStringLiteral("a field of its own");
+    }
+}
+
 } // namespace
 
 CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer)
@@ -22,10 +39,14 @@ CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols,
         // own is not, nor the names, but where R's row names took the first
         // heading, which stood over the names.
         const bool name = cols.m_Cols.at(c).m_Field == BioImportFieldName;
-        if ((kind == CBioImportCellWriter::KindText || kind == CBioImportCellWriter::KindNumber) && (!name || c == 0)) {
+        const bool kept = kind == CBioImportCellWriter::KindText || kind == CBioImportCellWriter::KindNumber;
+        const bool anyRole = c == 0 && !kept && cols.m_Cols.at(c).m_Field != BioImportFieldIgnore;
+        if ((kept && (!name || c == 0)) || anyRole) {
             SColumn column;
             column.m_Column = c;
             column.m_Name = name;
+            column.m_AnyRole = anyRole;
+            column.m_Field = cols.m_Cols.at(c).m_Field;
             column.m_Headed = !cols.m_Cols.at(c).m_Label.trimmed().isEmpty();
             m_Columns.push_back(column);
         }
@@ -68,7 +89,7 @@ void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &
 }
 
 void CBioImportRowNumbersCheck::Check(const CBioImportCheckReading &reading, const std::vector<bool> &named,
-                                      CBioImportReport &report) const
+                                      bool parentsLinkRows, CBioImportReport &report) const
 {
     // Where this reading parts most rows otherwise, it has not read the import's columns.
     if (m_RowsAlike < kRowNumbersCheckFewestRows || m_RowsOtherwise * 2 > m_RowsAlike)
@@ -94,6 +115,23 @@ void CBioImportRowNumbersCheck::Check(const CBioImportCheckReading &reading, con
                                   + check);
             continue;
         }
+        // A key of the file's own rises with the rows as often, but its links prove it.
+        const bool pandas = column.m_Counts && column.m_Offset == 0 && !column.m_AnyRole;
+        if (column.m_Column == 0 && headingShort && (column.m_Counts || column.m_Rises) && !parentsLinkRows
+            && (column.m_Headed || column.m_AnyRole) && !pandas) {
+            report.Notice(
+                CBioImportReport::NoticeMisreading,
+                QStringLiteral("Possible misreading: the \"%1\" column, read as %2, holds numbers that rise "
+                               "from %3 to %4 in the order of the rows (from line %5), the heading line has "
+                               "one field fewer than the rows, and no parent links a row of the file, as "
+                               "where R's row names stand without a heading: the headings may stand one "
+                               "column off.")
+                        .arg(m_Cols.m_Cols.at(0).m_Label.trimmed(), RowNumbersRole(column.m_Field), first, last, line)
+                    + check);
+            continue;
+        }
+        if (column.m_AnyRole)
+            continue;
         if (column.m_Counts && !column.m_Headed) {
             report.Notice(CBioImportReport::NoticeMisreading,
                           QStringLiteral("Possible misreading: column %1, without a heading, holds the numbers %2 to "

@@ -40,8 +40,11 @@ void CBioImportRowSplitCheck::TallyRow(int line, const QList<QByteArrayView> &ce
     ++m_Rows;
     m_Animals += animal ? 1 : 0;
     const auto width = size_t(std::min(cells.size(), kRowSplitWidestTally));
-    if (m_FullRowsByWidth.size() <= width)
+    if (m_FullRowsByWidth.size() <= width) {
         m_FullRowsByWidth.resize(width + 1, 0);
+        m_RowsByWidth.resize(width + 1, 0);
+    }
+    ++m_RowsByWidth[width];
     // A field of no byte at all is what a run of blanks leaves between two
     // single blanks; a quoted empty field keeps its quotes.
     if (std::none_of(cells.cbegin(), cells.cend(), [](QByteArrayView cell) { return cell.isEmpty(); }))
@@ -90,4 +93,31 @@ bool CBioImportRowSplitCheck::Check(const CBioImportCheckReading &reading, bool 
 qsizetype CBioImportRowSplitCheck::RowsOfWidth(const std::vector<qsizetype> &byWidth, qsizetype width)
 {
     return width >= 0 && size_t(width) < byWidth.size() ? byWidth[size_t(width)] : 0;
+}
+
+bool CBioImportRowSplitCheck::CheckWithoutRegister(QIODevice &file, CCmnProgressTicker &ticker, qsizetype columns,
+                                                   QString &finding)
+{
+    CBioImportRowSplitCheck check(columns);
+    CBioImportCheckReading reading;
+    if (!reading.Read(file, ticker, [&check](int line, const QList<QByteArrayView> &cells) {
+            check.TallyRow(line, cells, false);
+            return true;
+        }))
+        return false;
+    // With no animal to tell rows from notes, nearly every row of one count of
+    // fields is the proof; of single blanks, which part a note's words too,
+    // none of them empty.
+    const qsizetype full = RowsOfWidth(reading.Separator() == ' ' ? check.m_FullRowsByWidth : check.m_RowsByWidth,
+                                       reading.Width());
+    if (reading.Separator() == 0 || reading.Width() <= columns || check.m_Rows < kRowSplitFewestRows
+        || full * 4 < check.m_Rows * 3)
+        return true;
+    finding = QStringLiteral("Possible misreading: %1 of the file's %2 rows hold %3 fields parted by %4, but the "
+                             "import read %5 columns: the file's separator or quote may be another. Choose them on "
+                             "the \"Column Formatting\" page of the import")
+                  .arg(CmnInt64WithThousands(full), CmnInt64WithThousands(check.m_Rows),
+                       QString::number(reading.Width()), RowSplitSeparatorName(reading.Separator()),
+                       QString::number(columns));
+    return true;
 }

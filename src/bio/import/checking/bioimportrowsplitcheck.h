@@ -8,6 +8,8 @@
 
 class CBioImportCheckReading;
 class CBioImportReport;
+class CCmnProgressTicker;
+class QIODevice;
 
 // The rows of the file against the import's columns: a separator or a quote
 // the import read otherwise than the file writes parts every row otherwise,
@@ -30,13 +32,22 @@ public:
     // alreadyNamed: whether the check named the separator already. Whether it made a notice.
     bool Check(const CBioImportCheckReading &reading, bool alreadyNamed, CBioImportReport &report) const;
 
+    // Where the import made no register at all, as where the columns the
+    // program deduced hold no key: the check's own reading of the file from
+    // the device's position on. Its notice where nearly every row holds one
+    // count of fields beyond the columns, none empty where single blanks part
+    // them; empty for none. False when the ticker tells of a Cancel.
+    [[nodiscard]] static bool CheckWithoutRegister(QIODevice &file, CCmnProgressTicker &ticker, qsizetype columns,
+                                                   QString &finding);
+
 private:
     // The rows of that many fields in a tally by width.
     static qsizetype RowsOfWidth(const std::vector<qsizetype> &byWidth, qsizetype width);
 
     const qsizetype m_Columns;
     qsizetype m_Rows = 0;
-    // Rows without an empty field, by their count of fields up to a bound.
+    // Rows, and rows without an empty field, by their count of fields up to a bound.
+    std::vector<qsizetype> m_RowsByWidth;
     std::vector<qsizetype> m_FullRowsByWidth;
     // Rows that became animals with cells of the import's columns, empty ones beyond aside.
     qsizetype m_RowsAlike = 0;

@@ -119,6 +119,8 @@ private slots:
     void namesRowNamesReadAsTheNames();
     void keepsQuietOnOtherColumns_data();
     void keepsQuietOnOtherColumns();
+    void namesRowNamesReadAsAnyRole_data();
+    void namesRowNamesReadAsAnyRole();
 
 private:
     CTestSettingsScope m_Settings;
@@ -245,6 +247,73 @@ void TestBioImportRowNumbersCheck::keepsQuietOnOtherColumns()
         QVERIFY2(
             said.isEmpty(),
             qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRowNumbersCheck::namesRowNamesReadAsAnyRole_data()
+{
+    QTest::addColumn<int>("first");
+    // The first column's field, as the column set writes it.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("headingShort");
+    QTest::addColumn<bool>("parentsLinked");
+    QTest::addColumn<bool>("named");
+    for (const auto &[field, role] : {std::pair("1", "key"), std::pair("3", "dams"), std::pair("12", "field")}) {
+        QTest::addRow("R's row names as the %s", role) << int(RowNumbersFromOne) << field << true << false << true;
+        QTest::addRow("a filtered table's row names as the %s", role)
+            << int(RowNumbersFiltered) << field << true << false << true;
+        // The parents link rows: the reading of the columns stands.
+        QTest::addRow("rising numbers as the %s, the parents linked", role)
+            << int(RowNumbersFiltered) << field << true << true << false;
+        QTest::addRow("R's row names as the %s under a whole heading line", role)
+            << int(RowNumbersFromOne) << field << false << false << false;
+        QTest::addRow("figures as the %s under a short heading line", role)
+            << int(RowNumbersWeights) << field << true << false << false;
+    }
+}
+
+// A short heading line over R's row names, read from the first field on, the
+// first column read as the key, a parent or a field: every heading stands one
+// column off, and the parents read from the columns beside link no row.
+void TestBioImportRowNumbersCheck::namesRowNamesReadAsAnyRole()
+{
+    QFETCH(int, first);
+    QFETCH(QString, field);
+    QFETCH(bool, headingShort);
+    QFETCH(bool, parentsLinked);
+    QFETCH(bool, named);
+    const bool firstIsKey = field == u"1";
+    // The columns: the first, a tag, the name, the sire and another; the key is
+    // the first or the tag, and the dams are the first or the last.
+    const QString columns = QStringLiteral("0;1:%1,1,Lfd;2:%2,1,Tag;3:6,1,Name;4:2,1,Sire;5:%3,1,Other")
+                                .arg(field, firstIsKey ? QStringLiteral("12") : QStringLiteral("1"),
+                                     field == u"3" ? QStringLiteral("12") : QStringLiteral("3"));
+    for (quint32 seed = kFirstRowNumbersSeed; seed < kFirstRowNumbersSeed + kRowNumbersSeeds; ++seed) {
+        QRandomGenerator random(seed);
+        const int rows = 12 + random.bounded(30);
+        QStringList firsts;
+        qint64 label = 1 + random.bounded(900);
+        for (int row = 0; row < rows; ++row) {
+            label += 1 + random.bounded(4);
+            firsts.append(QString::number(first == RowNumbersFromOne    ? row + 1
+                                          : first == RowNumbersFiltered ? label
+                                                                        : 20 + random.bounded(60)));
+        }
+        const auto key = [&](int row) { return firstIsKey ? firsts.at(row) : QStringLiteral("T%1").arg(row); };
+        // Parents by the key, or by values no row holds, as the column beside would give them.
+        const auto parent = [&](int row) { return parentsLinked ? key(row) : QStringLiteral("Q%1").arg(row); };
+        QString text = (headingShort ? QString() : QStringLiteral("Lfd,")) + QStringLiteral("Tag,Name,Sire,Other\n");
+        for (int row = 0; row < rows; ++row) {
+            const QString sire = row >= 4 ? parent(2 * random.bounded(2)) : QString();
+            const QString other = row >= 4 ? parent(1 + 2 * random.bounded(2)) : QString();
+            text += QStringList{firsts.at(row), QStringLiteral("T%1").arg(row), RowNumbersWord(random), sire, other}
+                        .join(u',')
+                    + u'\n';
+        }
+        const QStringList said = RowNumbersMisreadings(text.toUtf8(), QString(), columns)
+                                     .filter(QStringLiteral("the headings may stand one column off"));
+        QVERIFY2(said.size() == (named ? 1 : 0),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), text)));
     }
 }
 

@@ -90,7 +90,7 @@ QByteArray RowSplitNotes(quint32 seed)
 
 // The herd imported with the separator and columns given, as a reading that
 // took another separator leaves it: what the check names as possible misreadings.
-QStringList RowSplitMisreadings(const QByteArray &bytes, QChar separator, const QString &columns)
+QStringList RowSplitMisreadings(const QByteArray &bytes, QChar separator, const QString &columns, bool deduced = false)
 {
     CBioImportCols cols;
     cols.SetDefaults();
@@ -100,7 +100,9 @@ QStringList RowSplitMisreadings(const QByteArray &bytes, QChar separator, const 
     format.SetSeparator(separator);
     format.SetEscapeFlag(false);
     format.SetHeaderFlag(true);
-    return OrvMisreadingNotices(bytes, cols, format);
+    CBioTextImportExtras extras;
+    extras.m_Deduction.m_Deduced = deduced;
+    return OrvMisreadingNotices(bytes, cols, format, extras);
 }
 
 const QString kHerdColumns = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:12,1,Born;4:2,1,Sire;5:3,1,Dam");
@@ -126,6 +128,8 @@ private slots:
     void namesRowsPartedOtherwise_data();
     void namesRowsPartedOtherwise();
     void keepsQuietOnNotesOfWords();
+    void namesDeducedColumnsWithoutAKey_data();
+    void namesDeducedColumnsWithoutAKey();
 
 private:
     CTestSettingsScope m_Settings;
@@ -204,6 +208,46 @@ void TestBioImportRowSplitCheck::namesRowsPartedOtherwise()
         QVERIFY2(
             right,
             qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRowSplitCheck::namesDeducedColumnsWithoutAKey_data()
+{
+    QTest::addColumn<bool>("notes");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("deduced");
+    QTest::addColumn<bool>("named");
+    for (const QChar separator : {QChar(u';'), QChar(u'\t'), QChar(u' ')}) {
+        const QString name = separator == u'\t'  ? QStringLiteral("tab")
+                             : separator == u' ' ? QStringLiteral("blank")
+                                                 : QString(separator);
+        QTest::addRow("%s read by a mark of its cells", qPrintable(name)) << false << separator << true << true;
+        // Columns the breeder set are the breeder's to mend: the page says what is missing.
+        QTest::addRow("%s read by a mark of its cells, columns set by hand", qPrintable(name))
+            << false << separator << false << false;
+    }
+    // Single blanks part notes of words into no one count of fields.
+    QTest::newRow("notes of words") << true << QChar(u':') << true << false;
+}
+
+// Columns the program deduced from a reading by another separator, which
+// hold no key: no register is made, and the failure says what the file's
+// own reading finds where nearly every row holds one count of fields.
+void TestBioImportRowSplitCheck::namesDeducedColumnsWithoutAKey()
+{
+    QFETCH(bool, notes);
+    QFETCH(QChar, separator);
+    QFETCH(bool, deduced);
+    QFETCH(bool, named);
+    for (quint32 seed = kFirstRowSplitSeed; seed < kFirstRowSplitSeed + kRowSplitSeeds; ++seed) {
+        const QByteArray file = notes ? RowSplitNotes(seed) : RowSplitHerd(seed, separator);
+        const QStringList said =
+            notes ? RowSplitMisreadings(file, u':', QStringLiteral("0;1:12,1,ID;2:12,1,Note"), deduced)
+                  : RowSplitMisreadings(file, u'-', QStringLiteral("0;1:12,1,Head;2:12,1,Middle;3:12,1,Rest"), deduced);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("failed: No column is marked")), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(kNamed) == named,
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.first(), QString::fromUtf8(file))));
     }
 }
 

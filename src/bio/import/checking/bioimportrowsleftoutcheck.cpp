@@ -1,0 +1,74 @@
+#include "bioimportrowsleftoutcheck.h"
+
+#include "bioimportcheckreading.h"
+#include "bioimportnamedcells.h"
+#include "bioimportreport.h"
+#include "bioterminology.h"
+#include "cmnnumbertext.h"
+
+namespace {
+
+// Fewer lines left out are a few notes or totals in a small file.
+constexpr qsizetype kRowsLeftOutFewest = 4;
+
+} // namespace
+
+CBioImportRowsLeftOutCheck::CBioImportRowsLeftOutCheck(int firstRow, int lastRow)
+    : m_FirstRow(firstRow)
+    , m_LastRow(lastRow)
+{
+}
+
+void CBioImportRowsLeftOutCheck::TallyRow(int line, const QList<QByteArrayView> &cells, bool animal, bool leftOut)
+{
+    if (line < m_FirstRow || line > m_LastRow)
+        return;
+    size_t hash = 0;
+    for (const QByteArrayView cell : cells)
+        hash = qHashMulti(hash, CBioImportCheckReading::Trimmed(cell));
+    const bool repeat = m_Rows.contains(hash);
+    m_Rows.insert(hash);
+    m_Animals += animal ? 1 : 0;
+    if (!animal && leftOut && !repeat && m_LeftOut++ == 0)
+        m_FirstLeftOut = line;
+}
+
+QString CBioImportRowsLeftOutCheck::Finding() const
+{
+    if (m_LeftOut < kRowsLeftOutFewest || m_LeftOut <= m_Animals)
+        return QString();
+    return QStringLiteral("Possible misreading: of the file's rows from line %1 to line %2, %3 became %4 and "
+                          "the report leaves out %5 (such as line %6): the file's separator, quote, heading or "
+                          "key may be another. Check them on the \"Column Formatting\" and \"Columns\" pages "
+                          "of the import")
+        .arg(QString::number(m_FirstRow), QString::number(m_LastRow), CmnInt64WithThousands(m_Animals),
+             GetBioTerm(kBioTermAnimal, (m_Animals == 1 ? 0 : BioTermPlural) | BioTermLowerCase),
+             CmnInt64WithThousands(m_LeftOut), QString::number(m_FirstLeftOut));
+}
+
+bool CBioImportRowsLeftOutCheck::Check(CBioImportReport &report) const
+{
+    const QString finding = Finding();
+    if (finding.isEmpty())
+        return false;
+    report.Notice(CBioImportReport::NoticeMisreading, finding);
+    return true;
+}
+
+bool CBioImportRowsLeftOutCheck::CheckWithoutAnimals(QIODevice &file, CCmnProgressTicker &ticker, int firstRow,
+                                                     int lastRow, const CBioImportNamedCells &named,
+                                                     CBioImportReport &report, QString &finding)
+{
+    CBioImportRowsLeftOutCheck check(firstRow, lastRow);
+    CBioImportCheckReading reading;
+    const bool read = reading.Read(file, ticker, [&check, &named](int line, const QList<QByteArrayView> &cells) {
+        check.TallyRow(line, cells, false, named.IsLineNamed(line));
+        return true;
+    });
+    if (!read)
+        return false;
+    finding = check.Finding();
+    if (!finding.isEmpty())
+        report.Notice(CBioImportReport::NoticeMisreading, finding);
+    return true;
+}
