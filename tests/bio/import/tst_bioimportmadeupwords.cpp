@@ -918,6 +918,42 @@ COutsideParentsHerd MakeOutsideParentsHerd(const QString &script, bool parents)
     return herd;
 }
 
+// A small herd keyed by made-up names, its sexes in made-up words, parents
+// by name: each female's one offspring is the next animal, so that the dams'
+// column names the key's values as much as the key names the dams', and
+// one sire of the file tells them apart; the other parents have no line.
+// The first female's line is written again whole at the end, as often as
+// asked: counted by their cells, the key's values would name the dams'
+// column more than the parents name the key. No date tells them.
+struct CRepeatedLinesHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Keys;
+};
+
+CRepeatedLinesHerd MakeRepeatedLinesHerd(const QString &script, int repeats)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CRepeatedLinesHerd herd;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList lines{QStringList{fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';')};
+    constexpr int kAnimals = 7;
+    for (int i = 0; i < kAnimals; ++i)
+        herd.m_Keys.append(fresh(true));
+    for (int i = 0; i < kAnimals; ++i) {
+        // The females 1, 3 and 5 are the dams of 2, 4 and 6; the male 0 the sire of 3.
+        const QString sire = i == 3 ? herd.m_Keys.at(0) : fresh(true);
+        const QString dam = i >= 2 && i % 2 == 0 ? herd.m_Keys.at(i - 1) : fresh(true);
+        lines.append(QStringList{herd.m_Keys.at(i), i % 2 == 0 ? male : female, sire, dam}.join(u';'));
+    }
+    for (int i = 0; i < repeats; ++i)
+        lines.append(lines.at(2));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // The run's story for a failing check: its messages and the file.
 QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
 {
@@ -976,6 +1012,8 @@ private slots:
     void takesNoKeyTheBirthsContradict();
     void takesNoSiresBeforeTheKeyForTheKey_data();
     void takesNoSiresBeforeTheKeyForTheKey();
+    void countsALineWrittenAgainOnceForTheKey_data();
+    void countsALineWrittenAgainOnceForTheKey();
 
 private:
     CTestSettingsScope m_Settings;
@@ -1545,6 +1583,28 @@ void TestBioImportMadeUpWords::tellsParentsNumberedAsTheKeyThatNameNoAnimal()
                               .arg(herd.m_Headings.at(3), herd.m_Headings.at(4));
     QVERIFY2(!run.m_Messages.isEmpty() && run.m_Messages.first().startsWith(doubt), qPrintable(story));
     QVERIFY2(!run.m_Messages.first().contains(herd.m_Headings.at(herd.m_Boxes)), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::countsALineWrittenAgainOnceForTheKey_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("repeats");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Georgian", "kana", "CJK"}) {
+        for (const int repeats : {0, 2, 3})
+            QTest::addRow("%s, written again %d times", script, repeats) << QString::fromLatin1(script) << repeats;
+    }
+}
+
+// A line written again whole is one animal, whose parents link once: the
+// dams' column, whose values the key's name only on those lines more often
+// than the parents name the key, is no key, and every animal of the file is
+// one of the register.
+void TestBioImportMadeUpWords::countsALineWrittenAgainOnceForTheKey()
+{
+    QFETCH(QString, script);
+    QFETCH(int, repeats);
+    const CRepeatedLinesHerd herd = MakeRepeatedLinesHerd(script, repeats);
+    VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 0, 3);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -2,6 +2,7 @@
 
 #include "bioimportcols.h"
 #include "bioimportdatereading.h"
+#include "bioimportdistinctvalues.h"
 #include "bioimportevidence.h"
 #include "bioimportkeyvariants.h"
 #include "bioimportparentrole.h"
@@ -417,6 +418,34 @@ qsizetype CBioImportKeyElection::ConflictingDuplicates(const TParentColumns &par
     return conflicts;
 }
 
+qsizetype CBioImportKeyElection::RepeatedLineHits(qsizetype column, qsizetype key) const
+{
+    if (m_Rows.size() < m_Evidence.RowCount())
+        return 0;
+    if (!m_RepeatedRows) {
+        QList<qsizetype> repeated;
+        QSet<QStringList> met;
+        for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+            if (met.contains(m_Rows.at(row)))
+                repeated.append(row);
+            else
+                met.insert(m_Rows.at(row));
+        }
+        m_RepeatedRows = repeated;
+    }
+    const CBioImportEvidence::SColumn *keys = m_Evidence.Column(key);
+    if (!keys || m_RepeatedRows->isEmpty())
+        return 0;
+    qsizetype hits = 0;
+    for (const qsizetype row : std::as_const(*m_RepeatedRows)) {
+        const QString value = m_Rows.at(row).value(column).trimmed();
+        if (!value.isEmpty() && value != m_Rows.at(row).value(key).trimmed()
+            && keys->m_Distinct.constFind(CBioImportDistinctValues::Hash(value)) != keys->m_Distinct.cend())
+            ++hits;
+    }
+    return hits;
+}
+
 // The column of unique values whose heading every parent's heading holds
 // beside the parent's word ("UELN" beside "Sire UELN" and "Dam UELN"): the
 // registry's key the parents are written by. -1 for none.
@@ -485,10 +514,11 @@ CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QLi
     TParentColumns unprovenColumns;
     for (const auto &[c, links] : std::as_const(linking)) {
         const bool beyondChance = m_Evidence.LinksBeyondChance(c, key);
-        unproven.m_Hits += links.m_Hits - links.m_OwnRows;
+        const qsizetype hits = std::max<qsizetype>(0, links.m_Hits - links.m_OwnRows - RepeatedLineHits(c, key));
+        unproven.m_Hits += hits;
         unprovenColumns.append({c, 0});
         if (beyondChance || sexesSplit) {
-            proven.m_Hits += links.m_Hits - links.m_OwnRows;
+            proven.m_Hits += hits;
             provenColumns.append({c, 0});
         }
     }

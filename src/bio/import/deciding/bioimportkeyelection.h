@@ -151,6 +151,10 @@ private:
     bool LinksBeyondChance(const TParentColumns &parents, qsizetype key) const;
     // Rows looked at that repeat another's value of the key with other parents.
     qsizetype ConflictingDuplicates(const TParentColumns &parents, qsizetype key) const;
+    // Of the column's links to the key, those on lines that write an earlier
+    // line again whole: one animal, whose parents link once. Known only
+    // where the rows are the whole file.
+    qsizetype RepeatedLineHits(qsizetype column, qsizetype key) const;
     qsizetype NamedByParentHeadings(const SCandidates &given) const;
     TParentColumns ColumnsPointingAt(const SCandidates &candidates) const;
     // Parent cells that name a candidate's values written otherwise than it, and the values they name.
@@ -193,6 +197,8 @@ private:
     mutable SNamedCells m_LastNamed;
     // By column of dates, each row's date as that column's format reads it.
     mutable QHash<qsizetype, QList<CCmnDate>> m_Born;
+    // The rows that write an earlier row again whole; found once.
+    mutable std::optional<QList<qsizetype>> m_RepeatedRows;
     // The marks for a missing value the columns write among digits, upper-cased; read once.
     mutable std::optional<QSet<QString>> m_Marks;
 };
