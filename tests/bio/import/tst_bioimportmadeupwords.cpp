@@ -918,6 +918,58 @@ COutsideParentsHerd MakeOutsideParentsHerd(const QString &script, bool parents)
     return herd;
 }
 
+// A herd keyed by the numbers 1 to 12 under made-up headings, its sexes in
+// made-up words no list knows, its sires by their numbers, each born before
+// its offspring, and its births whole dates. Beside them, with dams, a
+// column of the dams' numbers, each born first too; otherwise pens numbered
+// 1 to 9, which name animals of the file by chance, as many born after the
+// animal as before it, and no dams' column at all.
+struct CPensHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    // By key, the sire and dam the file gives ("" for none).
+    QHash<QString, QPair<QString, QString>> m_Parents;
+};
+
+CPensHerd MakePensHerd(const QString &script, bool dams)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CSheetRandom random(11);
+    CFreshWords fresh(words);
+    CPensHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList lines{herd.m_Headings.join(u';')};
+    constexpr int kAnimals = 12;
+    constexpr int kFounders = 3;
+    QStringList males;
+    QStringList females;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString id = QString::number(1 + i);
+        const bool isMale = i % 2 == 0;
+        QString sire;
+        QString dam;
+        if (i >= kFounders) {
+            sire = males.at(random.Roll(int(males.size())));
+            dam = females.at(random.Roll(int(females.size())));
+        }
+        // A pen names the animal of its number, after this one in the first
+        // rows and before it in the others; never the animal itself.
+        int pen = 1 + (i * 5 + 7) % 9;
+        if (pen == i + 1)
+            pen = pen % 9 + 1;
+        (isMale ? males : females).append(id);
+        herd.m_Parents.insert(id, {sire, dams ? dam : QString()});
+        const QString born = QDate(2010, 1, 3).addDays(i * 97).toString(Qt::ISODate);
+        lines.append(
+            QStringList{id, isMale ? male : female, sire, born, dams ? dam : QString::number(pen)}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // A small herd keyed by made-up names, its sexes in made-up words, parents
 // by name: each female's one offspring is the next animal, so that the dams'
 // column names the key's values as much as the key names the dams', and
@@ -1012,6 +1064,8 @@ private slots:
     void takesNoKeyTheBirthsContradict();
     void takesNoSiresBeforeTheKeyForTheKey_data();
     void takesNoSiresBeforeTheKeyForTheKey();
+    void takesNoParentTheBirthsDeny_data();
+    void takesNoParentTheBirthsDeny();
     void countsALineWrittenAgainOnceForTheKey_data();
     void countsALineWrittenAgainOnceForTheKey();
 
@@ -1583,6 +1637,42 @@ void TestBioImportMadeUpWords::tellsParentsNumberedAsTheKeyThatNameNoAnimal()
                               .arg(herd.m_Headings.at(3), herd.m_Headings.at(4));
     QVERIFY2(!run.m_Messages.isEmpty() && run.m_Messages.first().startsWith(doubt), qPrintable(story));
     QVERIFY2(!run.m_Messages.first().contains(herd.m_Headings.at(herd.m_Boxes)), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::takesNoParentTheBirthsDeny_data()
+{
+    AddScriptFlagRows("dams", {"Latin", "Greek", "Cyrillic", "Hebrew", "Georgian", "Devanagari", "kana", "hangul"},
+                      "dams born first", "pens that name animals by chance");
+}
+
+// Where no sex tells a parent's column, only its links speak for it: a
+// column whose links the births deny as often as a pen's numbers would, a
+// quarter of them naming an animal born on or after the animal naming it,
+// is no parent's, and stays a field that a note names. The dams' column,
+// whose links the births agree with, is taken, and each animal keeps the
+// parents the file gives.
+void TestBioImportMadeUpWords::takesNoParentTheBirthsDeny()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, dams);
+    const CPensHerd herd = MakePensHerd(script, dams);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldSireId) == 2, qPrintable(story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldDamId) == (dams ? 4 : -1), qPrintable(story));
+    const QString denied = QStringLiteral("The \"%1\" column names animals of the file, but was kept as a field")
+                               .arg(herd.m_Headings.at(4));
+    QVERIFY2(run.m_Messages.filter(denied).size() == (dams ? 0 : 1), qPrintable(story));
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size());
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, animal->m_Sire), given.first);
+        QCOMPARE(NameOf(reg, animal->m_Dam), given.second);
+    }
 }
 
 void TestBioImportMadeUpWords::countsALineWrittenAgainOnceForTheKey_data()

@@ -664,9 +664,30 @@ CBioImportKeyElection::SBirthOrder CBioImportKeyElection::BirthOrder(const QList
             ++order.m_Pairs;
             order.m_Before += born.at(parent) < born.at(row) ? 1 : 0;
             order.m_After += born.at(row) < born.at(parent) ? 1 : 0;
+            // A year or a month alone may be a guess ("spring 2008") that
+            // orders nothing: only whole days speak.
+            const bool days = born.at(parent).FirstDay() == born.at(parent).LastDay()
+                              && born.at(row).FirstDay() == born.at(row).LastDay();
+            order.m_SurelyBefore += days && born.at(parent).FirstDay() < born.at(row).FirstDay() ? 1 : 0;
+            order.m_NotBefore += days && born.at(parent).FirstDay() >= born.at(row).FirstDay() ? 1 : 0;
         }
     }
     return order;
+}
+
+CBioImportKeyElection::SBirthOrder CBioImportKeyElection::ParentBirthOrder(qsizetype column, qsizetype key) const
+{
+    SBirthOrder best;
+    for (qsizetype d = 0; d < m_Facts.size(); ++d) {
+        const SBirthOrder order = BirthOrder({column}, key, d);
+        // The births are the dates that put most parents first; another
+        // column of dates (a purchase, a weighing) orders them by chance.
+        if (order.m_Pairs > 0
+            && (best.m_Pairs == 0
+                || order.m_SurelyBefore - order.m_NotBefore > best.m_SurelyBefore - best.m_NotBefore))
+            best = order;
+    }
+    return best;
 }
 
 // A parent is born before its offspring; a row named by chance is born
@@ -675,7 +696,9 @@ double CBioImportKeyElection::BornBeforeByChance(const QList<qsizetype> &columns
 {
     double least = 0;
     for (qsizetype d = 0; d < m_Facts.size(); ++d) {
-        const auto [pairs, before, after] = BirthOrder(columns, key, d);
+        const SBirthOrder order = BirthOrder(columns, key, d);
+        const qsizetype pairs = order.m_Pairs;
+        const qsizetype before = order.m_Before;
         if (pairs < 2 || before * 10 < pairs * 9)
             continue;
         least = std::min(least, double(pairs) * std::log(0.5) + std::lgamma(double(pairs) + 1)
