@@ -963,8 +963,7 @@ CPensHerd MakePensHerd(const QString &script, bool dams)
         (isMale ? males : females).append(id);
         herd.m_Parents.insert(id, {sire, dams ? dam : QString()});
         const QString born = QDate(2010, 1, 3).addDays(i * 97).toString(Qt::ISODate);
-        lines.append(
-            QStringList{id, isMale ? male : female, sire, born, dams ? dam : QString::number(pen)}.join(u';'));
+        lines.append(QStringList{id, isMale ? male : female, sire, born, dams ? dam : QString::number(pen)}.join(u';'));
     }
     herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
     return herd;

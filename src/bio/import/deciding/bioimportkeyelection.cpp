@@ -683,8 +683,7 @@ CBioImportKeyElection::SBirthOrder CBioImportKeyElection::ParentBirthOrder(qsize
         // The births are the dates that put most parents first; another
         // column of dates (a purchase, a weighing) orders them by chance.
         if (order.m_Pairs > 0
-            && (best.m_Pairs == 0
-                || order.m_SurelyBefore - order.m_NotBefore > best.m_SurelyBefore - best.m_NotBefore))
+            && (best.m_Pairs == 0 || order.m_SurelyBefore - order.m_NotBefore > best.m_SurelyBefore - best.m_NotBefore))
             best = order;
     }
     return best;
