@@ -1005,6 +1005,44 @@ CRepeatedLinesHerd MakeRepeatedLinesHerd(const QString &script, int repeats)
     return herd;
 }
 
+// A small herd keyed by made-up names whose parents are all from outside,
+// by name, each in a row or two; the founders write the file's made-up word
+// for no parent as both parents, or leave their parents' cells empty.
+// Beside them, notes of made-up words. No value of the parents' columns
+// names an animal of the file.
+struct COutsideWordHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    QString m_NoParent;
+};
+
+COutsideWordHerd MakeOutsideWordHerd(const QString &script, bool word)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CSheetRandom random(3);
+    CFreshWords fresh(words);
+    COutsideWordHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    herd.m_NoParent = fresh(false);
+    const QStringList notes{fresh(false), fresh(false) + u' ' + fresh(false)};
+    const QStringList sires{fresh(true), fresh(true), fresh(true)};
+    const QStringList dams{fresh(true), fresh(true), fresh(true), fresh(true)};
+    constexpr int kAnimals = 9;
+    constexpr int kFounders = 3;
+    QStringList lines{herd.m_Headings.join(u';')};
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString none = word ? herd.m_NoParent : QString();
+        const QString sire = i < kFounders ? none : sires.at(random.Roll(int(sires.size())));
+        const QString dam = i < kFounders ? none : dams.at(random.Roll(int(dams.size())));
+        lines.append(QStringList{fresh(true), i % 2 == 0 ? male : female, sire, dam, notes.at(i % 2)}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // The run's story for a failing check: its messages and the file.
 QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
 {
@@ -1067,6 +1105,8 @@ private slots:
     void takesNoParentTheBirthsDeny();
     void countsALineWrittenAgainOnceForTheKey_data();
     void countsALineWrittenAgainOnceForTheKey();
+    void tellsParentsFromOutsideByTheWordTheyShare_data();
+    void tellsParentsFromOutsideByTheWordTheyShare();
 
 private:
     CTestSettingsScope m_Settings;
@@ -1694,6 +1734,39 @@ void TestBioImportMadeUpWords::countsALineWrittenAgainOnceForTheKey()
     QFETCH(int, repeats);
     const CRepeatedLinesHerd herd = MakeRepeatedLinesHerd(script, repeats);
     VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 0, 3);
+}
+
+void TestBioImportMadeUpWords::tellsParentsFromOutsideByTheWordTheyShare_data()
+{
+    AddScriptFlagRows("word", {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "kana", "CJK"},
+                      "founders write a word", "founders' cells empty");
+}
+
+// Where no column names an animal of the file, two columns that share a
+// made-up word as both parents of the founders' rows may hold the sires and
+// dams, all from outside: no link proves a role, so neither is taken, the
+// report names both first, and their values stay fields of their headings.
+// Without the word, nothing tells them from other columns of names, and no
+// doubt is said.
+void TestBioImportMadeUpWords::tellsParentsFromOutsideByTheWordTheyShare()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, word);
+    const COutsideWordHerd herd = MakeOutsideWordHerd(script, word);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    for (const qsizetype c : {2, 3})
+        QVERIFY2(run.m_Cols.m_Cols.value(c).m_Field == BioImportFieldUser, qPrintable(story));
+    const QString doubt = QStringLiteral("The file does not prove the sire's column: the \"%1\" and \"%2\" columns "
+                                         "may hold the sires and dams: they share \"%3\" as both parents of 3 rows")
+                              .arg(herd.m_Headings.at(2), herd.m_Headings.at(3), herd.m_NoParent);
+    const QStringList stated = OrvStatedDecisions(run.m_Messages);
+    const bool said = std::any_of(run.m_Messages.cbegin(), run.m_Messages.cbegin() + stated.size(),
+                                  [&doubt](const QString &message) { return message.startsWith(doubt); });
+    QVERIFY2(said == word, qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)
