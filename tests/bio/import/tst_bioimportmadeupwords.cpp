@@ -1006,8 +1006,9 @@ CRepeatedLinesHerd MakeRepeatedLinesHerd(const QString &script, int repeats)
 }
 
 // A small herd keyed by made-up names whose parents are all from outside,
-// by name, each in a row or two; the founders write the file's made-up word
-// for no parent as both parents, or leave their parents' cells empty.
+// by name, each in a row or two; the first founders, as many as asked,
+// write the file's made-up word for no parent as both parents, the others
+// leave their parents' cells empty.
 // Beside them, notes of made-up words. No value of the parents' columns
 // names an animal of the file.
 struct COutsideWordHerd
@@ -1017,7 +1018,7 @@ struct COutsideWordHerd
     QString m_NoParent;
 };
 
-COutsideWordHerd MakeOutsideWordHerd(const QString &script, bool word)
+COutsideWordHerd MakeOutsideWordHerd(const QString &script, int wordRows)
 {
     CSheetMadeUpWords words = MadeUpWordsOf(script);
     CSheetRandom random(3);
@@ -1034,7 +1035,7 @@ COutsideWordHerd MakeOutsideWordHerd(const QString &script, bool word)
     constexpr int kFounders = 3;
     QStringList lines{herd.m_Headings.join(u';')};
     for (int i = 0; i < kAnimals; ++i) {
-        const QString none = word ? herd.m_NoParent : QString();
+        const QString none = i < wordRows ? herd.m_NoParent : QString();
         const QString sire = i < kFounders ? none : sires.at(random.Roll(int(sires.size())));
         const QString dam = i < kFounders ? none : dams.at(random.Roll(int(dams.size())));
         lines.append(QStringList{fresh(true), i % 2 == 0 ? male : female, sire, dam, notes.at(i % 2)}.join(u';'));
@@ -1738,21 +1739,26 @@ void TestBioImportMadeUpWords::countsALineWrittenAgainOnceForTheKey()
 
 void TestBioImportMadeUpWords::tellsParentsFromOutsideByTheWordTheyShare_data()
 {
-    AddScriptFlagRows("word", {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "kana", "CJK"},
-                      "founders write a word", "founders' cells empty");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("wordRows");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "kana", "CJK"}) {
+        QTest::addRow("%s, founders write a word", script) << QString::fromLatin1(script) << 3;
+        QTest::addRow("%s, one founder writes a word", script) << QString::fromLatin1(script) << 1;
+        QTest::addRow("%s, founders' cells empty", script) << QString::fromLatin1(script) << 0;
+    }
 }
 
 // Where no column names an animal of the file, two columns that share a
-// made-up word as both parents of the founders' rows may hold the sires and
-// dams, all from outside: no link proves a role, so neither is taken, the
+// made-up word as both parents of a founder's row or more may hold the sires
+// and dams, all from outside: no link proves a role, so neither is taken, the
 // report names both first, and their values stay fields of their headings.
 // Without the word, nothing tells them from other columns of names, and no
 // doubt is said.
 void TestBioImportMadeUpWords::tellsParentsFromOutsideByTheWordTheyShare()
 {
     QFETCH(QString, script);
-    QFETCH(bool, word);
-    const COutsideWordHerd herd = MakeOutsideWordHerd(script, word);
+    QFETCH(int, wordRows);
+    const COutsideWordHerd herd = MakeOutsideWordHerd(script, wordRows);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
     const QString story = RunStory(run, herd.m_Bytes);
@@ -1761,12 +1767,13 @@ void TestBioImportMadeUpWords::tellsParentsFromOutsideByTheWordTheyShare()
     for (const qsizetype c : {2, 3})
         QVERIFY2(run.m_Cols.m_Cols.value(c).m_Field == BioImportFieldUser, qPrintable(story));
     const QString doubt = QStringLiteral("The file does not prove the sire's column: the \"%1\" and \"%2\" columns "
-                                         "may hold the sires and dams: they share \"%3\" as both parents of 3 rows")
-                              .arg(herd.m_Headings.at(2), herd.m_Headings.at(3), herd.m_NoParent);
+                                         "may hold the sires and dams: they share \"%3\" as both parents of %4,")
+                              .arg(herd.m_Headings.at(2), herd.m_Headings.at(3), herd.m_NoParent,
+                                   wordRows == 1 ? QStringLiteral("a row") : QStringLiteral("%1 rows").arg(wordRows));
     const QStringList stated = OrvStatedDecisions(run.m_Messages);
     const bool said = std::any_of(run.m_Messages.cbegin(), run.m_Messages.cbegin() + stated.size(),
                                   [&doubt](const QString &message) { return message.startsWith(doubt); });
-    QVERIFY2(said == word, qPrintable(story));
+    QVERIFY2(said == (wordRows > 0), qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

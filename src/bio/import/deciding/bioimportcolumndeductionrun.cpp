@@ -838,21 +838,21 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
     }
     // Where neither names an animal of the file, the parents may all be from
     // outside, or the pair anything that writes a word twice in a row; but a
-    // word both stand in as the two parents of several rows is how a file
-    // writes its founders' parents. No link proves a role: the columns stay
-    // fields, and the report says so first.
-    for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
-        if (it->m_Rows < 2)
-            continue;
+    // word both stand in as the two parents of a row is how a file writes
+    // its founders' parents. No link proves a role: the columns stay fields,
+    // and the report says so first.
+    if (!shared.isEmpty()) {
+        const auto it = shared.cbegin();
         Unproven(BioImportFieldSireId, -1,
-                 QStringLiteral("the %1 may hold the %2 and %3: they share %4 as both parents of %5 rows, as a file "
+                 QStringLiteral("the %1 may hold the %2 and %3: they share %4 as both parents of %5, as a file "
                                 "writes its word for no parent, but no value of theirs names an %6 of the file: kept "
                                 "as written in fields of their own")
                      .arg(Listed({it.key().first, it.key().second}),
                           GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
                           GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase), quoted(it->m_Words),
-                          CmnInt64WithThousands(it->m_Rows), DeductionTerm(kBioTermAnimal)));
-        return;
+                          it->m_Rows == 1 ? QStringLiteral("a row")
+                                          : QStringLiteral("%1 rows").arg(CmnInt64WithThousands(it->m_Rows)),
+                          DeductionTerm(kBioTermAnimal)));
     }
 }
 
