@@ -918,6 +918,132 @@ COutsideParentsHerd MakeOutsideParentsHerd(const QString &script, bool parents)
     return herd;
 }
 
+// A herd keyed by the numbers 1 to 12 under made-up headings, its sexes in
+// made-up words no list knows, its sires by their numbers, each born before
+// its offspring, and its births whole dates. Beside them, with dams, a
+// column of the dams' numbers, each born first too; otherwise pens numbered
+// 1 to 9, which name animals of the file by chance, as many born after the
+// animal as before it, and no dams' column at all.
+struct CPensHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    // By key, the sire and dam the file gives ("" for none).
+    QHash<QString, QPair<QString, QString>> m_Parents;
+};
+
+CPensHerd MakePensHerd(const QString &script, bool dams)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CSheetRandom random(11);
+    CFreshWords fresh(words);
+    CPensHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList lines{herd.m_Headings.join(u';')};
+    constexpr int kAnimals = 12;
+    constexpr int kFounders = 3;
+    QStringList males;
+    QStringList females;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString id = QString::number(1 + i);
+        const bool isMale = i % 2 == 0;
+        QString sire;
+        QString dam;
+        if (i >= kFounders) {
+            sire = males.at(random.Roll(int(males.size())));
+            dam = females.at(random.Roll(int(females.size())));
+        }
+        // A pen names the animal of its number, after this one in the first
+        // rows and before it in the others; never the animal itself.
+        int pen = 1 + (i * 5 + 7) % 9;
+        if (pen == i + 1)
+            pen = pen % 9 + 1;
+        (isMale ? males : females).append(id);
+        herd.m_Parents.insert(id, {sire, dams ? dam : QString()});
+        const QString born = QDate(2010, 1, 3).addDays(i * 97).toString(Qt::ISODate);
+        lines.append(QStringList{id, isMale ? male : female, sire, born, dams ? dam : QString::number(pen)}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A small herd keyed by made-up names, its sexes in made-up words, parents
+// by name: each female's one offspring is the next animal, so that the dams'
+// column names the key's values as much as the key names the dams', and
+// one sire of the file tells them apart; the other parents have no line.
+// The first female's line is written again whole at the end, as often as
+// asked: counted by their cells, the key's values would name the dams'
+// column more than the parents name the key. No date tells them.
+struct CRepeatedLinesHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Keys;
+};
+
+CRepeatedLinesHerd MakeRepeatedLinesHerd(const QString &script, int repeats)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CRepeatedLinesHerd herd;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList lines{QStringList{fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';')};
+    constexpr int kAnimals = 7;
+    for (int i = 0; i < kAnimals; ++i)
+        herd.m_Keys.append(fresh(true));
+    for (int i = 0; i < kAnimals; ++i) {
+        // The females 1, 3 and 5 are the dams of 2, 4 and 6; the male 0 the sire of 3.
+        const QString sire = i == 3 ? herd.m_Keys.at(0) : fresh(true);
+        const QString dam = i >= 2 && i % 2 == 0 ? herd.m_Keys.at(i - 1) : fresh(true);
+        lines.append(QStringList{herd.m_Keys.at(i), i % 2 == 0 ? male : female, sire, dam}.join(u';'));
+    }
+    for (int i = 0; i < repeats; ++i)
+        lines.append(lines.at(2));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A small herd keyed by made-up names whose parents are all from outside,
+// by name, each in a row or two; the first founders, as many as asked,
+// write the file's made-up word for no parent as both parents, the others
+// leave their parents' cells empty.
+// Beside them, notes of made-up words. No value of the parents' columns
+// names an animal of the file.
+struct COutsideWordHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    QString m_NoParent;
+};
+
+COutsideWordHerd MakeOutsideWordHerd(const QString &script, int wordRows)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CSheetRandom random(3);
+    CFreshWords fresh(words);
+    COutsideWordHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    herd.m_NoParent = fresh(false);
+    const QStringList notes{fresh(false), fresh(false) + u' ' + fresh(false)};
+    const QStringList sires{fresh(true), fresh(true), fresh(true)};
+    const QStringList dams{fresh(true), fresh(true), fresh(true), fresh(true)};
+    constexpr int kAnimals = 9;
+    constexpr int kFounders = 3;
+    QStringList lines{herd.m_Headings.join(u';')};
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString none = i < wordRows ? herd.m_NoParent : QString();
+        const QString sire = i < kFounders ? none : sires.at(random.Roll(int(sires.size())));
+        const QString dam = i < kFounders ? none : dams.at(random.Roll(int(dams.size())));
+        lines.append(QStringList{fresh(true), i % 2 == 0 ? male : female, sire, dam, notes.at(i % 2)}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // The run's story for a failing check: its messages and the file.
 QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
 {
@@ -976,6 +1102,12 @@ private slots:
     void takesNoKeyTheBirthsContradict();
     void takesNoSiresBeforeTheKeyForTheKey_data();
     void takesNoSiresBeforeTheKeyForTheKey();
+    void takesNoParentTheBirthsDeny_data();
+    void takesNoParentTheBirthsDeny();
+    void countsALineWrittenAgainOnceForTheKey_data();
+    void countsALineWrittenAgainOnceForTheKey();
+    void tellsParentsFromOutsideByTheWordTheyShare_data();
+    void tellsParentsFromOutsideByTheWordTheyShare();
 
 private:
     CTestSettingsScope m_Settings;
@@ -1545,6 +1677,103 @@ void TestBioImportMadeUpWords::tellsParentsNumberedAsTheKeyThatNameNoAnimal()
                               .arg(herd.m_Headings.at(3), herd.m_Headings.at(4));
     QVERIFY2(!run.m_Messages.isEmpty() && run.m_Messages.first().startsWith(doubt), qPrintable(story));
     QVERIFY2(!run.m_Messages.first().contains(herd.m_Headings.at(herd.m_Boxes)), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::takesNoParentTheBirthsDeny_data()
+{
+    AddScriptFlagRows("dams", {"Latin", "Greek", "Cyrillic", "Hebrew", "Georgian", "Devanagari", "kana", "hangul"},
+                      "dams born first", "pens that name animals by chance");
+}
+
+// Where no sex tells a parent's column, only its links speak for it: a
+// column whose links the births deny as often as a pen's numbers would, a
+// quarter of them naming an animal born on or after the animal naming it,
+// is no parent's, and stays a field that a note names. The dams' column,
+// whose links the births agree with, is taken, and each animal keeps the
+// parents the file gives.
+void TestBioImportMadeUpWords::takesNoParentTheBirthsDeny()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, dams);
+    const CPensHerd herd = MakePensHerd(script, dams);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldSireId) == 2, qPrintable(story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldDamId) == (dams ? 4 : -1), qPrintable(story));
+    const QString denied = QStringLiteral("The \"%1\" column names animals of the file, but was kept as a field")
+                               .arg(herd.m_Headings.at(4));
+    QVERIFY2(run.m_Messages.filter(denied).size() == (dams ? 0 : 1), qPrintable(story));
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size());
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, animal->m_Sire), given.first);
+        QCOMPARE(NameOf(reg, animal->m_Dam), given.second);
+    }
+}
+
+void TestBioImportMadeUpWords::countsALineWrittenAgainOnceForTheKey_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("repeats");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Georgian", "kana", "CJK"}) {
+        for (const int repeats : {0, 2, 3})
+            QTest::addRow("%s, written again %d times", script, repeats) << QString::fromLatin1(script) << repeats;
+    }
+}
+
+// A line written again whole is one animal, whose parents link once: the
+// dams' column, whose values the key's name only on those lines more often
+// than the parents name the key, is no key, and every animal of the file is
+// one of the register.
+void TestBioImportMadeUpWords::countsALineWrittenAgainOnceForTheKey()
+{
+    QFETCH(QString, script);
+    QFETCH(int, repeats);
+    const CRepeatedLinesHerd herd = MakeRepeatedLinesHerd(script, repeats);
+    VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 0, 3);
+}
+
+void TestBioImportMadeUpWords::tellsParentsFromOutsideByTheWordTheyShare_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("wordRows");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Arabic", "Georgian", "kana", "CJK"}) {
+        QTest::addRow("%s, founders write a word", script) << QString::fromLatin1(script) << 3;
+        QTest::addRow("%s, one founder writes a word", script) << QString::fromLatin1(script) << 1;
+        QTest::addRow("%s, founders' cells empty", script) << QString::fromLatin1(script) << 0;
+    }
+}
+
+// Where no column names an animal of the file, two columns that share a
+// made-up word as both parents of a founder's row or more may hold the sires
+// and dams, all from outside: no link proves a role, so neither is taken, the
+// report names both first, and their values stay fields of their headings.
+// Without the word, nothing tells them from other columns of names, and no
+// doubt is said.
+void TestBioImportMadeUpWords::tellsParentsFromOutsideByTheWordTheyShare()
+{
+    QFETCH(QString, script);
+    QFETCH(int, wordRows);
+    const COutsideWordHerd herd = MakeOutsideWordHerd(script, wordRows);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    for (const qsizetype c : {2, 3})
+        QVERIFY2(run.m_Cols.m_Cols.value(c).m_Field == BioImportFieldUser, qPrintable(story));
+    const QString doubt = QStringLiteral("The file does not prove the sire's column: the \"%1\" and \"%2\" columns "
+                                         "may hold the sires and dams: they share \"%3\" as both parents of %4,")
+                              .arg(herd.m_Headings.at(2), herd.m_Headings.at(3), herd.m_NoParent,
+                                   wordRows == 1 ? QStringLiteral("a row") : QStringLiteral("%1 rows").arg(wordRows));
+    const QStringList stated = OrvStatedDecisions(run.m_Messages);
+    const bool said = std::any_of(run.m_Messages.cbegin(), run.m_Messages.cbegin() + stated.size(),
+                                  [&doubt](const QString &message) { return message.startsWith(doubt); });
+    QVERIFY2(said == (wordRows > 0), qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -527,6 +527,8 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
     const bool sexed = role->m_Sex != 0 && role->m_Links.m_Males + role->m_Links.m_Females >= kFewestSexed;
     if (besideHeadings && !role->m_BeyondChance && !sexed)
         return false;
+    if (role->m_Sex == 0 && HeadingSex(c) == 0 && BirthsDeny(c, role->m_Key))
+        return false;
     QString most;
     qint32 field = 0;
     bool byPlace = false;
@@ -576,6 +578,25 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
     NoteTaken(c, QStringLiteral("its values name other %1 of the file%2%3")
                      .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most,
                           role->m_RestsOnNoParentWords ? NoParentWordsWeighed(*role) : QString()));
+    return true;
+}
+
+bool CBioImportColumnDeductionRun::BirthsDeny(qsizetype c, qsizetype key)
+{
+    const CBioImportKeyElection::SBirthOrder births = m_Key.ParentBirthOrder(c, key);
+    // A writing error may date a parent after its offspring now and then;
+    // chance does so for half the links. A quarter of them or more is chance.
+    if (births.m_NotBefore == 0 || births.m_NotBefore * 3 < births.m_SurelyBefore)
+        return false;
+    if (!m_DeniedByBirths.contains(c)) {
+        m_DeniedByBirths.append(c);
+        Note(QStringLiteral("The \"%1\" column names %2 of the file, but was kept as a field: read as a parent's, "
+                            "%3 of its links between %2 with a date of birth name a parent born on or after its "
+                            "offspring, and %4 one born before, as values that name %2 by chance do; no sex tells "
+                            "it a parent's")
+                 .arg(Heading(c), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
+                      CmnInt64WithThousands(births.m_NotBefore), CmnInt64WithThousands(births.m_SurelyBefore)));
+    }
     return true;
 }
 
@@ -815,6 +836,24 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
         m_RolesByPlace = true;
         return;
     }
+    // Where neither names an animal of the file, the parents may all be from
+    // outside, or the pair anything that writes a word twice in a row; but a
+    // word both stand in as the two parents of a row is how a file writes
+    // its founders' parents. No link proves a role: the columns stay fields,
+    // and the report says so first.
+    if (!shared.isEmpty()) {
+        const auto it = shared.cbegin();
+        Unproven(BioImportFieldSireId, -1,
+                 QStringLiteral("the %1 may hold the %2 and %3: they share %4 as both parents of %5, as a file "
+                                "writes its word for no parent, but no value of theirs names an %6 of the file: kept "
+                                "as written in fields of their own")
+                     .arg(Listed({it.key().first, it.key().second}),
+                          GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase), quoted(it->m_Words),
+                          it->m_Rows == 1 ? QStringLiteral("a row")
+                                          : QStringLiteral("%1 rows").arg(CmnInt64WithThousands(it->m_Rows)),
+                          DeductionTerm(kBioTermAnimal)));
+    }
 }
 
 bool CBioImportColumnDeductionRun::SharesAnimalsWith(qsizetype c, qsizetype key, qsizetype parent) const
@@ -848,7 +887,8 @@ bool CBioImportColumnDeductionRun::TakeParentsByFewLinks()
             continue;
         const std::optional<SLinkedRole> role = m_Roles.OfFewLinks(c, {key, IndexOf(BioImportFieldName)});
         // No animal is both a sire and a dam.
-        if (role && !(taken >= 0 && SharesAnimalsWith(c, role->m_Key, taken)))
+        if (role && !(taken >= 0 && SharesAnimalsWith(c, role->m_Key, taken))
+            && !(role->m_Sex == 0 && HeadingSex(c) == 0 && BirthsDeny(c, role->m_Key)))
             named.append({c, *role});
     }
     // More such columns than roles left: the file tells none of them from the others.

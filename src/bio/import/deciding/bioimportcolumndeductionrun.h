@@ -153,6 +153,12 @@ private:
     int HeadingSex(qsizetype c) const;
 
     using SLinkedRole = CBioImportParentRole::SRole;
+    // Whether the births deny a column's links that only the links speak
+    // for, the sex of the animals they name not known: as many of those
+    // animals or more are born on or after the rows naming them as before,
+    // which no parent is, and a pen's or a box's numbers are by chance. The
+    // column stays a field, and a note says why, once.
+    bool BirthsDeny(qsizetype c, qsizetype key);
     // What the note of a column taken says where its weighing left out the
     // file's words for no parent, and would not have taken it with them.
     static QString NoParentWordsWeighed(const SLinkedRole &role);
@@ -312,6 +318,8 @@ private:
     QList<std::pair<qint32, qsizetype>> m_LinkedAlternatives;
     // Columns whose headings claim a parent that are no parent's: the key.
     QList<qsizetype> m_NotParents;
+    // Columns the births deny as parents', each noted once.
+    QList<qsizetype> m_DeniedByBirths;
     QList<CBioImportUnprovenDecision> m_Unproven;
     // The key's election, which keeps why the key is the key for its note.
     CBioImportKeyElection m_Key;

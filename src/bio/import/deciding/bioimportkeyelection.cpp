@@ -2,6 +2,7 @@
 
 #include "bioimportcols.h"
 #include "bioimportdatereading.h"
+#include "bioimportdistinctvalues.h"
 #include "bioimportevidence.h"
 #include "bioimportkeyvariants.h"
 #include "bioimportparentrole.h"
@@ -417,6 +418,34 @@ qsizetype CBioImportKeyElection::ConflictingDuplicates(const TParentColumns &par
     return conflicts;
 }
 
+qsizetype CBioImportKeyElection::RepeatedLineHits(qsizetype column, qsizetype key) const
+{
+    if (m_Rows.size() < m_Evidence.RowCount())
+        return 0;
+    if (!m_RepeatedRows) {
+        QList<qsizetype> repeated;
+        QSet<QStringList> met;
+        for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+            if (met.contains(m_Rows.at(row)))
+                repeated.append(row);
+            else
+                met.insert(m_Rows.at(row));
+        }
+        m_RepeatedRows = repeated;
+    }
+    const CBioImportEvidence::SColumn *keys = m_Evidence.Column(key);
+    if (!keys || m_RepeatedRows->isEmpty())
+        return 0;
+    qsizetype hits = 0;
+    for (const qsizetype row : std::as_const(*m_RepeatedRows)) {
+        const QString value = m_Rows.at(row).value(column).trimmed();
+        if (!value.isEmpty() && value != m_Rows.at(row).value(key).trimmed()
+            && keys->m_Distinct.constFind(CBioImportDistinctValues::Hash(value)) != keys->m_Distinct.cend())
+            ++hits;
+    }
+    return hits;
+}
+
 // The column of unique values whose heading every parent's heading holds
 // beside the parent's word ("UELN" beside "Sire UELN" and "Dam UELN"): the
 // registry's key the parents are written by. -1 for none.
@@ -485,10 +514,11 @@ CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QLi
     TParentColumns unprovenColumns;
     for (const auto &[c, links] : std::as_const(linking)) {
         const bool beyondChance = m_Evidence.LinksBeyondChance(c, key);
-        unproven.m_Hits += links.m_Hits - links.m_OwnRows;
+        const qsizetype hits = std::max<qsizetype>(0, links.m_Hits - links.m_OwnRows - RepeatedLineHits(c, key));
+        unproven.m_Hits += hits;
         unprovenColumns.append({c, 0});
         if (beyondChance || sexesSplit) {
-            proven.m_Hits += links.m_Hits - links.m_OwnRows;
+            proven.m_Hits += hits;
             provenColumns.append({c, 0});
         }
     }
@@ -634,9 +664,29 @@ CBioImportKeyElection::SBirthOrder CBioImportKeyElection::BirthOrder(const QList
             ++order.m_Pairs;
             order.m_Before += born.at(parent) < born.at(row) ? 1 : 0;
             order.m_After += born.at(row) < born.at(parent) ? 1 : 0;
+            // A year or a month alone may be a guess ("spring 2008") that
+            // orders nothing: only whole days speak.
+            const bool days = born.at(parent).FirstDay() == born.at(parent).LastDay()
+                              && born.at(row).FirstDay() == born.at(row).LastDay();
+            order.m_SurelyBefore += days && born.at(parent).FirstDay() < born.at(row).FirstDay() ? 1 : 0;
+            order.m_NotBefore += days && born.at(parent).FirstDay() >= born.at(row).FirstDay() ? 1 : 0;
         }
     }
     return order;
+}
+
+CBioImportKeyElection::SBirthOrder CBioImportKeyElection::ParentBirthOrder(qsizetype column, qsizetype key) const
+{
+    SBirthOrder best;
+    for (qsizetype d = 0; d < m_Facts.size(); ++d) {
+        const SBirthOrder order = BirthOrder({column}, key, d);
+        // The births are the dates that put most parents first; another
+        // column of dates (a purchase, a weighing) orders them by chance.
+        if (order.m_Pairs > 0
+            && (best.m_Pairs == 0 || order.m_SurelyBefore - order.m_NotBefore > best.m_SurelyBefore - best.m_NotBefore))
+            best = order;
+    }
+    return best;
 }
 
 // A parent is born before its offspring; a row named by chance is born
@@ -645,7 +695,9 @@ double CBioImportKeyElection::BornBeforeByChance(const QList<qsizetype> &columns
 {
     double least = 0;
     for (qsizetype d = 0; d < m_Facts.size(); ++d) {
-        const auto [pairs, before, after] = BirthOrder(columns, key, d);
+        const SBirthOrder order = BirthOrder(columns, key, d);
+        const qsizetype pairs = order.m_Pairs;
+        const qsizetype before = order.m_Before;
         if (pairs < 2 || before * 10 < pairs * 9)
             continue;
         least = std::min(least, double(pairs) * std::log(0.5) + std::lgamma(double(pairs) + 1)

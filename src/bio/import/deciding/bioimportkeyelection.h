@@ -85,6 +85,24 @@ public:
     // animals apart all the same; no value holds a tab or a line end. Known
     // only where the rows are the whole file.
     bool RepeatsOnlyWholeLines(qsizetype column) const;
+    // The links the columns make to rows of the key whose dates in a column both hold one.
+    struct SBirthOrder
+    {
+        qsizetype m_Pairs = 0;
+        qsizetype m_Before = 0; // the row named born before the row naming it
+        qsizetype m_After = 0;  // born after it
+        // Of the pairs whose dates are whole days, those where the row named
+        // is born on the day of the row naming it or later, as no parent is,
+        // and those where it is born first.
+        qsizetype m_NotBefore = 0;
+        qsizetype m_SurelyBefore = 0;
+    };
+    // A parent's column by the key, against the column of dates that orders
+    // its links best: a parent is born before its offspring, while a row
+    // named by chance (a pen's or a box's number) is born on or after the
+    // row naming it about as often as before. Nothing where no column of
+    // dates dates both ends of a link.
+    SBirthOrder ParentBirthOrder(qsizetype column, qsizetype key) const;
     // The other columns that may be the key as well as the one elected, where the file does not tell.
     const QList<qsizetype> &Tie() const { return m_Tie; }
     // The key elected by the parents' values no heading names, though their links are not proven.
@@ -132,13 +150,6 @@ private:
     qsizetype BornAfterLinks(const QList<qsizetype> &columns, qsizetype key) const;
     // Each row's date as the column of dates reads it; null for a column of no dates.
     const QList<CCmnDate> *Births(qsizetype d) const;
-    // The links the columns make to rows of the key whose dates in a column both hold one.
-    struct SBirthOrder
-    {
-        qsizetype m_Pairs = 0;
-        qsizetype m_Before = 0; // the row named born before the row naming it
-        qsizetype m_After = 0;  // born after it
-    };
     SBirthOrder BirthOrder(const QList<qsizetype> &columns, qsizetype key, qsizetype d) const;
     // The one word without a digit a column writes among values that all hold
     // digits, as its mark for a missing value; empty for none.
@@ -151,6 +162,10 @@ private:
     bool LinksBeyondChance(const TParentColumns &parents, qsizetype key) const;
     // Rows looked at that repeat another's value of the key with other parents.
     qsizetype ConflictingDuplicates(const TParentColumns &parents, qsizetype key) const;
+    // Of the column's links to the key, those on lines that write an earlier
+    // line again whole: one animal, whose parents link once. Known only
+    // where the rows are the whole file.
+    qsizetype RepeatedLineHits(qsizetype column, qsizetype key) const;
     qsizetype NamedByParentHeadings(const SCandidates &given) const;
     TParentColumns ColumnsPointingAt(const SCandidates &candidates) const;
     // Parent cells that name a candidate's values written otherwise than it, and the values they name.
@@ -193,6 +208,8 @@ private:
     mutable SNamedCells m_LastNamed;
     // By column of dates, each row's date as that column's format reads it.
     mutable QHash<qsizetype, QList<CCmnDate>> m_Born;
+    // The rows that write an earlier row again whole; found once.
+    mutable std::optional<QList<qsizetype>> m_RepeatedRows;
     // The marks for a missing value the columns write among digits, upper-cased; read once.
     mutable std::optional<QSet<QString>> m_Marks;
 };
