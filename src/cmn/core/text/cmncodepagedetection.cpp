@@ -370,14 +370,17 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
     // Counted once a distinct word, as the letters of the languages are.
     QSet<QString> misplacedWords;
     qint64 wordMisplaced = 0;
+    qint64 wordOwnLetters = 0;
     const auto endWord = [&] {
         if (wordHasLetters && wordLanguages == 0)
             ++reading->m_MixedWords;
-        if (wordMisplaced > 0 && !misplacedWords.contains(word)) {
+        if ((wordMisplaced > 0 || wordOwnLetters > 0) && !misplacedWords.contains(word)) {
             misplacedWords.insert(word);
             reading->m_Misplaced += wordMisplaced;
+            reading->m_OwnLetters += wordOwnLetters;
         }
         wordMisplaced = 0;
+        wordOwnLetters = 0;
         if (wordHasLetters && !words.contains(word)) {
             words.insert(word);
             for (const QChar c : std::as_const(word)) {
@@ -443,8 +446,12 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
                 wordLanguages &= homes.m_Languages.value(lower);
                 wordHasLetters = true;
             }
+            // A letter drawn from no plain one is weighed as the misplaced are:
+            // where the file's pairs would place a letter drawn from one.
             if (pairsKnown && pairs.Misplaced(before, c, after))
                 ++wordMisplaced;
+            else if (pairsKnown && script == USCRIPT_LATIN && !pairs.Plain(c))
+                ++wordOwnLetters;
             // "MŸller" and "ÉTienne" no more than "JŠger" are names as written.
             if (c.isUpper() && IsCodePageLetter(before)
                 && (before.isLower() || (before.isUpper() && IsCodePageLetter(after) && after.isLower())))
@@ -676,24 +683,44 @@ bool CodePageReadsNoiseClean(const QTextCodec &codec, const QByteArray &highByte
     return !reading.HoldsGarble() && !reading.HoldsStrangers();
 }
 
+// Whether the reading puts the file's letters where the file's own words put
+// their plain letters better than the one taken does: fewer letters between two
+// that their plain one is never beside, or drawn from no plain letter at all,
+// and no more of the faults no name holds as written. The languages' letters
+// are left out: made-up names are of no language, and a list's silence never
+// stands against the file.
+bool CodePagePlacesLettersBetter(const CCmnCodePageDetection::SReading &reading,
+                                 const CCmnCodePageDetection::SReading &taken)
+{
+    return reading.m_Misplaced + reading.m_OwnLetters < taken.m_Misplaced + taken.m_OwnLetters
+           && reading.m_Controls <= taken.m_Controls && reading.m_MarksInWords <= taken.m_MarksInWords
+           && reading.m_ScriptMixes <= taken.m_ScriptMixes && reading.m_MarksBeside <= taken.m_MarksBeside
+           && reading.m_CaseBreaks <= taken.m_CaseBreaks && reading.m_FinalsInWords <= taken.m_FinalsInWords
+           && reading.m_MixedWords <= taken.m_MixedWords && reading.m_Letters > 0;
+}
+
 // The code pages the detector cannot name stay among the readings only where
-// they read the bytes nearly as well as the one taken, and the file's own bytes
-// shuffled as no clean text: each of them then casts doubt on it.
+// they read the bytes nearly as well as the one taken, or place its letters
+// better, and the file's own bytes shuffled as no clean text: each of them then
+// casts doubt on it.
 void KeepUnnamedThatCastDoubt(QList<CCmnCodePageDetection::SReading> *readings, qsizetype *taken,
                               const QByteArray &highByteLines, const SCodePageLetterHomes &homes)
 {
     QByteArray highBytes;
     std::copy_if(highByteLines.cbegin(), highByteLines.cend(), std::back_inserter(highBytes),
                  [](char c) { return uchar(c) >= 0x80; });
-    const QString takenName = readings->at(*taken).m_CodecName;
-    const double takenScore = readings->at(*taken).Score();
-    const UScriptCode takenScript = CodePageMainScript(readings->at(*taken).m_Text);
+    const CCmnCodePageDetection::SReading takenReading = readings->at(*taken);
+    const QString takenName = takenReading.m_CodecName;
+    const double takenScore = takenReading.Score();
+    const UScriptCode takenScript = CodePageMainScript(takenReading.m_Text);
     QList<CCmnCodePageDetection::SReading> kept;
     for (CCmnCodePageDetection::SReading &reading : *readings) {
         // A reading in the taken one's script is the detector's to name: one of
         // its own code pages would read it as well.
         if (reading.m_Unnamed
-            && (takenScore - reading.Score() >= kCodePageClearLead || CodePageMainScript(reading.m_Text) == takenScript
+            && ((takenScore - reading.Score() >= kCodePageClearLead
+                 && !CodePagePlacesLettersBetter(reading, takenReading))
+                || CodePageMainScript(reading.m_Text) == takenScript
                 || CodePageReadsNoiseClean(*CodePageCodec(reading.m_CodecName).m_Codec, highBytes, homes)))
             continue;
         if (reading.m_CodecName == takenName)
@@ -980,7 +1007,9 @@ void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
             continue;
         if (m_Rival < 0 || reading.Score() > Rival().Score())
             m_Rival = i;
-        if (Taken().Score() - reading.Score() < kCodePageClearLead)
+        // One that places the file's letters better casts doubt however far
+        // behind the languages' letters and the detector leave it.
+        if (Taken().Score() - reading.Score() < kCodePageClearLead || CodePagePlacesLettersBetter(reading, Taken()))
             m_Near.append(i);
     }
     std::sort(m_Near.begin(), m_Near.end(),
@@ -1153,6 +1182,9 @@ QString CCmnCodePageDetection::Faults(const SReading &reading) const
         faults << CountedCodePageFaults(reading.m_Misplaced,
                                         "letter between two that its plain letter is beside nowhere else",
                                         "letters between two that their plain letters are beside nowhere else");
+    if (reading.m_OwnLetters > 0)
+        faults << CountedCodePageFaults(reading.m_OwnLetters, "letter drawn from no plain letter",
+                                        "letters drawn from no plain letter");
     if (reading.m_MixedWords > 0)
         faults << CountedCodePageFaults(reading.m_MixedWords, "word whose letters no one language has together",
                                         "words whose letters no one language has together");

@@ -684,17 +684,15 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
     const QString note = detection.Note(QStringLiteral("Character Encoding"));
     if (ReadAs(detection.CodecName(), bytes) == text)
         return;
-    // Two files that Windows-1252, the commonest page, takes by its lead alone:
-    // its letters there ("Saœe" for "Saśe", "Gasað" for "Gasağ") have no plain
-    // letter, and tell nothing against it.
-    QEXPECT_FAIL("windows-1250, 7", "a ligature has no plain letter to weigh against the commonest page", Abort);
-    QEXPECT_FAIL("windows-1254, 6", "an eth has no plain letter to weigh against the commonest page", Abort);
-    // Baltic letters that Windows-1252 reads as letters of no plain one ("ð"
-    // for "š", "þ" for "ž") or where their plain ones stand: no fault of its
-    // reading shows, and the page that reads them is not a candidate.
-    QEXPECT_FAIL("windows-1257, 3", "Windows-1252's reading shows no fault", Abort);
-    QEXPECT_FAIL("ISO-8859-13, 1", "Windows-1252's reading shows no fault", Abort);
-    QEXPECT_FAIL("ISO-8859-13, 6", "Windows-1252's reading shows no fault", Abort);
+    // "é" and "ń" read as "é" and "ñ": Windows-1252 reads Spanish there, and no
+    // pair of letters tells "ñ" from "ń", both drawn from "n" and put where the
+    // file puts an "n". Only the languages' letters and the lead of the
+    // commonest page weigh, and they take Windows-1252.
+    QEXPECT_FAIL("ISO-8859-13, 1", "nothing in the file tells its \"ń\" from Windows-1252's \"ñ\"", Abort);
+    // Baltic letters that Windows-1252 or Windows-1250 reads where their plain
+    // ones stand ("î" for "ī"): the page that reads them is not a candidate.
+    QEXPECT_FAIL("windows-1257, 3", "the Baltic reading is dropped as the detector's to name", Abort);
+    QEXPECT_FAIL("ISO-8859-13, 6", "the Baltic reading is dropped as the detector's to name", Abort);
     QVERIFY2(detection.IsInDoubt(), qPrintable(note));
 }
 
