@@ -699,10 +699,37 @@ bool CodePagePlacesLettersBetter(const CCmnCodePageDetection::SReading &reading,
            && reading.m_MixedWords <= taken.m_MixedWords && reading.m_Letters > 0;
 }
 
+// Whether the letter is one that no code page of a byte a character that the
+// detector names holds (the Baltic "ņ", "ī"): only a code page it cannot name
+// reads it.
+bool IsCodePageLetterOfUnnamedOnly(QChar c)
+{
+    // The code pages and their letters stay as they are for the process's life.
+    static const QSet<char16_t> named = [] {
+        QSet<char16_t> letters;
+        for (const QString &name : CCmnCodePageDetection::CandidateNames()) {
+            const SCodePageCodec found = CodePageCodec(name);
+            if (!found.m_Codec || !found.m_OneByte)
+                continue;
+            for (int byte = 0x80; byte < 0x100; ++byte) {
+                for (const QChar read : found.m_Codec->toUnicode(QByteArray(1, char(byte))))
+                    letters.insert(read.unicode());
+            }
+        }
+        return letters;
+    }();
+    return c.unicode() >= 0x80 && IsCodePageLetter(c) && !named.contains(c.unicode());
+}
+
 // The code pages the detector cannot name stay among the readings only where
 // they read the bytes nearly as well as the one taken, or place its letters
-// better, and the file's own bytes shuffled as no clean text: each of them then
-// casts doubt on it.
+// better, and each of them then casts doubt on it. In another script, the
+// file's own bytes shuffled must read as no clean text. In the taken one's
+// script, the reading must hold a letter that no code page the detector names
+// holds (the Baltic "ņ", "ī"), and the file's letter pairs, known, must show it
+// placing the file's letters no worse than the one taken: one that holds none
+// of them is the detector's to name, as one of its own code pages reads it as
+// well, and without the pairs nothing tells its letters from the taken one's.
 void KeepUnnamedThatCastDoubt(QList<CCmnCodePageDetection::SReading> *readings, qsizetype *taken,
                               const QByteArray &highByteLines, const SCodePageLetterHomes &homes)
 {
@@ -713,15 +740,20 @@ void KeepUnnamedThatCastDoubt(QList<CCmnCodePageDetection::SReading> *readings, 
     const QString takenName = takenReading.m_CodecName;
     const double takenScore = takenReading.Score();
     const UScriptCode takenScript = CodePageMainScript(takenReading.m_Text);
+    const bool pairsKnown = CodePageLetterPairs(takenReading.m_Text).m_Count >= kCodePageLetterPairsKnown;
+    const auto castsDoubtInTheScript = [pairsKnown, &takenReading](const CCmnCodePageDetection::SReading &reading) {
+        return pairsKnown
+               && reading.m_Misplaced + reading.m_OwnLetters <= takenReading.m_Misplaced + takenReading.m_OwnLetters
+               && std::any_of(reading.m_Text.cbegin(), reading.m_Text.cend(), IsCodePageLetterOfUnnamedOnly);
+    };
     QList<CCmnCodePageDetection::SReading> kept;
     for (CCmnCodePageDetection::SReading &reading : *readings) {
-        // A reading in the taken one's script is the detector's to name: one of
-        // its own code pages would read it as well.
         if (reading.m_Unnamed
             && ((takenScore - reading.Score() >= kCodePageClearLead
                  && !CodePagePlacesLettersBetter(reading, takenReading))
-                || CodePageMainScript(reading.m_Text) == takenScript
-                || CodePageReadsNoiseClean(*CodePageCodec(reading.m_CodecName).m_Codec, highBytes, homes)))
+                || (CodePageMainScript(reading.m_Text) == takenScript
+                        ? !castsDoubtInTheScript(reading)
+                        : CodePageReadsNoiseClean(*CodePageCodec(reading.m_CodecName).m_Codec, highBytes, homes))))
             continue;
         if (reading.m_CodecName == takenName)
             *taken = kept.size();

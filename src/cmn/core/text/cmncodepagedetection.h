@@ -27,9 +27,11 @@ using TCmnKnownWord = std::function<bool(const QString &word)>;
 // Cyrillic) of the others. A reading that places the file's letters better than
 // the one taken (fewer of them where their plain letters never stand, or drawn
 // from no plain letter, as "ð" and "œ" are) casts doubt on it however far the
-// languages' letters leave it behind. Line ends of CR alone speak for Mac
-// Roman, which ICU does not know. Text of two or four bytes a character (UTF-16
-// or UTF-32 without a mark) is weighed from the file's first bytes, as it stands.
+// languages' letters leave it behind; so does one of a code page ICU cannot
+// name (the Baltic ones) that reads letters none it names holds, nearly as well
+// and placed no worse. Line ends of CR alone speak for Mac Roman, which ICU
+// does not know. Text of two or four bytes a character (UTF-16 or UTF-32
+// without a mark) is weighed from the file's first bytes, as it stands.
 //
 // Where none of those reads the bytes as text (each reading holds control
 // characters, marks between letters, letters of two scripts in one word or of

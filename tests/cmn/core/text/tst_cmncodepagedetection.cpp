@@ -689,10 +689,6 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
     // file puts an "n". Only the languages' letters and the lead of the
     // commonest page weigh, and they take Windows-1252.
     QEXPECT_FAIL("ISO-8859-13, 1", "nothing in the file tells its \"ń\" from Windows-1252's \"ñ\"", Abort);
-    // Baltic letters that Windows-1252 or Windows-1250 reads where their plain
-    // ones stand ("î" for "ī"): the page that reads them is not a candidate.
-    QEXPECT_FAIL("windows-1257, 3", "the Baltic reading is dropped as the detector's to name", Abort);
-    QEXPECT_FAIL("ISO-8859-13, 6", "the Baltic reading is dropped as the detector's to name", Abort);
     QVERIFY2(detection.IsInDoubt(), qPrintable(note));
 }
 
