@@ -253,6 +253,15 @@ bool IsCodePageWordStop(QChar c)
            || c == QLatin1Char('|');
 }
 
+// A character in small letters: ASCII's at once, as the weighing meets them in
+// every reading of every code page.
+inline char16_t CodePageLower(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    return QChar(c).toLower().unicode();
+}
+
 // The plain letters the file's words put side by side. A letter beyond ASCII
 // drawn from a plain one (a mark on it, a stroke through it) stands where its
 // plain letter does, in any language: one that a reading puts between two
@@ -274,7 +283,7 @@ struct SCodePageLetterPairs
     char16_t Plain(QChar c) const
     {
         if (c.unicode() < 0x80) {
-            const char16_t lower = c.toLower().unicode();
+            const char16_t lower = CodePageLower(c.unicode());
             return lower >= u'a' && lower <= u'z' ? lower : 0;
         }
         if (!c.isLetter())
@@ -328,14 +337,16 @@ constexpr qint64 kCodePageLetterPairsKnown = 60;
 SCodePageLetterPairs CodePageLetterPairs(const QString &text)
 {
     SCodePageLetterPairs pairs;
+    const auto *chars = reinterpret_cast<const char16_t *>(text.constData());
+    char16_t a = text.isEmpty() ? 0 : CodePageLower(chars[0]);
     for (qsizetype i = 1; i < text.size(); ++i) {
-        const char16_t a = text.at(i - 1).toLower().unicode();
-        const char16_t b = text.at(i).toLower().unicode();
-        if (a < u'a' || a > u'z' || b < u'a' || b > u'z')
-            continue;
-        bool &seen = pairs.m_Seen[(a - u'a') * 26 + (b - u'a')];
-        pairs.m_Count += seen ? 0 : 1;
-        seen = true;
+        const char16_t b = CodePageLower(chars[i]);
+        if (a >= u'a' && a <= u'z' && b >= u'a' && b <= u'z') {
+            bool &seen = pairs.m_Seen[(a - u'a') * 26 + (b - u'a')];
+            pairs.m_Count += seen ? 0 : 1;
+            seen = true;
+        }
+        a = b;
     }
     return pairs;
 }
@@ -356,6 +367,10 @@ SCodePageLetterPairs CodePageLetterPairs(const QString &text)
 void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodePageLetterHomes &homes, bool wide)
 {
     const QString &text = reading->m_Text;
+    // Read through a pointer: the text's every character is met once in each
+    // reading of every code page.
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
     QHash<quint32, qint64> byFamilies;
     QHash<char16_t, qint64> letters;
     qint64 distinctLetters = 0;
@@ -394,21 +409,21 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
         wordLanguages = ~quint32(0);
         wordHasLetters = false;
     };
-    const auto isLetterAt = [&text](qsizetype at) {
-        return at >= 0 && at < text.size() && IsCodePageLetter(text.at(at));
+    const auto isLetterAt = [chars, size](qsizetype at) {
+        return at >= 0 && at < size && IsCodePageLetter(chars[at]);
     };
     // A combining mark sits on the letter before it, or on the marks on it:
     // that letter, or a space where it sits on none.
-    const auto baseOf = [&text](qsizetype at) {
-        while (at > 0 && IsCodePageCombiningMark(text.at(at - 1)))
+    const auto baseOf = [chars](qsizetype at) {
+        while (at > 0 && IsCodePageCombiningMark(chars[at - 1]))
             --at;
-        return at > 0 && IsCodePageLetter(text.at(at - 1)) ? text.at(at - 1) : QChar(u' ');
+        return at > 0 && IsCodePageLetter(chars[at - 1]) ? chars[at - 1] : QChar(u' ');
     };
     QHash<char16_t, bool> finalForms;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = chars[i];
         // The switches of the 7-bit codes of East Asia are no part of a name.
-        if (i + 1 < text.size() && CmnOpensSevenBitSwitch(c, text.at(i + 1))) {
+        if ((c.unicode() == 0x1B || c.unicode() == u'~') && i + 1 < size && CmnOpensSevenBitSwitch(c, chars[i + 1])) {
             ++reading->m_Controls;
             endWord();
             continue;
@@ -417,14 +432,15 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             if (!wide && c.unicode() != 0 && c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
                 && c != QLatin1Char('\r'))
                 ++reading->m_AsciiControls;
-            if (c.isLetterOrNumber() || c == QLatin1Char('\''))
-                word.append(c.toLower());
+            const char16_t lower = CodePageLower(c.unicode());
+            if ((lower >= u'a' && lower <= u'z') || (lower >= u'0' && lower <= u'9') || lower == u'\'')
+                word.append(QChar(lower));
             else
                 endWord();
             continue;
         }
-        const QChar before = i > 0 ? text.at(i - 1) : QChar(u' ');
-        const QChar after = i + 1 < text.size() ? text.at(i + 1) : QChar(u' ');
+        const QChar before = i > 0 ? chars[i - 1] : QChar(u' ');
+        const QChar after = i + 1 < size ? chars[i + 1] : QChar(u' ');
         if (IsCodePageControl(c) || (wide && c.unicode() == 0)) {
             ++reading->m_Controls;
             endWord();
@@ -485,13 +501,13 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             // A run of such marks stands between the letters around it.
             const auto isMark = [](QChar m) { return m.unicode() >= 0x80 && !IsCodePageLetter(m) && !m.isSpace(); };
             qsizetype first = i;
-            while (first > 0 && isMark(text.at(first - 1)))
+            while (first > 0 && isMark(chars[first - 1]))
                 --first;
             qsizetype last = i;
-            while (last + 1 < text.size() && isMark(text.at(last + 1)))
+            while (last + 1 < size && isMark(chars[last + 1]))
                 ++last;
-            const QChar runBefore = first > 0 ? text.at(first - 1) : QChar(u' ');
-            const QChar runAfter = last + 1 < text.size() ? text.at(last + 1) : QChar(u' ');
+            const QChar runBefore = first > 0 ? chars[first - 1] : QChar(u' ');
+            const QChar runAfter = last + 1 < size ? chars[last + 1] : QChar(u' ');
             if (IsCodePageLetter(runBefore) && IsCodePageLetter(runAfter))
                 ++reading->m_MarksInWords;
             else if (IsCodePageLetter(runBefore) || IsCodePageLetter(runAfter) || (i == last && last > first))
