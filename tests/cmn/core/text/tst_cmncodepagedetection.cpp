@@ -1,4 +1,5 @@
 #include "cmncodepagedetection.h"
+#include "cmncodepagedetections.h"
 #include "cmntextencoding.h"
 #include "cmnutf8scanner.h"
 #include "testdata.h"
@@ -290,6 +291,7 @@ private slots:
     void shortFilesReadAsWrittenOrInDoubt();
     void knownWordsSettleADoubt_data();
     void knownWordsSettleADoubt();
+    void keptDetectionsAnswerAsNewOnes();
     void scanCollectsOnlyLinesBeyondUtf8();
     void codePagesTheDetectorCannotName_data();
     void codePagesTheDetectorCannotName();
@@ -587,6 +589,42 @@ void TestCmnCodePageDetection::knownWordsSettleADoubt()
         QCOMPARE(detection.RivalName(), doubt);
     if (!note.isEmpty())
         QCOMPARE(said, note);
+}
+
+// The detections kept for a scan answer each question as a detection made for
+// it alone, the reader's words asked only by the one that weighs them, and
+// once.
+void TestCmnCodePageDetection::keptDetectionsAnswerAsNewOnes()
+{
+    // Its headings settle a doubt that its letters leave (see above).
+    const QByteArray bytes = Lines("windows-1252", {QStringLiteral("Nom;Père;Mère"), QStringLiteral("Émile;;"),
+                                                    QStringLiteral("Søren;;"), QStringLiteral("Šárka;;")});
+    const QSet<QString> headings{QStringLiteral("Père"), QStringLiteral("Mère"), QStringLiteral("Nom")};
+    int asked = 0;
+    const TCmnKnownWord known = [&headings, &asked](const QString &word) {
+        ++asked;
+        return headings.contains(word);
+    };
+    CCmnUtf8Scanner scan;
+    scan.Feed(bytes.constData(), bytes.size());
+    scan.Finish();
+    const CCmnCodePageDetections detections(scan, known);
+    const auto said = [](const CCmnCodePageDetection &detection) {
+        return QStringList{detection.CodecName(), detection.RivalName(), QString::number(detection.IsInDoubt()),
+                           detection.Note(QStringLiteral("Character Encoding"))};
+    };
+
+    QCOMPARE(said(detections.Plain()), said(Detect(bytes)));
+    QCOMPARE(asked, 0);
+    const QStringList withWords = said(detections.WithKnown());
+    QVERIFY(asked > 0);
+    QCOMPARE(withWords, said(Detect(bytes, known)));
+    // The words make another answer of it: kept apart from the one without.
+    QVERIFY(withWords != said(detections.Plain()));
+    asked = 0;
+    QCOMPARE(said(detections.WithKnown()), withWords);
+    QCOMPARE(said(detections.Plain()), said(Detect(bytes)));
+    QCOMPARE(asked, 0);
 }
 
 void TestCmnCodePageDetection::codePagesTheDetectorCannotName_data()
