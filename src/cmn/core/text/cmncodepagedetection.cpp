@@ -409,9 +409,7 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
         wordLanguages = ~quint32(0);
         wordHasLetters = false;
     };
-    const auto isLetterAt = [chars, size](qsizetype at) {
-        return at >= 0 && at < size && IsCodePageLetter(chars[at]);
-    };
+    const auto isLetterAt = [chars, size](qsizetype at) { return at >= 0 && at < size && IsCodePageLetter(chars[at]); };
     // A combining mark sits on the letter before it, or on the marks on it:
     // that letter, or a space where it sits on none.
     const auto baseOf = [chars](qsizetype at) {
