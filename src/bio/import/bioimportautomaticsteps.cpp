@@ -67,6 +67,7 @@ CCmnOutcome CBioImportAutomaticSteps::ReadWholeFile(const CBioImportFileReading 
     const CBioImportEvidence *evidence = gather(
         [&] {
             scanError = m_WholeFile.ScanDevice(m_File);
+            m_CodePages = CCmnCodePageDetections(m_WholeFile, KnownHeading());
             if (scanError.isEmpty())
                 m_Reading = Reading(given, automaticEncoding, automaticFormat, comment);
             return m_Reading;
@@ -173,7 +174,7 @@ CBioImportFileReading CBioImportAutomaticSteps::Reading(CBioImportFileReading gi
                                                         bool automaticFormat, QChar comment)
 {
     if (automaticEncoding)
-        given.m_Encoding = CmnDeduceTextEncoding(m_Sample, &m_WholeFile, KnownHeading());
+        given.m_Encoding = CmnDeduceTextEncoding(m_Sample, m_CodePages);
     if (automaticFormat)
         given.m_Format = DeduceFormat(SampleLines(given.m_Encoding), comment, nullptr, &m_Separator.emplace());
     return given;
@@ -298,7 +299,7 @@ CCmnOutcome CBioImportAutomaticSteps::Import(CBioReg &reg, CCmnProgress *progres
     m_EncodingRefused = !error.isEmpty();
     if (m_EncodingRefused)
         return CCmnOutcome::FromError(error);
-    extras.m_EncodingDoubt = CmnTextEncodingDoubt(m_WholeFile, encoding, encodingPage, KnownHeading());
+    extras.m_EncodingDoubt = CmnTextEncodingDoubt(m_CodePages, encoding, encodingPage);
     // A separator the program chose is said, with its reason, unless the
     // format page changed it.
     if (!m_ProvenSeparator.isNull() && m_ProvenSeparator == format.Separator())
@@ -329,12 +330,11 @@ QString CBioImportAutomaticSteps::CheckEncoding(const CCmnTextEncoding &encoding
             .arg(CmnCodecDisplayName(encoding.m_CodecName), encodingPage);
     // Bytes that no code page offered reads as text are no table of names: read
     // in the best of them they would fill the register with control characters.
-    if (const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(m_WholeFile, encoding.m_CodecName,
-                                                                                 KnownHeading());
+    if (const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(m_CodePages, encoding.m_CodecName);
         detection && !detection->ReadsAsText())
         return QStringLiteral("The file does not read as text in any encoding the import offers: %1. Nothing was "
                               "imported: if it is a text file, choose its encoding on the \"%2\" page of the import.")
             .arg(detection->NotText(), encodingPage);
-    *notes = CmnTextEncodingNotes(m_WholeFile, encoding, m_File, encodingPage, KnownHeading());
+    *notes = CmnTextEncodingNotes(m_CodePages, encoding, m_File, encodingPage);
     return QString();
 }

@@ -5,6 +5,7 @@
 #include "bioimportreadingregister.h"
 #include "bioimportuserfields.h"
 #include "cmncodepagedetection.h"
+#include "cmncodepagedetections.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvseparatorchoice.h"
 #include "cmnoutcome.h"
@@ -41,6 +42,9 @@ class QIODevice;
 // wizard does with every choice left to it take these steps here and nowhere else.
 class CBioImportAutomaticSteps
 {
+    // Its words and detections refer to its own headings and scan.
+    Q_DISABLE_COPY_MOVE(CBioImportAutomaticSteps)
+
 public:
     // The bytes whose lines the wizard's pages preview and the format is deduced
     // from: so many, and more where they hold fewer lines than kSampleLines (a
@@ -157,6 +161,10 @@ private:
     CBioImportHeadings m_Headings;
     QByteArray m_Sample;
     CCmnUtf8Scanner m_WholeFile;
+    // The detections of the code page of the whole file's scan, with the
+    // headings for its words: the deduction, the doubt, the check and the notes
+    // ask them all, and each weighs every code page's reading of the file.
+    CCmnCodePageDetections m_CodePages{m_WholeFile, KnownHeading()};
     CBioImportFileReading m_Reading;
     CCmnCsvQuoteVotes m_QuoteVotes;
     // The separator the program chose, where the format was left to it.

@@ -253,6 +253,15 @@ bool IsCodePageWordStop(QChar c)
            || c == QLatin1Char('|');
 }
 
+// A character in small letters: ASCII's at once, as the weighing meets them in
+// every reading of every code page.
+inline char16_t CodePageLower(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    return QChar(c).toLower().unicode();
+}
+
 // The plain letters the file's words put side by side. A letter beyond ASCII
 // drawn from a plain one (a mark on it, a stroke through it) stands where its
 // plain letter does, in any language: one that a reading puts between two
@@ -274,7 +283,7 @@ struct SCodePageLetterPairs
     char16_t Plain(QChar c) const
     {
         if (c.unicode() < 0x80) {
-            const char16_t lower = c.toLower().unicode();
+            const char16_t lower = CodePageLower(c.unicode());
             return lower >= u'a' && lower <= u'z' ? lower : 0;
         }
         if (!c.isLetter())
@@ -328,14 +337,16 @@ constexpr qint64 kCodePageLetterPairsKnown = 60;
 SCodePageLetterPairs CodePageLetterPairs(const QString &text)
 {
     SCodePageLetterPairs pairs;
+    const auto *chars = reinterpret_cast<const char16_t *>(text.constData());
+    char16_t a = text.isEmpty() ? 0 : CodePageLower(chars[0]);
     for (qsizetype i = 1; i < text.size(); ++i) {
-        const char16_t a = text.at(i - 1).toLower().unicode();
-        const char16_t b = text.at(i).toLower().unicode();
-        if (a < u'a' || a > u'z' || b < u'a' || b > u'z')
-            continue;
-        bool &seen = pairs.m_Seen[(a - u'a') * 26 + (b - u'a')];
-        pairs.m_Count += seen ? 0 : 1;
-        seen = true;
+        const char16_t b = CodePageLower(chars[i]);
+        if (a >= u'a' && a <= u'z' && b >= u'a' && b <= u'z') {
+            bool &seen = pairs.m_Seen[(a - u'a') * 26 + (b - u'a')];
+            pairs.m_Count += seen ? 0 : 1;
+            seen = true;
+        }
+        a = b;
     }
     return pairs;
 }
@@ -356,6 +367,10 @@ SCodePageLetterPairs CodePageLetterPairs(const QString &text)
 void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodePageLetterHomes &homes, bool wide)
 {
     const QString &text = reading->m_Text;
+    // Read through a pointer: the text's every character is met once in each
+    // reading of every code page.
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
     QHash<quint32, qint64> byFamilies;
     QHash<char16_t, qint64> letters;
     qint64 distinctLetters = 0;
@@ -370,14 +385,17 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
     // Counted once a distinct word, as the letters of the languages are.
     QSet<QString> misplacedWords;
     qint64 wordMisplaced = 0;
+    qint64 wordOwnLetters = 0;
     const auto endWord = [&] {
         if (wordHasLetters && wordLanguages == 0)
             ++reading->m_MixedWords;
-        if (wordMisplaced > 0 && !misplacedWords.contains(word)) {
+        if ((wordMisplaced > 0 || wordOwnLetters > 0) && !misplacedWords.contains(word)) {
             misplacedWords.insert(word);
             reading->m_Misplaced += wordMisplaced;
+            reading->m_OwnLetters += wordOwnLetters;
         }
         wordMisplaced = 0;
+        wordOwnLetters = 0;
         if (wordHasLetters && !words.contains(word)) {
             words.insert(word);
             for (const QChar c : std::as_const(word)) {
@@ -391,21 +409,19 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
         wordLanguages = ~quint32(0);
         wordHasLetters = false;
     };
-    const auto isLetterAt = [&text](qsizetype at) {
-        return at >= 0 && at < text.size() && IsCodePageLetter(text.at(at));
-    };
+    const auto isLetterAt = [chars, size](qsizetype at) { return at >= 0 && at < size && IsCodePageLetter(chars[at]); };
     // A combining mark sits on the letter before it, or on the marks on it:
     // that letter, or a space where it sits on none.
-    const auto baseOf = [&text](qsizetype at) {
-        while (at > 0 && IsCodePageCombiningMark(text.at(at - 1)))
+    const auto baseOf = [chars](qsizetype at) {
+        while (at > 0 && IsCodePageCombiningMark(chars[at - 1]))
             --at;
-        return at > 0 && IsCodePageLetter(text.at(at - 1)) ? text.at(at - 1) : QChar(u' ');
+        return at > 0 && IsCodePageLetter(chars[at - 1]) ? chars[at - 1] : QChar(u' ');
     };
     QHash<char16_t, bool> finalForms;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = chars[i];
         // The switches of the 7-bit codes of East Asia are no part of a name.
-        if (i + 1 < text.size() && CmnOpensSevenBitSwitch(c, text.at(i + 1))) {
+        if ((c.unicode() == 0x1B || c.unicode() == u'~') && i + 1 < size && CmnOpensSevenBitSwitch(c, chars[i + 1])) {
             ++reading->m_Controls;
             endWord();
             continue;
@@ -414,14 +430,15 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             if (!wide && c.unicode() != 0 && c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
                 && c != QLatin1Char('\r'))
                 ++reading->m_AsciiControls;
-            if (c.isLetterOrNumber() || c == QLatin1Char('\''))
-                word.append(c.toLower());
+            const char16_t lower = CodePageLower(c.unicode());
+            if ((lower >= u'a' && lower <= u'z') || (lower >= u'0' && lower <= u'9') || lower == u'\'')
+                word.append(QChar(lower));
             else
                 endWord();
             continue;
         }
-        const QChar before = i > 0 ? text.at(i - 1) : QChar(u' ');
-        const QChar after = i + 1 < text.size() ? text.at(i + 1) : QChar(u' ');
+        const QChar before = i > 0 ? chars[i - 1] : QChar(u' ');
+        const QChar after = i + 1 < size ? chars[i + 1] : QChar(u' ');
         if (IsCodePageControl(c) || (wide && c.unicode() == 0)) {
             ++reading->m_Controls;
             endWord();
@@ -443,8 +460,12 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
                 wordLanguages &= homes.m_Languages.value(lower);
                 wordHasLetters = true;
             }
+            // A letter drawn from no plain one is weighed as the misplaced are:
+            // where the file's pairs would place a letter drawn from one.
             if (pairsKnown && pairs.Misplaced(before, c, after))
                 ++wordMisplaced;
+            else if (pairsKnown && script == USCRIPT_LATIN && !pairs.Plain(c))
+                ++wordOwnLetters;
             // "MŸller" and "ÉTienne" no more than "JŠger" are names as written.
             if (c.isUpper() && IsCodePageLetter(before)
                 && (before.isLower() || (before.isUpper() && IsCodePageLetter(after) && after.isLower())))
@@ -478,13 +499,13 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             // A run of such marks stands between the letters around it.
             const auto isMark = [](QChar m) { return m.unicode() >= 0x80 && !IsCodePageLetter(m) && !m.isSpace(); };
             qsizetype first = i;
-            while (first > 0 && isMark(text.at(first - 1)))
+            while (first > 0 && isMark(chars[first - 1]))
                 --first;
             qsizetype last = i;
-            while (last + 1 < text.size() && isMark(text.at(last + 1)))
+            while (last + 1 < size && isMark(chars[last + 1]))
                 ++last;
-            const QChar runBefore = first > 0 ? text.at(first - 1) : QChar(u' ');
-            const QChar runAfter = last + 1 < text.size() ? text.at(last + 1) : QChar(u' ');
+            const QChar runBefore = first > 0 ? chars[first - 1] : QChar(u' ');
+            const QChar runAfter = last + 1 < size ? chars[last + 1] : QChar(u' ');
             if (IsCodePageLetter(runBefore) && IsCodePageLetter(runAfter))
                 ++reading->m_MarksInWords;
             else if (IsCodePageLetter(runBefore) || IsCodePageLetter(runAfter) || (i == last && last > first))
@@ -676,25 +697,77 @@ bool CodePageReadsNoiseClean(const QTextCodec &codec, const QByteArray &highByte
     return !reading.HoldsGarble() && !reading.HoldsStrangers();
 }
 
+// Whether the reading puts the file's letters where the file's own words put
+// their plain letters better than the one taken does: fewer letters between two
+// that their plain one is never beside, or drawn from no plain letter at all,
+// and no more of the faults no name holds as written. The languages' letters
+// are left out: made-up names are of no language, and a list's silence never
+// stands against the file.
+bool CodePagePlacesLettersBetter(const CCmnCodePageDetection::SReading &reading,
+                                 const CCmnCodePageDetection::SReading &taken)
+{
+    return reading.m_Misplaced + reading.m_OwnLetters < taken.m_Misplaced + taken.m_OwnLetters
+           && reading.m_Controls <= taken.m_Controls && reading.m_MarksInWords <= taken.m_MarksInWords
+           && reading.m_ScriptMixes <= taken.m_ScriptMixes && reading.m_MarksBeside <= taken.m_MarksBeside
+           && reading.m_CaseBreaks <= taken.m_CaseBreaks && reading.m_FinalsInWords <= taken.m_FinalsInWords
+           && reading.m_MixedWords <= taken.m_MixedWords && reading.m_Letters > 0;
+}
+
+// Whether the letter is one that no code page of a byte a character that the
+// detector names holds (the Baltic "ņ", "ī"): only a code page it cannot name
+// reads it.
+bool IsCodePageLetterOfUnnamedOnly(QChar c)
+{
+    // The code pages and their letters stay as they are for the process's life.
+    static const QSet<char16_t> named = [] {
+        QSet<char16_t> letters;
+        for (const QString &name : CCmnCodePageDetection::CandidateNames()) {
+            const SCodePageCodec found = CodePageCodec(name);
+            if (!found.m_Codec || !found.m_OneByte)
+                continue;
+            for (int byte = 0x80; byte < 0x100; ++byte) {
+                for (const QChar read : found.m_Codec->toUnicode(QByteArray(1, char(byte))))
+                    letters.insert(read.unicode());
+            }
+        }
+        return letters;
+    }();
+    return c.unicode() >= 0x80 && IsCodePageLetter(c) && !named.contains(c.unicode());
+}
+
 // The code pages the detector cannot name stay among the readings only where
-// they read the bytes nearly as well as the one taken, and the file's own bytes
-// shuffled as no clean text: each of them then casts doubt on it.
+// they read the bytes nearly as well as the one taken, or place its letters
+// better, and each of them then casts doubt on it. In another script, the
+// file's own bytes shuffled must read as no clean text. In the taken one's
+// script, the reading must hold a letter that no code page the detector names
+// holds (the Baltic "ņ", "ī"), and the file's letter pairs, known, must show it
+// placing the file's letters no worse than the one taken: one that holds none
+// of them is the detector's to name, as one of its own code pages reads it as
+// well, and without the pairs nothing tells its letters from the taken one's.
 void KeepUnnamedThatCastDoubt(QList<CCmnCodePageDetection::SReading> *readings, qsizetype *taken,
                               const QByteArray &highByteLines, const SCodePageLetterHomes &homes)
 {
     QByteArray highBytes;
     std::copy_if(highByteLines.cbegin(), highByteLines.cend(), std::back_inserter(highBytes),
                  [](char c) { return uchar(c) >= 0x80; });
-    const QString takenName = readings->at(*taken).m_CodecName;
-    const double takenScore = readings->at(*taken).Score();
-    const UScriptCode takenScript = CodePageMainScript(readings->at(*taken).m_Text);
+    const CCmnCodePageDetection::SReading takenReading = readings->at(*taken);
+    const QString takenName = takenReading.m_CodecName;
+    const double takenScore = takenReading.Score();
+    const UScriptCode takenScript = CodePageMainScript(takenReading.m_Text);
+    const bool pairsKnown = CodePageLetterPairs(takenReading.m_Text).m_Count >= kCodePageLetterPairsKnown;
+    const auto castsDoubtInTheScript = [pairsKnown, &takenReading](const CCmnCodePageDetection::SReading &reading) {
+        return pairsKnown
+               && reading.m_Misplaced + reading.m_OwnLetters <= takenReading.m_Misplaced + takenReading.m_OwnLetters
+               && std::any_of(reading.m_Text.cbegin(), reading.m_Text.cend(), IsCodePageLetterOfUnnamedOnly);
+    };
     QList<CCmnCodePageDetection::SReading> kept;
     for (CCmnCodePageDetection::SReading &reading : *readings) {
-        // A reading in the taken one's script is the detector's to name: one of
-        // its own code pages would read it as well.
         if (reading.m_Unnamed
-            && (takenScore - reading.Score() >= kCodePageClearLead || CodePageMainScript(reading.m_Text) == takenScript
-                || CodePageReadsNoiseClean(*CodePageCodec(reading.m_CodecName).m_Codec, highBytes, homes)))
+            && ((takenScore - reading.Score() >= kCodePageClearLead
+                 && !CodePagePlacesLettersBetter(reading, takenReading))
+                || (CodePageMainScript(reading.m_Text) == takenScript
+                        ? !castsDoubtInTheScript(reading)
+                        : CodePageReadsNoiseClean(*CodePageCodec(reading.m_CodecName).m_Codec, highBytes, homes))))
             continue;
         if (reading.m_CodecName == takenName)
             *taken = kept.size();
@@ -980,7 +1053,9 @@ void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
             continue;
         if (m_Rival < 0 || reading.Score() > Rival().Score())
             m_Rival = i;
-        if (Taken().Score() - reading.Score() < kCodePageClearLead)
+        // One that places the file's letters better casts doubt however far
+        // behind the languages' letters and the detector leave it.
+        if (Taken().Score() - reading.Score() < kCodePageClearLead || CodePagePlacesLettersBetter(reading, Taken()))
             m_Near.append(i);
     }
     std::sort(m_Near.begin(), m_Near.end(),
@@ -1153,6 +1228,9 @@ QString CCmnCodePageDetection::Faults(const SReading &reading) const
         faults << CountedCodePageFaults(reading.m_Misplaced,
                                         "letter between two that its plain letter is beside nowhere else",
                                         "letters between two that their plain letters are beside nowhere else");
+    if (reading.m_OwnLetters > 0)
+        faults << CountedCodePageFaults(reading.m_OwnLetters, "letter drawn from no plain letter",
+                                        "letters drawn from no plain letter");
     if (reading.m_MixedWords > 0)
         faults << CountedCodePageFaults(reading.m_MixedWords, "word whose letters no one language has together",
                                         "words whose letters no one language has together");

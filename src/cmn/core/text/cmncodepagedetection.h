@@ -24,7 +24,12 @@ using TCmnKnownWord = std::function<bool(const QString &word)>;
 // plain letter is beside nowhere else in the file, and, among the
 // Latin and Cyrillic letters, words whose letters no one language has together
 // and letters foreign to the family of languages (Western, Central European,
-// Cyrillic) of the others. Line ends of CR alone speak for Mac Roman, which ICU
+// Cyrillic) of the others. A reading that places the file's letters better than
+// the one taken (fewer of them where their plain letters never stand, or drawn
+// from no plain letter, as "ð" and "œ" are) casts doubt on it however far the
+// languages' letters leave it behind; so does one of a code page ICU cannot
+// name (the Baltic ones) that reads letters none it names holds, nearly as well
+// and placed no worse. Line ends of CR alone speak for Mac Roman, which ICU
 // does not know. Text of two or four bytes a character (UTF-16 or UTF-32
 // without a mark) is weighed from the file's first bytes, as it stands.
 //
@@ -112,6 +117,11 @@ public:
         // Marked letters between two letters that their plain letter is beside
         // nowhere in the file's words ("Sřren"), once a distinct word.
         qint64 m_Misplaced = 0;
+        // Latin letters drawn from no plain letter ("ð", "þ", the ligature "œ"),
+        // once a distinct word, where the file holds pairs enough to place
+        // the others: no pair can place them, so a reading that holds fewer of
+        // them and of the misplaced casts doubt on the one taken.
+        qint64 m_OwnLetters = 0;
         // Controls of ASCII but tabs and line ends: alike in every code page that
         // keeps ASCII; a code page that reads them as its switches (SCSU) is
         // weighed by the bytes it reads away with them.

@@ -80,30 +80,43 @@ bool CCmnTextEncoding::FromText(const QString &text)
 
 bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan)
 {
+    return CmnReadsAsUtf8(CCmnCodePageDetections(scan));
+}
+
+bool CmnReadsAsUtf8(const CCmnCodePageDetections &detections)
+{
+    const CCmnUtf8Scanner &scan = detections.Scan();
     // Wide text whose every byte is below 0x80 (Armenian in UTF-32) is valid
     // UTF-8 with NULs between its characters.
     if (scan.HoldsWideText())
-        return CCmnCodePageDetection::OfScan(scan).CodecName() == QLatin1String("UTF-8");
+        return detections.Plain().CodecName() == QLatin1String("UTF-8");
     // Seven bits with the escapes of the codes of East Asia are theirs where
     // one of them reads them best; a code page of one byte reads them as UTF-8.
     if (scan.IsValid() && scan.MultibyteCount() == 0 && scan.HoldsEscapes()) {
-        const QTextCodec *codec = CmnCodecForName(CCmnCodePageDetection::OfScan(scan).CodecName());
+        const QTextCodec *codec = CmnCodecForName(detections.Plain().CodecName());
         return !codec || codec->toUnicode(scan.Head()) == QString::fromUtf8(scan.Head());
     }
     if (scan.IsValid())
         return true;
-    return scan.MultibyteCount() > 0 && CCmnCodePageDetection::OfScan(scan).CodecName() == QLatin1String("UTF-8");
+    return scan.MultibyteCount() > 0 && detections.Plain().CodecName() == QLatin1String("UTF-8");
 }
 
 std::optional<CCmnCodePageDetection> CmnCodePageChosen(const CCmnUtf8Scanner &scan, const QString &codecName,
                                                        const TCmnKnownWord &known)
 {
+    return CmnCodePageChosen(CCmnCodePageDetections(scan, known), codecName);
+}
+
+std::optional<CCmnCodePageDetection> CmnCodePageChosen(const CCmnCodePageDetections &detections,
+                                                       const QString &codecName)
+{
+    const CCmnUtf8Scanner &scan = detections.Scan();
     if (!scan.HoldsWideText() && !scan.HoldsEscapes() && (scan.IsValid() || scan.HighByteLines().isEmpty()))
         return std::nullopt;
     // A NUL at every other byte proves UTF-16 as it stands.
     if (!scan.Utf16CodecName().isEmpty() && scan.Utf16CodecName() == codecName)
         return std::nullopt;
-    CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(scan, known);
+    const CCmnCodePageDetection &detection = detections.WithKnown();
     const QString taken = detection.CodecName();
     if (taken == codecName)
         return detection;
@@ -161,8 +174,10 @@ QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encodi
     return QString();
 }
 
-CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile,
-                                       const TCmnKnownWord &known)
+namespace {
+
+CCmnTextEncoding DeduceTextEncoding(const QByteArray &bytes, const CCmnCodePageDetections *wholeFile,
+                                    const TCmnKnownWord &known)
 {
     CCmnTextEncoding encoding;
     // UTF-32's little-endian mark begins with UTF-16's, so it is tested first.
@@ -182,13 +197,16 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Sc
         CCmnUtf8Scanner sample;
         sample.Feed(bytes.constData(), bytes.size());
         const QString utf16 = sample.Utf16CodecName();
-        if (!utf16.isEmpty() && (!wholeFile || wholeFile->Utf16CodecName() == utf16)) {
+        if (!utf16.isEmpty() && (!wholeFile || wholeFile->Scan().Utf16CodecName() == utf16)) {
             // Read without a mark, so the mark flag stays 0.
             encoding.m_CodecName = utf16;
-        } else if (const CCmnUtf8Scanner &scan = wholeFile ? *wholeFile : sample; !CmnReadsAsUtf8(scan)) {
+        } else {
+            std::optional<CCmnCodePageDetections> ofSample;
+            const CCmnCodePageDetections &detections = wholeFile ? *wholeFile : ofSample.emplace(sample, known);
             // The registry's own name, so that the encoding lists show it as one
             // of their entries.
-            encoding.m_CodecName = CCmnCodePageDetection::OfScan(scan, known).CodecName();
+            if (!CmnReadsAsUtf8(detections))
+                encoding.m_CodecName = detections.WithKnown().CodecName();
         }
     }
 
@@ -208,6 +226,21 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Sc
     }
     encoding.m_LineEndingName = counter.MajorityName();
     return encoding;
+}
+
+} // namespace
+
+CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile,
+                                       const TCmnKnownWord &known)
+{
+    if (wholeFile)
+        return CmnDeduceTextEncoding(bytes, CCmnCodePageDetections(*wholeFile, known));
+    return DeduceTextEncoding(bytes, nullptr, known);
+}
+
+CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnCodePageDetections &wholeFile)
+{
+    return DeduceTextEncoding(bytes, &wholeFile, wholeFile.Known());
 }
 
 QTextCodec *CmnCodecForName(const QString &name)

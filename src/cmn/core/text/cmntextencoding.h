@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cmncodepagedetection.h"
+#include "cmncodepagedetections.h"
 
 class CCmnUtf8Scanner;
 class QIODevice;
@@ -54,6 +55,9 @@ public:
 // reader's words, which settle a code page the letters leave in doubt.
 CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile = nullptr,
                                        const TCmnKnownWord &known = {});
+// The same, with the detections of the whole file's scan kept for the questions
+// that follow.
+CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnCodePageDetections &wholeFile);
 // Whether bytes with that scan are read as UTF-8, with the bytes that are no UTF-8
 // among them in Windows-1252, rather than in a code page throughout: where they
 // hold one whole UTF-8 character beyond ASCII, unless their lines read better in
@@ -62,6 +66,7 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Sc
 // into a Windows-1252 file then read as written, and the Windows-1252 bytes as
 // well, while Windows-1252 would garble the names.
 bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan);
+bool CmnReadsAsUtf8(const CCmnCodePageDetections &detections);
 
 // The detection of the code page of bytes with that scan, where the codec is the
 // one it took for them: the code page it chose, or UTF-8 (or the system's
@@ -69,6 +74,8 @@ bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan);
 // Windows-1252. None for bytes that are all UTF-8 or a codec the user chose.
 std::optional<CCmnCodePageDetection> CmnCodePageChosen(const CCmnUtf8Scanner &scan, const QString &codecName,
                                                        const TCmnKnownWord &known = {});
+std::optional<CCmnCodePageDetection> CmnCodePageChosen(const CCmnCodePageDetections &detections,
+                                                       const QString &codecName);
 
 // The line (from 1) of the first bytes of an open device that the encoding cannot
 // decode, or 0 when it decodes them all; the device is read from its start and

@@ -1,6 +1,7 @@
 #include "cmntextencodingnotes.h"
 
 #include "cmncodepagedetection.h"
+#include "cmncodepagedetections.h"
 #include "cmntextencoding.h"
 #include "cmnutf8scanner.h"
 
@@ -74,11 +75,11 @@ QString Utf16Note(const CCmnUtf8Scanner &wholeFile, const QTextCodec &codec, con
 // detection takes. Two letters of another code page form a UTF-8 character by
 // chance ("λΆ" in Greek is UTF-8's "Ά"): no advice to read them so; where the
 // detection is in doubt, its note names UTF-8 among the others.
-bool Utf8Stands(const CCmnUtf8Scanner &wholeFile, const TCmnKnownWord &known)
+bool Utf8Stands(const CCmnCodePageDetections &wholeFile)
 {
-    if (wholeFile.IsValid())
+    if (wholeFile.Scan().IsValid())
         return true;
-    return CCmnCodePageDetection::OfScan(wholeFile, known).CodecName() == QLatin1String("UTF-8");
+    return wholeFile.WithKnown().CodecName() == QLatin1String("UTF-8");
 }
 
 QString Utf8InCodePageNote(const CCmnUtf8Scanner &wholeFile, const QTextCodec &codec, const QString &codecName,
@@ -102,10 +103,10 @@ QString Utf8InCodePageNote(const CCmnUtf8Scanner &wholeFile, const QTextCodec &c
 // chose it clearly: the detection's own choice, not one the user made. Read as
 // UTF-8 with its other bytes in Windows-1252, the note on the bytes that are no
 // UTF-8 says the rest.
-QString CodePageNote(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, const QString &encodingPage,
-                     const TCmnKnownWord &known)
+QString CodePageNote(const CCmnCodePageDetections &wholeFile, const CCmnTextEncoding &taken,
+                     const QString &encodingPage)
 {
-    const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(wholeFile, taken.m_CodecName, known);
+    const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(wholeFile, taken.m_CodecName);
     if (!detection || detection->IsInDoubt() || detection->CodecName() == QLatin1String("UTF-8"))
         return QString();
     return detection->Note(encodingPage);
@@ -136,15 +137,22 @@ QString NulNote(const CCmnUtf8Scanner &wholeFile)
 QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, QIODevice *file,
                                  const QString &encodingPage, const TCmnKnownWord &known)
 {
+    return CmnTextEncodingNotes(CCmnCodePageDetections(wholeFile, known), taken, file, encodingPage);
+}
+
+QStringList CmnTextEncodingNotes(const CCmnCodePageDetections &detections, const CCmnTextEncoding &taken,
+                                 QIODevice *file, const QString &encodingPage)
+{
+    const CCmnUtf8Scanner &wholeFile = detections.Scan();
     const QTextCodec *codec = CmnCodecForName(taken.m_CodecName);
     if (!codec)
         return QStringList();
     QStringList notes;
-    if (const QString note = CodePageNote(wholeFile, taken, encodingPage, known); !note.isEmpty())
+    if (const QString note = CodePageNote(detections, taken, encodingPage); !note.isEmpty())
         notes.append(note);
     if (const QString note = Utf16Note(wholeFile, *codec, taken.m_CodecName, encodingPage); !note.isEmpty())
         notes.append(note);
-    if (wholeFile.MultibyteCount() > 0 && CmnIsOneByteCodec(*codec) && Utf8Stands(wholeFile, known))
+    if (wholeFile.MultibyteCount() > 0 && CmnIsOneByteCodec(*codec) && Utf8Stands(detections))
         notes.append(Utf8InCodePageNote(wholeFile, *codec, taken.m_CodecName, file, encodingPage));
     if (codec->mibEnum() == kNotesUtf8Mib && !wholeFile.IsValid())
         notes.append(NotUtf8Note(wholeFile));
@@ -156,9 +164,15 @@ QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTex
 QString CmnTextEncodingDoubt(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken,
                              const QString &encodingPage, const TCmnKnownWord &known)
 {
+    return CmnTextEncodingDoubt(CCmnCodePageDetections(wholeFile, known), taken, encodingPage);
+}
+
+QString CmnTextEncodingDoubt(const CCmnCodePageDetections &wholeFile, const CCmnTextEncoding &taken,
+                             const QString &encodingPage)
+{
     if (!CmnCodecForName(taken.m_CodecName))
         return QString();
-    const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(wholeFile, taken.m_CodecName, known);
+    const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(wholeFile, taken.m_CodecName);
     if (!detection || !detection->IsInDoubt())
         return QString();
     return detection->Note(encodingPage);

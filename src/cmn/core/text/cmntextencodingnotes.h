@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "cmncodepagedetection.h"
+#include "cmncodepagedetections.h"
 
 class CCmnTextEncoding;
 class CCmnUtf8Scanner;
@@ -29,6 +30,12 @@ class QIODevice;
 // CmnTextEncodingDoubt says it.
 QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, QIODevice *file,
                                  const QString &encodingPage, const TCmnKnownWord &known = {});
+QString CmnTextEncodingDoubt(const CCmnCodePageDetections &wholeFile, const CCmnTextEncoding &taken,
+                             const QString &encodingPage);
+// The same, from the detections of the whole file's scan, kept for the
+// questions that follow.
+QStringList CmnTextEncodingNotes(const CCmnCodePageDetections &wholeFile, const CCmnTextEncoding &taken,
+                                 QIODevice *file, const QString &encodingPage);
 
 // Where the program chose the encoding and the bytes leave it in doubt, the
 // sentence that says so: what was taken, what else reads them nearly as well
@@ -36,3 +43,5 @@ QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTex
 // else "".
 QString CmnTextEncodingDoubt(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken,
                              const QString &encodingPage, const TCmnKnownWord &known = {});
+QString CmnTextEncodingDoubt(const CCmnCodePageDetections &wholeFile, const CCmnTextEncoding &taken,
+                             const QString &encodingPage);

@@ -1,4 +1,5 @@
 #include "cmncodepagedetection.h"
+#include "cmncodepagedetections.h"
 #include "cmntextencoding.h"
 #include "cmnutf8scanner.h"
 #include "testdata.h"
@@ -290,6 +291,7 @@ private slots:
     void shortFilesReadAsWrittenOrInDoubt();
     void knownWordsSettleADoubt_data();
     void knownWordsSettleADoubt();
+    void keptDetectionsAnswerAsNewOnes();
     void scanCollectsOnlyLinesBeyondUtf8();
     void codePagesTheDetectorCannotName_data();
     void codePagesTheDetectorCannotName();
@@ -589,6 +591,42 @@ void TestCmnCodePageDetection::knownWordsSettleADoubt()
         QCOMPARE(said, note);
 }
 
+// The detections kept for a scan answer each question as a detection made for
+// it alone, the reader's words asked only by the one that weighs them, and
+// once.
+void TestCmnCodePageDetection::keptDetectionsAnswerAsNewOnes()
+{
+    // Its headings settle a doubt that its letters leave (see above).
+    const QByteArray bytes = Lines("windows-1252", {QStringLiteral("Nom;Père;Mère"), QStringLiteral("Émile;;"),
+                                                    QStringLiteral("Søren;;"), QStringLiteral("Šárka;;")});
+    const QSet<QString> headings{QStringLiteral("Père"), QStringLiteral("Mère"), QStringLiteral("Nom")};
+    int asked = 0;
+    const TCmnKnownWord known = [&headings, &asked](const QString &word) {
+        ++asked;
+        return headings.contains(word);
+    };
+    CCmnUtf8Scanner scan;
+    scan.Feed(bytes.constData(), bytes.size());
+    scan.Finish();
+    const CCmnCodePageDetections detections(scan, known);
+    const auto said = [](const CCmnCodePageDetection &detection) {
+        return QStringList{detection.CodecName(), detection.RivalName(), QString::number(detection.IsInDoubt()),
+                           detection.Note(QStringLiteral("Character Encoding"))};
+    };
+
+    QCOMPARE(said(detections.Plain()), said(Detect(bytes)));
+    QCOMPARE(asked, 0);
+    const QStringList withWords = said(detections.WithKnown());
+    QVERIFY(asked > 0);
+    QCOMPARE(withWords, said(Detect(bytes, known)));
+    // The words make another answer of it: kept apart from the one without.
+    QVERIFY(withWords != said(detections.Plain()));
+    asked = 0;
+    QCOMPARE(said(detections.WithKnown()), withWords);
+    QCOMPARE(said(detections.Plain()), said(Detect(bytes)));
+    QCOMPARE(asked, 0);
+}
+
 void TestCmnCodePageDetection::codePagesTheDetectorCannotName_data()
 {
     QTest::addColumn<QString>("codec");
@@ -684,17 +722,11 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
     const QString note = detection.Note(QStringLiteral("Character Encoding"));
     if (ReadAs(detection.CodecName(), bytes) == text)
         return;
-    // Two files that Windows-1252, the commonest page, takes by its lead alone:
-    // its letters there ("Saœe" for "Saśe", "Gasað" for "Gasağ") have no plain
-    // letter, and tell nothing against it.
-    QEXPECT_FAIL("windows-1250, 7", "a ligature has no plain letter to weigh against the commonest page", Abort);
-    QEXPECT_FAIL("windows-1254, 6", "an eth has no plain letter to weigh against the commonest page", Abort);
-    // Baltic letters that Windows-1252 reads as letters of no plain one ("ð"
-    // for "š", "þ" for "ž") or where their plain ones stand: no fault of its
-    // reading shows, and the page that reads them is not a candidate.
-    QEXPECT_FAIL("windows-1257, 3", "Windows-1252's reading shows no fault", Abort);
-    QEXPECT_FAIL("ISO-8859-13, 1", "Windows-1252's reading shows no fault", Abort);
-    QEXPECT_FAIL("ISO-8859-13, 6", "Windows-1252's reading shows no fault", Abort);
+    // "é" and "ń" read as "é" and "ñ": Windows-1252 reads Spanish there, and no
+    // pair of letters tells "ñ" from "ń", both drawn from "n" and put where the
+    // file puts an "n". Only the languages' letters and the lead of the
+    // commonest page weigh, and they take Windows-1252.
+    QEXPECT_FAIL("ISO-8859-13, 1", "nothing in the file tells its \"ń\" from Windows-1252's \"ñ\"", Abort);
     QVERIFY2(detection.IsInDoubt(), qPrintable(note));
 }
 
