@@ -171,7 +171,7 @@ public:
     bool HoldsRowLabels(qsizetype column) const { return column == 0 && m_RowLabels; }
     // Whether the heading line, one field short of every row, may head rows
     // that each end with the separator as well as R's row names: the rows'
-    // last field is empty on every one.
+    // last field is empty on every one, and no line writes it enclosed.
     bool RowsMayEndWithSeparator() const;
     // Heads the columns from the first on, the last without a heading, where
     // the rows end with the separator; else from the second on, as over row
@@ -256,6 +256,9 @@ private:
     bool m_HeadingShort = false;
     // It heads the columns from the first on.
     bool m_HeadsRowsEnding = false;
+    // Every row's line ends with the separator: rows at hand, whose lines are
+    // not known, may.
+    bool m_RowLinesEndWithSeparator = true;
     CBioImportRowEndTrial::SOutcome m_RowEnds;
     // The columns that may still hold row numbers are among the first these.
     qsizetype m_RowNumberReach = 0;
