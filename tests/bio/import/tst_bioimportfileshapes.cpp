@@ -937,8 +937,9 @@ void TestBioImportFileShapes::readsRowNamesBeforeALastColumnWrittenEmpty()
                 }
             }
             lines.append(cells.join(separator));
-            animals.append(QStringLiteral("%1/%2/%3").arg(names.at(n), sire < 0 ? QString() : names.at(sire),
-                                                           dam < 0 ? QString() : names.at(dam)));
+            animals.append(
+                QStringLiteral("%1/%2/%3")
+                    .arg(names.at(n), sire < 0 ? QString() : names.at(sire), dam < 0 ? QString() : names.at(dam)));
             rowName += 1 + (random.bounded(3) == 0 ? random.bounded(3) : 0);
         }
         animals.sort();
@@ -956,9 +957,9 @@ void TestBioImportFileShapes::readsRowNamesBeforeALastColumnWrittenEmpty()
         read.sort();
         if (!run.m_Result.IsDone() || read != animals
             || !run.m_Messages.filter(QStringLiteral("ends with a separator")).isEmpty())
-            failed.append(QStringLiteral("seed %1: read %2, written %3\n%4\n%5")
-                              .arg(QString::number(seed), read.join(u' '), animals.join(u' '),
-                                   run.m_Messages.join(u'\n'), file));
+            failed.append(
+                QStringLiteral("seed %1: read %2, written %3\n%4\n%5")
+                    .arg(QString::number(seed), read.join(u' '), animals.join(u' '), run.m_Messages.join(u'\n'), file));
     }
     QVERIFY2(failed.isEmpty(),
              qPrintable(QStringLiteral("%1 files misread\n").arg(failed.size()) + failed.mid(0, 2).join(u'\n')));

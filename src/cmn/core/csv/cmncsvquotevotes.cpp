@@ -165,9 +165,10 @@ QChar CCmnCsvQuoteVotes::Decide() const
         if (table < 3 || counts.m_Plain == table)
             continue;
         byApostrophes += counts.m_Apostrophes == table ? 1 : 0;
-        againstApostrophes +=
-            counts.m_Apostrophes < 0 || (counts.m_Apostrophes != table && counts.m_Apostrophes != counts.m_Plain) ? 1
-                                                                                                                  : 0;
+        againstApostrophes += counts.m_Apostrophes < 0
+                                      || (counts.m_Apostrophes != table && counts.m_Apostrophes != counts.m_Plain)
+                                  ? 1
+                                  : 0;
         byDoubleQuotes += counts.m_DoubleQuotes == table ? 1 : 0;
     }
     return byApostrophes > byDoubleQuotes && byApostrophes > m_DoubleQuoteLines && byApostrophes > againstApostrophes

@@ -724,9 +724,9 @@ void TestCmnCsvFormat::apostrophesOpeningNamesOnEveryRowProveNoQuote()
                     names.append(column);
             }
             const int opening = names.at(random.Roll(int(names.size())));
-            cells[opening] = random.Chance(50) ? u'\'' + QString(QStringView(u"+-=@").at(random.Roll(4)))
-                                                     + words.Capitalised()
-                                               : u'\'' + words.Word() + u' ' + words.Capitalised();
+            cells[opening] = random.Chance(50)
+                                 ? u'\'' + QString(QStringView(u"+-=@").at(random.Roll(4))) + words.Capitalised()
+                                 : u'\'' + words.Word() + u' ' + words.Capitalised();
             const bool join = row == joinRow;
             QList<int> closing;
             for (const int column : std::as_const(names)) {
