@@ -872,26 +872,36 @@ void TestBioImportFileShapes::tellsRowsEndingWithTheSeparatorFromRowNames()
 
 void TestBioImportFileShapes::readsRowNamesBeforeALastColumnWrittenEmpty_data()
 {
-    // marks: a byte-order mark before every line, as where lines were joined.
+    // marks: a byte-order mark before every line, as where lines were joined;
+    // trailing: the last column written as nothing after a separator that
+    // ends the heading line too, else "" on every row.
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<bool>("marks");
+    QTest::addColumn<bool>("trailing");
     for (const QChar separator : {QChar(u' '), QChar(u'\t'), QChar(u','), QChar(u';')}) {
-        for (const bool marks : {false, true})
-            QTest::addRow("U+%04x%s", separator.unicode(), marks ? ", marks" : "") << separator << marks;
+        for (const bool marks : {false, true}) {
+            for (const bool trailing : {false, true})
+                QTest::addRow("U+%04x%s%s", separator.unicode(), marks ? ", marks" : "",
+                              trailing ? ", every line ending with the separator" : "")
+                    << separator << marks << trailing;
+        }
     }
 }
 
 // R's table filtered to a few rows, every text in quotes: its row names are
 // numbers among the animals' own small IDs, under a heading one field short,
 // a parent's heading first, and the last column is empty on every row,
-// written "" as R writes an empty text. Read from the first field on, that
+// written "" as R writes an empty text, or as nothing after a separator that
+// every line ends with, the heading's too. Read from the first field on, that
 // heading would stand over the row names, which name more animals than the
-// few parents do. But a field written "" ends no row with the separator: the
+// few parents do. But a field written "" ends no row with the separator, and
+// a separator that ends the heading too leaves it one field short still: the
 // row names are left out, and every animal comes in with its parents.
 void TestBioImportFileShapes::readsRowNamesBeforeALastColumnWrittenEmpty()
 {
     QFETCH(QChar, separator);
     QFETCH(bool, marks);
+    QFETCH(bool, trailing);
     QStringList failed;
     for (quint32 seed = 1; seed <= 30; ++seed) {
         QRandomGenerator random(seed);
@@ -912,11 +922,11 @@ void TestBioImportFileShapes::readsRowNamesBeforeALastColumnWrittenEmpty()
             headings.swapItemsAt(0, 1);
         headings.insert(1 + random.bounded(2), FileShapesWord(random, &taken));
         const QString key = FileShapesWord(random, &taken);
-        headings << key << (random.bounded(2) ? QString() : FileShapesWord(random, &taken));
+        headings << key << (trailing || random.bounded(2) ? QString() : FileShapesWord(random, &taken));
         const QStringList colours{FileShapesWord(random, &taken), FileShapesWord(random, &taken)};
         QStringList written;
         for (const QString &heading : std::as_const(headings))
-            written.append(quoted(heading));
+            written.append(trailing && heading.isEmpty() ? QString() : quoted(heading));
         QStringList lines{written.join(separator)};
         QStringList animals;
         int rowName = 1 + random.bounded(2);
@@ -932,8 +942,10 @@ void TestBioImportFileShapes::readsRowNamesBeforeALastColumnWrittenEmpty()
                     cells.append(parent < 0 ? quoted(QString()) : quoted(QString::number(ids.at(parent))));
                 } else if (heading == key) {
                     cells.append(QString::number(ids.at(n)));
+                } else if (heading == headings.last()) {
+                    cells.append(trailing ? QString() : quoted(QString()));
                 } else {
-                    cells.append(quoted(heading == headings.last() ? QString() : colours.at(random.bounded(2))));
+                    cells.append(quoted(colours.at(random.bounded(2))));
                 }
             }
             lines.append(cells.join(separator));

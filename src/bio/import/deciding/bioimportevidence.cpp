@@ -227,6 +227,8 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         if (at == CCmnCsvTablePlace::Heading) {
             headingRepeat.TakeHeading(fields);
             context.m_SexColumn = TakeHeaders(ImportFieldTexts(fields));
+            m_HeadingEndsWithSeparator =
+                EvidenceLineEndsWithSeparator(records.RecordLineText(records.LineIndex() - 1), format);
             // A heading one field short of the table's rows heads them from their
             // second field on, as R writes it over its row names.
             if (context.m_SexColumn >= 0 && m_Headers.size() + 1 == census.TableFields())
@@ -306,7 +308,8 @@ void CBioImportEvidence::HeadRowNames()
 bool CBioImportEvidence::RowsMayEndWithSeparator() const
 {
     const SColumn *last = Column(m_WidestRow - 1);
-    return m_HeadingShort && m_RowLinesEndWithSeparator && m_Headers.size() > 2 && last && last->m_Values == 0;
+    return m_HeadingShort && m_RowLinesEndWithSeparator && !m_HeadingEndsWithSeparator && m_Headers.size() > 2 && last
+           && last->m_Values == 0;
 }
 
 void CBioImportEvidence::HeadRowsEndingWithSeparator(bool ending)
