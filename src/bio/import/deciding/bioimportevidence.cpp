@@ -227,8 +227,8 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         if (at == CCmnCsvTablePlace::Heading) {
             headingRepeat.TakeHeading(fields);
             context.m_SexColumn = TakeHeaders(ImportFieldTexts(fields));
-            m_HeadingEndsWithSeparator =
-                EvidenceLineEndsWithSeparator(records.RecordLineText(records.LineIndex() - 1), format);
+            m_HeadingEndsWithSeparator = EvidenceLineEndsWithSeparator(records.RecordLineText(records.LineIndex() - 1),
+                                                                       format);
             // A heading one field short of the table's rows heads them from their
             // second field on, as R writes it over its row names.
             if (context.m_SexColumn >= 0 && m_Headers.size() + 1 == census.TableFields())
