@@ -213,6 +213,8 @@ private slots:
     void readsTheSeparatorAndQuoteTheFileProves();
     void tellsRowsEndingWithTheSeparatorFromRowNames_data();
     void tellsRowsEndingWithTheSeparatorFromRowNames();
+    void readsRowNamesBeforeALastColumnWrittenEmpty_data();
+    void readsRowNamesBeforeALastColumnWrittenEmpty();
     void readsRowNamesThatSmallNumbersNameByChance_data();
     void readsRowNamesThatSmallNumbersNameByChance();
     void readsSpreadsheetFormulasOfText_data();
@@ -866,6 +868,113 @@ void TestBioImportFileShapes::tellsRowsEndingWithTheSeparatorFromRowNames()
     QVERIFY2(said.isEmpty() != trailing, qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
     QVERIFY2(run.m_Messages.filter(QStringLiteral("possible misreading"), Qt::CaseInsensitive).isEmpty(),
              qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
+}
+
+void TestBioImportFileShapes::readsRowNamesBeforeALastColumnWrittenEmpty_data()
+{
+    // marks: a byte-order mark before every line, as where lines were joined;
+    // trailing: the last column written as nothing after a separator that
+    // ends the heading line too, else "" on every row.
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<bool>("trailing");
+    for (const QChar separator : {QChar(u' '), QChar(u'\t'), QChar(u','), QChar(u';')}) {
+        for (const bool marks : {false, true}) {
+            for (const bool trailing : {false, true})
+                QTest::addRow("U+%04x%s%s", separator.unicode(), marks ? ", marks" : "",
+                              trailing ? ", every line ending with the separator" : "")
+                    << separator << marks << trailing;
+        }
+    }
+}
+
+// R's table filtered to a few rows, every text in quotes: its row names are
+// numbers among the animals' own small IDs, under a heading one field short,
+// a parent's heading first, and the last column is empty on every row,
+// written "" as R writes an empty text, or as nothing after a separator that
+// every line ends with, the heading's too. Read from the first field on, that
+// heading would stand over the row names, which name more animals than the
+// few parents do. But a field written "" ends no row with the separator, and
+// a separator that ends the heading too leaves it one field short still: the
+// row names are left out, and every animal comes in with its parents.
+void TestBioImportFileShapes::readsRowNamesBeforeALastColumnWrittenEmpty()
+{
+    QFETCH(QChar, separator);
+    QFETCH(bool, marks);
+    QFETCH(bool, trailing);
+    QStringList failed;
+    for (quint32 seed = 1; seed <= 30; ++seed) {
+        QRandomGenerator random(seed);
+        QSet<QString> taken;
+        const auto quoted = [](const QString &text) { return u'"' + text + u'"'; };
+        const int count = 5 + random.bounded(5);
+        QList<int> ids(count);
+        std::iota(ids.begin(), ids.end(), 1);
+        std::shuffle(ids.begin(), ids.end(), random);
+        // Animals known by their IDs alone.
+        QStringList names;
+        for (const int id : std::as_const(ids))
+            names.append(QString::number(id));
+        // A parent's heading first, the key's of a word no list knows after
+        // the parents', which its values alone prove.
+        QStringList headings{QStringLiteral("Sire"), QStringLiteral("Dam")};
+        if (random.bounded(2))
+            headings.swapItemsAt(0, 1);
+        headings.insert(1 + random.bounded(2), FileShapesWord(random, &taken));
+        const QString key = FileShapesWord(random, &taken);
+        headings << key << (trailing || random.bounded(2) ? QString() : FileShapesWord(random, &taken));
+        const QStringList colours{FileShapesWord(random, &taken), FileShapesWord(random, &taken)};
+        QStringList written;
+        for (const QString &heading : std::as_const(headings))
+            written.append(trailing && heading.isEmpty() ? QString() : quoted(heading));
+        QStringList lines{written.join(separator)};
+        QStringList animals;
+        int rowName = 1 + random.bounded(2);
+        for (int n = 0; n < count; ++n) {
+            // The last two rows alone have parents, of the rows before them.
+            const bool parents = n >= count - 2;
+            const int sire = parents ? random.bounded(n) : -1;
+            const int dam = parents ? (sire + 1 + random.bounded(n - 1)) % n : -1;
+            QStringList cells{QString::number(rowName)};
+            for (const QString &heading : std::as_const(headings)) {
+                if (heading == u"Sire" || heading == u"Dam") {
+                    const int parent = heading == u"Sire" ? sire : dam;
+                    cells.append(parent < 0 ? quoted(QString()) : quoted(QString::number(ids.at(parent))));
+                } else if (heading == key) {
+                    cells.append(QString::number(ids.at(n)));
+                } else if (heading == headings.last()) {
+                    cells.append(trailing ? QString() : quoted(QString()));
+                } else {
+                    cells.append(quoted(colours.at(random.bounded(2))));
+                }
+            }
+            lines.append(cells.join(separator));
+            animals.append(
+                QStringLiteral("%1/%2/%3")
+                    .arg(names.at(n), sire < 0 ? QString() : names.at(sire), dam < 0 ? QString() : names.at(dam)));
+            rowName += 1 + (random.bounded(3) == 0 ? random.bounded(3) : 0);
+        }
+        animals.sort();
+        const QString mark = marks ? QString(QChar(0xfeff)) : QString();
+        const QString file = mark + lines.join(u'\n' + mark) + u'\n';
+
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, file.toUtf8());
+        QStringList read;
+        const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
+        for (const int id : reg.GetRecordIds()) {
+            const CBioRegRecord *record = reg.GetBioRecord(id);
+            read.append(QStringLiteral("%1/%2/%3").arg(record->m_Name, name(record->m_Sire), name(record->m_Dam)));
+        }
+        read.sort();
+        if (!run.m_Result.IsDone() || read != animals
+            || !run.m_Messages.filter(QStringLiteral("ends with a separator")).isEmpty())
+            failed.append(
+                QStringLiteral("seed %1: read %2, written %3\n%4\n%5")
+                    .arg(QString::number(seed), read.join(u' '), animals.join(u' '), run.m_Messages.join(u'\n'), file));
+    }
+    QVERIFY2(failed.isEmpty(),
+             qPrintable(QStringLiteral("%1 files misread\n").arg(failed.size()) + failed.mid(0, 2).join(u'\n')));
 }
 
 void TestBioImportFileShapes::readsRowNamesThatSmallNumbersNameByChance_data()

@@ -98,6 +98,20 @@ void EvidenceCountUndated(CBioImportEvidence::SColumn &column, QStringView value
         column.m_UndatedAlike = false;
 }
 
+// Whether the line ends with the separator, blanks after it aside: an empty
+// last field written enclosed ("" of R's empty texts) is a field the row
+// writes, no separator it ends with. Columns aligned by blanks end nowhere.
+bool EvidenceLineEndsWithSeparator(QStringView line, const CCmnCsvFormat &format)
+{
+    if (format.IsAligned())
+        return true;
+    const QChar separator = format.Separator();
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] != separator && line[end - 1].isSpace())
+        --end;
+    return end > 0 && line[end - 1] == separator;
+}
+
 // The texts of a record's fields.
 QStringList ImportFieldTexts(const QList<QStringView> &fields)
 {
@@ -213,6 +227,8 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         if (at == CCmnCsvTablePlace::Heading) {
             headingRepeat.TakeHeading(fields);
             context.m_SexColumn = TakeHeaders(ImportFieldTexts(fields));
+            m_HeadingEndsWithSeparator = EvidenceLineEndsWithSeparator(records.RecordLineText(records.LineIndex() - 1),
+                                                                       format);
             // A heading one field short of the table's rows heads them from their
             // second field on, as R writes it over its row names.
             if (context.m_SexColumn >= 0 && m_Headers.size() + 1 == census.TableFields())
@@ -225,7 +241,11 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
             headingRepeat.TakeRepeat(fields);
         } else {
             headingRepeat.Arrange(fields);
-            AddShapedRow(shape.Kind(fields, values), fields, values, context);
+            const CBioImportRowShape::EKind kind = shape.Kind(fields, values);
+            if (kind == CBioImportRowShape::Row && m_RowLinesEndWithSeparator)
+                m_RowLinesEndWithSeparator = EvidenceLineEndsWithSeparator(
+                    records.RecordLineText(records.LineIndex() - 1), format);
+            AddShapedRow(kind, fields, values, context);
         }
         if (progress && row % 4096 == 0) {
             progress->SetProgress(int(device->pos() * 1000 / size));
@@ -288,7 +308,8 @@ void CBioImportEvidence::HeadRowNames()
 bool CBioImportEvidence::RowsMayEndWithSeparator() const
 {
     const SColumn *last = Column(m_WidestRow - 1);
-    return m_HeadingShort && m_Headers.size() > 2 && last && last->m_Values == 0;
+    return m_HeadingShort && m_RowLinesEndWithSeparator && !m_HeadingEndsWithSeparator && m_Headers.size() > 2 && last
+           && last->m_Values == 0;
 }
 
 void CBioImportEvidence::HeadRowsEndingWithSeparator(bool ending)

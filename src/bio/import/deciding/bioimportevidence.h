@@ -171,7 +171,8 @@ public:
     bool HoldsRowLabels(qsizetype column) const { return column == 0 && m_RowLabels; }
     // Whether the heading line, one field short of every row, may head rows
     // that each end with the separator as well as R's row names: the rows'
-    // last field is empty on every one.
+    // last field is empty on every one, no line writes it enclosed, and the
+    // heading line does not end with the separator too.
     bool RowsMayEndWithSeparator() const;
     // Heads the columns from the first on, the last without a heading, where
     // the rows end with the separator; else from the second on, as over row
@@ -256,6 +257,11 @@ private:
     bool m_HeadingShort = false;
     // It heads the columns from the first on.
     bool m_HeadsRowsEnding = false;
+    // Every row's line ends with the separator: rows at hand, whose lines are
+    // not known, may. Where the heading line ends with one too, the writer
+    // ends every line so, and the field the heading lacks is the row names'.
+    bool m_RowLinesEndWithSeparator = true;
+    bool m_HeadingEndsWithSeparator = false;
     CBioImportRowEndTrial::SOutcome m_RowEnds;
     // The columns that may still hold row numbers are among the first these.
     qsizetype m_RowNumberReach = 0;

@@ -156,6 +156,8 @@ QChar CCmnCsvQuoteVotes::Decide() const
     // nor its own speaks against them: names that begin or end with one ("'t
     // Hofje", "of the Millers'") join fields at random, and a heading one
     // field short (R's row names) gives a count such a join may meet by chance.
+    // So does a line they leave open at its end: a name that begins with one
+    // ("'+Jos\u00e9", a formula's mark) opens a field that no name closes.
     qsizetype byApostrophes = 0;
     qsizetype againstApostrophes = 0;
     qsizetype byDoubleQuotes = 0;
@@ -163,8 +165,8 @@ QChar CCmnCsvQuoteVotes::Decide() const
         if (table < 3 || counts.m_Plain == table)
             continue;
         byApostrophes += counts.m_Apostrophes == table ? 1 : 0;
-        againstApostrophes += counts.m_Apostrophes >= 0 && counts.m_Apostrophes != table
-                                      && counts.m_Apostrophes != counts.m_Plain
+        againstApostrophes += counts.m_Apostrophes < 0
+                                      || (counts.m_Apostrophes != table && counts.m_Apostrophes != counts.m_Plain)
                                   ? 1
                                   : 0;
         byDoubleQuotes += counts.m_DoubleQuotes == table ? 1 : 0;

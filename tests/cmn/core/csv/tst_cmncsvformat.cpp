@@ -39,6 +39,8 @@ private slots:
     void wholeFileVotesDecideTheQuote();
     void quoteIsTheOneThatEnclosesSeparators();
     void namesWithApostrophesBesideRowNamesProveNoQuote();
+    void apostrophesOpeningNamesOnEveryRowProveNoQuote_data();
+    void apostrophesOpeningNamesOnEveryRowProveNoQuote();
     void apostrophesProveTheQuoteOfTablesOfAnyWidth_data();
     void apostrophesProveTheQuoteOfTablesOfAnyWidth();
     void databaseDumpsReadTheirEscapes();
@@ -649,6 +651,117 @@ void TestCmnCsvFormat::namesWithApostrophesBesideRowNamesProveNoQuote()
     for (const QString &line : lines)
         votes.AddLine(line, u'\t');
     QCOMPARE(votes.Decide(), QChar(u'"'));
+}
+
+void TestCmnCsvFormat::apostrophesOpeningNamesOnEveryRowProveNoQuote_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("dateMark");
+    QTest::addColumn<bool>("framed");
+    for (const QChar separator : {QChar(u'\t'), QChar(u';'), QChar(u',')}) {
+        for (const QChar mark : {QChar(u'-'), QChar(u'/'), QChar(u'.')}) {
+            for (const bool framed : {false, true})
+                QTest::addRow("U+%04x, dates by '%c'%s", separator.unicode(), char(mark.unicode()),
+                              framed ? ", a title and a total" : "")
+                    << separator << mark << framed;
+        }
+    }
+}
+
+// R's table of a few rows, its heading one field short for the row names,
+// where a name on every row begins with an apostrophe (a formula's mark kept,
+// "'t Hofje") or ends with one: no line is left without one to give the
+// table's count but the heading. Read with apostrophes enclosing, most lines
+// run open to their end, and a line may join two names into the heading's
+// count by chance; those lines say the apostrophe is no quote. The separator
+// written is taken, with the double quote, and every row reads back whole,
+// whatever mark the dates hold.
+void TestCmnCsvFormat::apostrophesOpeningNamesOnEveryRowProveNoQuote()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QChar, dateMark);
+    QFETCH(bool, framed);
+    QStringList failed;
+    qsizetype failures = 0;
+    for (quint32 seed = 1; seed <= 150; ++seed) {
+        CSheetRandom random(seed);
+        CSheetMadeUpWords words(random);
+        const int columns = 3 + random.Roll(4);
+        const int dateColumn = random.Roll(columns);
+        QList<QStringList> records;
+        if (framed)
+            records.append({words.Capitalised() + u' ' + QString::number(1 + random.Roll(28)) + u'.'
+                            + QString::number(1 + random.Roll(12)) + u'.' + QString::number(1990 + random.Roll(40))});
+        QStringList heading;
+        for (int column = 0; column < columns; ++column)
+            heading.append(words.Capitalised());
+        records.append(heading);
+        int rowName = random.Roll(3);
+        const int rows = 3 + random.Roll(6);
+        const int joinRow = random.Roll(rows * 2);
+        for (int row = 0; row < rows; ++row) {
+            rowName += 1 + (random.Chance(30) ? random.Roll(40) : 0);
+            QStringList cells{QString::number(rowName)};
+            for (int column = 0; column < columns; ++column) {
+                if (column == dateColumn) {
+                    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); };
+                    const QString year = QString::number(random.Chance(50) ? 600 + random.Roll(400)
+                                                                           : 1990 + random.Roll(30));
+                    const QString month = two(1 + random.Roll(12));
+                    const QString day = two(1 + random.Roll(28));
+                    cells.append(random.Chance(50) ? year + dateMark + month + dateMark + day
+                                                   : day + dateMark + month + dateMark + year);
+                } else {
+                    cells.append(words.Name());
+                }
+            }
+            // A name on every row begins with an apostrophe, a formula's mark
+            // or a word's ("'t"); one ending with one stands before it, or on
+            // one row at most after it, where the two join by chance.
+            QList<int> names;
+            for (int column = 1; column <= columns; ++column) {
+                if (column != dateColumn + 1)
+                    names.append(column);
+            }
+            const int opening = names.at(random.Roll(int(names.size())));
+            cells[opening] = random.Chance(50)
+                                 ? u'\'' + QString(QStringView(u"+-=@").at(random.Roll(4))) + words.Capitalised()
+                                 : u'\'' + words.Word() + u' ' + words.Capitalised();
+            const bool join = row == joinRow;
+            QList<int> closing;
+            for (const int column : std::as_const(names)) {
+                if (join ? column > opening : column < opening)
+                    closing.append(column);
+            }
+            if (!closing.isEmpty() && (join || random.Chance(50)))
+                cells[closing.at(random.Roll(int(closing.size())))] = words.Capitalised() + u' ' + words.Word() + u'\'';
+            records.append(cells);
+        }
+        if (framed)
+            records.append({words.Capitalised() + QStringLiteral(": ") + QString::number(records.size() - 2)});
+        QStringList lines;
+        for (const QStringList &record : std::as_const(records))
+            lines.append(record.join(separator));
+        CCmnCsvQuoteVotes votes;
+        for (const QString &line : std::as_const(lines))
+            votes.AddLine(line, separator);
+        CCmnCsvFormat format;
+        CCmnCsvFormatDeduction::Deduce(format, lines, u'#', {}, &votes);
+        QString wrong;
+        if (format.Separator() != separator || format.QuoteChar() != QChar(u'"'))
+            wrong = QStringLiteral("read by U+%1 with the quote %2")
+                        .arg(QString::number(format.Separator().unicode(), 16), format.QuoteChar());
+        CCmnCsvRecordReader reader(format, lines);
+        for (qsizetype record = 0; record < records.size() && wrong.isEmpty(); ++record) {
+            const QStringList fields = reader.Next();
+            if (fields != records.at(record))
+                wrong = QStringLiteral("line %1 read as [%2]").arg(QString::number(record + 1), fields.join(u'|'));
+        }
+        if (!wrong.isEmpty() && ++failures <= 3)
+            failed.append(QStringLiteral("seed %1 (%2): %3\n%4")
+                              .arg(QString::number(seed), words.ScriptName(), wrong, lines.join(u'\n')));
+    }
+    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 files misread\n").arg(failures) + failed.join(u'\n')));
 }
 
 // A few lines whose value in apostrophes holds the separator, beside lines
