@@ -558,8 +558,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     CBioImportRowsLeftOutCheck rowsLeftOut(firstRow, lastRow);
     if (file) {
         const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &parentsInField, &sexAgainstList,
-                          &rowsLeftOut,
-                          &reading](int line, const QList<QByteArrayView> &cells) {
+                          &rowsLeftOut, &reading](int line, const QList<QByteArrayView> &cells) {
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
