@@ -1410,6 +1410,13 @@ void TestBioImportRegisterCheck::namesParentsWrittenAsNumbersLeftUnlinked_data()
     QTest::newRow("as other numbers") << QStringLiteral("9%1") << QString() << -1;
     // One alone may be one the file writes so by chance.
     QTest::newRow("one as a decimal") << QStringLiteral("%1.0") << QString() << 1;
+    // Leading zeros part two rows, or two parents, as two animals; a parent
+    // without a line from a row, never: the look-alike keys name it.
+    QTest::newRow("with leading zeros")
+        << QStringLiteral("00%1")
+        << QStringLiteral("have keys that differ only in letter case, blanks, the composition of accents or leading "
+                          "zeros")
+        << -1;
 }
 
 // Generated herds of numbered animals whose parents the register keeps apart
