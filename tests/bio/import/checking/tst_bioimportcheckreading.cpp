@@ -56,7 +56,6 @@ QByteArray CheckReadingCell(QRandomGenerator &random, bool quoted, const QByteAr
     }
 }
 
-
 // A word of made-up syllables.
 QByteArray CheckReadingWord(QRandomGenerator &random)
 {
@@ -89,7 +88,8 @@ QByteArray CheckReadingBlankHerd(ECheckReadingBlanks way, quint32 seed, QList<QL
     QList<QList<QByteArray>> table{{"ID", "Name", "Note", "Weight"}};
     for (int row = 0, count = 20 + random.bounded(20); row < count; ++row) {
         const QByteArray note = CheckReadingWord(random)
-                                + (way == ECheckReadingBlanks::Aligned ? QByteArray() : '\n' + CheckReadingWord(random));
+                                + (way == ECheckReadingBlanks::Aligned ? QByteArray()
+                                                                       : '\n' + CheckReadingWord(random));
         table.append({'K' + QByteArray::number(random.bounded(100000)), CheckReadingWord(random), note,
                       QByteArray::number(10 + random.bounded(40)) + '.' + QByteArray::number(random.bounded(10))});
     }
