@@ -407,11 +407,13 @@ void TestBioImportCheckReading::readsRowsPartedByBlanks_data()
 
 // Blanks part cells, pad them and stand before a quote that opens a cell and
 // after one that closes it: every row comes back with its own lines and cells.
+// Of a hundred herds of aligned columns, some give a fifth of their rows one
+// count of single blanks, which outweighs the runs by the many fields.
 void TestBioImportCheckReading::readsRowsPartedByBlanks()
 {
     QFETCH(int, way);
     QFETCH(char, separator);
-    for (quint32 seed = 400; seed < 408; ++seed) {
+    for (quint32 seed = 400; seed < 500; ++seed) {
         QList<QList<QByteArray>> written;
         QList<int> firstLines;
         QByteArray file = CheckReadingBlankHerd(ECheckReadingBlanks(way), seed, written, firstLines);
