@@ -270,6 +270,12 @@ void CBioImportCheckReading::ChooseSeparator()
             // the cell ("0677";"Rex" parted by commas) says the mark parts no cells.
             if (!Split(record) || m_QuoteClosedInCell)
                 return;
+            // An empty field between two single blanks is a run of them, as
+            // columns aligned for the eye have: no row parted by single blanks.
+            if (m_Separator == ' ' && std::any_of(m_Cells.cbegin(), m_Cells.cend() - 1, [](QByteArrayView cell) {
+                    return cell.isEmpty();
+                }))
+                return;
             qsizetype fields = m_Cells.size();
             // A blank between a date and its time ("2013-11-24 10:00") is the
             // value's own, whatever else parts the record: taken as a

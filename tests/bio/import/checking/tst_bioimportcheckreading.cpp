@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 // The register check's own reading of a file's bytes: every row comes back
 // with its first line and its cells as written, whatever its line ends, its
 // quotes and the separators and line ends inside them, across the reading's
@@ -25,6 +27,8 @@ private slots:
     void tellsDigitDates();
     void splitsRecordsWithAndWithoutQuotesAlike_data();
     void splitsRecordsWithAndWithoutQuotesAlike();
+    void readsRowsPartedByBlanks_data();
+    void readsRowsPartedByBlanks();
 };
 
 namespace {
@@ -50,6 +54,77 @@ QByteArray CheckReadingCell(QRandomGenerator &random, bool quoted, const QByteAr
     case 2: return "\"\"" + cell + "\"\",\"\"" + cell + lineEnd + cell + "\"\"";
     default: return cell + lineEnd + cell;
     }
+}
+
+// A word of made-up syllables.
+QByteArray CheckReadingWord(QRandomGenerator &random)
+{
+    QByteArray made;
+    for (int syllable = 1 + random.bounded(4); syllable > 0; --syllable) {
+        made += "bdfgklmnprstvz"[random.bounded(14)];
+        made += "aeiou"[random.bounded(5)];
+        if (random.bounded(3) == 0)
+            made += "lnrs"[random.bounded(4)];
+    }
+    return made;
+}
+
+// How a generated herd parts its cells.
+enum class ECheckReadingBlanks {
+    // Columns aligned for the eye: each padded with two blanks or more.
+    Aligned,
+    // R's way: single blanks, every text quoted, a note of two lines before the last column.
+    Single,
+    // ";" and a blank after it, before a quoted note of two lines.
+    SemicolonBlank,
+};
+
+// A herd of keys, names, notes and weights written the way given; its rows'
+// first lines and cells as written, unquoted, into `rows` and `lines`.
+QByteArray CheckReadingBlankHerd(ECheckReadingBlanks way, quint32 seed, QList<QList<QByteArray>> &rows,
+                                 QList<int> &lines)
+{
+    QRandomGenerator random(seed);
+    QList<QList<QByteArray>> table{{"ID", "Name", "Note", "Weight"}};
+    for (int row = 0, count = 20 + random.bounded(20); row < count; ++row) {
+        const QByteArray note = CheckReadingWord(random)
+                                + (way == ECheckReadingBlanks::Aligned ? QByteArray()
+                                                                       : '\n' + CheckReadingWord(random));
+        table.append({'K' + QByteArray::number(random.bounded(100000)), CheckReadingWord(random), note,
+                      QByteArray::number(10 + random.bounded(40)) + '.' + QByteArray::number(random.bounded(10))});
+    }
+    QList<qsizetype> widths(table.first().size(), 0);
+    for (const QList<QByteArray> &cells : std::as_const(table)) {
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            widths[c] = std::max(widths[c], cells.at(c).size());
+    }
+    QByteArray file;
+    int line = 1;
+    for (qsizetype r = 0; r < table.size(); ++r) {
+        const QList<QByteArray> &cells = table.at(r);
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const QByteArray &cell = cells.at(c);
+            const bool last = c + 1 == cells.size();
+            switch (way) {
+            case ECheckReadingBlanks::Aligned:
+                file += last ? cell : cell.leftJustified(widths.at(c) + 2, ' ');
+                break;
+            case ECheckReadingBlanks::Single:
+                file += (last && r > 0 ? cell : '"' + cell + '"') + (last ? "" : " ");
+                break;
+            case ECheckReadingBlanks::SemicolonBlank:
+                file += (c == 2 ? '"' + cell + '"' : cell) + (last ? "" : "; ");
+                break;
+            }
+        }
+        file += '\n';
+        if (r > 0) {
+            rows.append(cells);
+            lines.append(line);
+        }
+        line += 1 + int(cells.at(2).count('\n'));
+    }
+    return file;
 }
 
 } // namespace
@@ -316,6 +391,52 @@ void TestBioImportCheckReading::splitsRecordsWithAndWithoutQuotesAlike()
         QCOMPARE(met, !expected.isEmpty());
         QCOMPARE(read, expected);
         QCOMPARE(reading.Rows(), expected.isEmpty() ? 2 : 3);
+    }
+}
+
+void TestBioImportCheckReading::readsRowsPartedByBlanks_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("columns aligned by runs of blanks")
+        << int(ECheckReadingBlanks::Aligned) << CBioImportCheckReading::kBlankRuns;
+    QTest::newRow("single blanks, quoted notes of two lines") << int(ECheckReadingBlanks::Single) << ' ';
+    QTest::newRow("a blank after each separator, before quoted notes of two lines")
+        << int(ECheckReadingBlanks::SemicolonBlank) << ';';
+}
+
+// Blanks part cells, pad them and stand before a quote that opens a cell and
+// after one that closes it: every row comes back with its own lines and cells.
+// Of a hundred herds of aligned columns, some give a fifth of their rows one
+// count of single blanks, which outweighs the runs by the many fields.
+void TestBioImportCheckReading::readsRowsPartedByBlanks()
+{
+    QFETCH(int, way);
+    QFETCH(char, separator);
+    for (quint32 seed = 400; seed < 500; ++seed) {
+        QList<QList<QByteArray>> written;
+        QList<int> firstLines;
+        QByteArray file = CheckReadingBlankHerd(ECheckReadingBlanks(way), seed, written, firstLines);
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        CCmnProgressTicker ticker(nullptr, 0);
+        CBioImportCheckReading reading;
+        QList<QList<QByteArray>> read;
+        QList<int> readLines;
+        QVERIFY(reading.Read(device, ticker, [&](int at, const QList<QByteArrayView> &cells) {
+            QList<QByteArray> texts;
+            for (const QByteArrayView cell : cells)
+                texts.append(CBioImportCheckReading::Trimmed(cell).toByteArray());
+            read.append(texts);
+            readLines.append(at);
+            return true;
+        }));
+        const QByteArray context = "seed " + QByteArray::number(seed) + ":\n" + file;
+        QVERIFY2(reading.Separator() == separator, context.constData());
+        QVERIFY2(reading.HeadingLine() == 1, context.constData());
+        QVERIFY2(reading.Width() == 4, context.constData());
+        QVERIFY2(readLines == firstLines, context.constData());
+        QVERIFY2(read == written, context.constData());
     }
 }
 

@@ -38,8 +38,9 @@ QString RowSplitWord(QRandomGenerator &random)
 // "-"), name, birth, sire and dam by ID; names of made-up syllables.
 // noted: rows whose last field is followed by a note beyond the table.
 // Parted by single blanks, as R writes a table: every text in quotes, the
-// names of two words.
-QByteArray RowSplitHerd(quint32 seed, QChar separator, int noted = 0)
+// names of two words. emptyBeyond: empty fields after every line's last, as
+// a spreadsheet writes the columns of its sheet beyond the table.
+QByteArray RowSplitHerd(quint32 seed, QChar separator, int noted = 0, int emptyBeyond = 0)
 {
     QRandomGenerator random(seed);
     const int rows = 12 + random.bounded(20);
@@ -50,7 +51,8 @@ QByteArray RowSplitHerd(quint32 seed, QChar separator, int noted = 0)
     QStringList heading{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Born"), QStringLiteral("Sire"),
                         QStringLiteral("Dam")};
     std::transform(heading.begin(), heading.end(), heading.begin(), text);
-    QString file = heading.join(separator) + u'\n';
+    const QString beyond(emptyBeyond, separator);
+    QString file = heading.join(separator) + beyond + u'\n';
     const auto word = [&random, blanks]() {
         return blanks ? RowSplitWord(random) + u' ' + RowSplitWord(random) : RowSplitWord(random);
     };
@@ -69,7 +71,7 @@ QByteArray RowSplitHerd(quint32 seed, QChar separator, int noted = 0)
         QStringList cells{text(keys.last()), text(name), born, sire, dam};
         if (row >= 4 && row < 4 + noted)
             cells.append(text(word()));
-        file += cells.join(separator) + u'\n';
+        file += cells.join(separator) + beyond + u'\n';
     }
     return file.toUtf8();
 }
@@ -163,6 +165,7 @@ void TestBioImportRowSplitCheck::namesRowsPartedOtherwise_data()
     QTest::addColumn<QChar>("read");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<int>("noted");
+    QTest::addColumn<int>("emptyBeyond");
     QTest::addColumn<bool>("named");
 
     for (const QChar separator : {QChar(u';'), QChar(u'\t'), QChar(u'|'), QChar(u' ')}) {
@@ -172,12 +175,15 @@ void TestBioImportRowSplitCheck::namesRowsPartedOtherwise_data()
         // A right reading of R's blanks is the property test's to show.
         if (separator != u' ') {
             QTest::addRow("%s read as written", qPrintable(name))
-                << separator << separator << kHerdColumns << 0 << false;
+                << separator << separator << kHerdColumns << 0 << 0 << false;
             QTest::addRow("%s, a few rows with a note beyond", qPrintable(name))
-                << separator << separator << kHerdColumns << 3 << false;
+                << separator << separator << kHerdColumns << 3 << 0 << false;
+            // Every line wider than the columns, by fields that hold nothing.
+            QTest::addRow("%s, empty fields beyond every line", qPrintable(name))
+                << separator << separator << kHerdColumns << 0 << 2 << false;
         }
         QTest::addRow("%s read by a mark of its cells", qPrintable(name))
-            << separator << QChar(u'-') << kByMarkColumns << 0 << true;
+            << separator << QChar(u'-') << kByMarkColumns << 0 << 0 << true;
     }
 }
 
@@ -200,9 +206,10 @@ void TestBioImportRowSplitCheck::namesRowsPartedOtherwise()
     QFETCH(QChar, read);
     QFETCH(QString, columns);
     QFETCH(int, noted);
+    QFETCH(int, emptyBeyond);
     QFETCH(bool, named);
     for (quint32 seed = kFirstRowSplitSeed; seed < kFirstRowSplitSeed + kRowSplitSeeds; ++seed) {
-        const QByteArray file = RowSplitHerd(seed, separator, noted);
+        const QByteArray file = RowSplitHerd(seed, separator, noted, emptyBeyond);
         const QStringList said = RowSplitMisreadings(file, read, columns);
         const bool right = named ? said.filter(kNamed).size() == 1 : said.isEmpty();
         QVERIFY2(
