@@ -164,7 +164,7 @@ QString RoleWordsSexColumns(const QByteArray &herd)
 // one the fewer parents hold: each word on about half the rows. Last, animals
 // of no parent named "G-...", of a third word, which the sex columns read as
 // male, as a gelding's: made up, or the one given. The last `sireSlips` sires
-// and `damSlips` dams write the third word for their own.
+// and `damSlips` dams write the third word in place of their sex's.
 QByteArray RoleWordsSmallHerd(quint32 seed, int sires, int dams, int offspring, int thirdWord = 0,
                               const QString &thirdGiven = {}, int sireSlips = 0, int damSlips = 0)
 {
