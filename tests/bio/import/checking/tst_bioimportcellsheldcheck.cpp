@@ -3,8 +3,10 @@
 #include "../reg/bioregtesting.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
+#include "bioregrecord.h"
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
+#include "cmnregvaluekind.h"
 #include "cmnsystemsettings.h"
 #include "testsettingsscope.h"
 
@@ -40,6 +42,29 @@ QByteArray CellsHeldHerd(quint32 seed)
     return file.toUtf8();
 }
 
+// Each animal given the next one's value of the column, the last the first's:
+// a neighbour's, as a reading that parts the rows otherwise may leave.
+void CellsHeldMoveToNeighbours(CBioReg &reg, const QString &column)
+{
+    const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+    const int field = column == u"Name" ? 0
+                                        : fields.m_Items.at(fields.FindField(column, Qt::CaseSensitive)).second.m_Id;
+    const QList<int> ids = reg.GetRecordIds();
+    QStringList values;
+    for (const int id : ids) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        values.append(field ? animal->GetValue(field, CmnRegValueText).toString() : animal->m_Name);
+    }
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        CBioRegRecord *animal = reg.GetBioRecord(ids.at(i));
+        const QString &next = values.at((i + 1) % values.size());
+        if (field)
+            animal->SetValue(field, CmnRegValueText, next);
+        else
+            animal->m_Name = next;
+    }
+}
+
 constexpr quint32 kFirstCellsHeldSeed = 4100;
 constexpr quint32 kCellsHeldSeeds = 8;
 
@@ -57,6 +82,8 @@ private slots:
     void cleanup();
     void namesCellsHeldOtherwise_data();
     void namesCellsHeldOtherwise();
+    void namesOnlyWhereFewCellsAreHeld_data();
+    void namesOnlyWhereFewCellsAreHeld();
 
 private:
     CTestSettingsScope m_Settings;
@@ -106,6 +133,53 @@ void TestBioImportCellsHeldCheck::namesCellsHeldOtherwise()
     for (quint32 seed = kFirstCellsHeldSeed; seed < kFirstCellsHeldSeed + kCellsHeldSeeds; ++seed) {
         const QByteArray file = CellsHeldHerd(seed);
         const QStringList said = OrvMisreadingNotices(file, cols, format);
+        const bool right = named ? said.filter(kNamed).size() == 1 && said.size() == 1 : said.isEmpty();
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportCellsHeldCheck::namesOnlyWhereFewCellsAreHeld_data()
+{
+    QTest::addColumn<bool>("keyChanged");
+    QTest::addColumn<bool>("named");
+    // Every key held, the other three cells of each row a neighbour's: a
+    // quarter held as written is more than a separator read otherwise leaves.
+    QTest::newRow("a quarter held") << false << false;
+    QTest::newRow("one cell fewer than a quarter") << true << true;
+}
+
+// The register of a file read by its own separator, changed before the check
+// to hold the cells otherwise, some by some: the check blames the reading
+// only where fewer than a quarter of the cells are held as written, as where
+// a separator or quote parts nearly every row into other cells. A quarter
+// lies between the cells a right reading holds and those a wrong one does.
+void TestBioImportCellsHeldCheck::namesOnlyWhereFewCellsAreHeld()
+{
+    QFETCH(bool, keyChanged);
+    QFETCH(bool, named);
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QVERIFY(cols.FromString(QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:12,1,Colour;4:12,1,Note")));
+    CCmnCsvFormat format;
+    format.SetSeparator(u';');
+    format.SetEscapeFlag(false);
+    format.SetHeaderFlag(true);
+    CBioTextImportExtras extras;
+    extras.m_BeforeOwnCheck = [keyChanged](CBioReg &reg) {
+        for (const QString &column : {QStringLiteral("Name"), QStringLiteral("Colour"), QStringLiteral("Note")})
+            CellsHeldMoveToNeighbours(reg, column);
+        if (keyChanged) {
+            const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+            const int key = fields.m_Items.at(fields.FindField(QStringLiteral("ID"), Qt::CaseSensitive)).second.m_Id;
+            CBioRegRecord *animal = reg.GetBioRecord(reg.GetRecordIds().first());
+            animal->SetValue(key, CmnRegValueText, animal->GetValue(key, CmnRegValueText).toString() + u'0');
+        }
+    };
+    for (quint32 seed = kFirstCellsHeldSeed; seed < kFirstCellsHeldSeed + kCellsHeldSeeds; ++seed) {
+        const QByteArray file = CellsHeldHerd(seed);
+        const QStringList said = OrvMisreadingNotices(file, cols, format, extras);
         const bool right = named ? said.filter(kNamed).size() == 1 && said.size() == 1 : said.isEmpty();
         QVERIFY2(
             right,

@@ -163,9 +163,10 @@ QString RoleWordsSexColumns(const QByteArray &herd)
 // sires and one of the dams, their words of the two sexes in turn from the
 // one the fewer parents hold: each word on about half the rows. Last, animals
 // of no parent named "G-...", of a third word, which the sex columns read as
-// male, as a gelding's: made up, or the one given.
+// male, as a gelding's: made up, or the one given. The last `sireSlips` sires
+// and `damSlips` dams write the third word in place of their sex's.
 QByteArray RoleWordsSmallHerd(quint32 seed, int sires, int dams, int offspring, int thirdWord = 0,
-                              const QString &thirdGiven = {})
+                              const QString &thirdGiven = {}, int sireSlips = 0, int damSlips = 0)
 {
     QRandomGenerator random(seed);
     const SRoleWordsScript &script = kRoleWordsScripts[seed % std::size(kRoleWordsScripts)];
@@ -184,9 +185,9 @@ QByteArray RoleWordsSmallHerd(quint32 seed, int sires, int dams, int offspring, 
         text += QStringList{QStringLiteral("SH%1").arg(number), name, word, sire, dam}.join(u',') + u'\n';
     };
     for (int sire = 0; sire < sires; ++sire)
-        row(sire, male, QString(), QString());
+        row(sire, sire < sires - sireSlips ? male : third, QString(), QString());
     for (int dam = 0; dam < dams; ++dam)
-        row(sires + dam, female, QString(), QString());
+        row(sires + dam, dam < dams - damSlips ? female : third, QString(), QString());
     for (int child = 0; child < offspring; ++child) {
         const bool maleWord = (child % 2 == 0) == (sires < dams);
         row(sires + dams + child, maleWord ? male : female, QStringLiteral("SH%1").arg(child % sires),
@@ -236,6 +237,8 @@ private slots:
     void namesSplitBesideGeldings();
     void namesSexWordsUnreadInDoubt_data();
     void namesSexWordsUnreadInDoubt();
+    void namesSplitOfNearlyAllParents_data();
+    void namesSplitOfNearlyAllParents();
 
 private:
     CTestSettingsScope m_Settings;
@@ -468,6 +471,41 @@ void TestBioImportRoleWordsCheck::namesSexWordsUnreadInDoubt()
         const QStringList said = RoleWordsMisreadings(file, RoleWordsSmallHerdSexColumns(file, 4),
                                                       unread ? readAsNoSex : TRoleWordsChange(), deduced, true);
         const bool right = named ? said.size() == 1 && said.first().contains(QStringLiteral("taken as the sexes"))
+                                 : said.isEmpty();
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRoleWordsCheck::namesSplitOfNearlyAllParents_data()
+{
+    QTest::addColumn<int>("sireSlips");
+    QTest::addColumn<int>("damSlips");
+    QTest::addColumn<bool>("named");
+    // A slip in ten of each role still writes the sexes.
+    QTest::newRow("one sire and one dam of ten of a third word") << 1 << 1 << true;
+    // Two in ten are more than a slip: the column tells most sires from
+    // most dams, as a colour or a line may, not the sexes.
+    QTest::newRow("two sires of ten of a third word") << 2 << 0 << false;
+    QTest::newRow("two dams of ten of a third word") << 0 << 2 << false;
+}
+
+// Ten sires and ten dams of a column kept as text, their offspring of the
+// two words in turn and of no sex in the register, while some parents write
+// a third word: the column is named as the sexes only where nearly every
+// sire writes one word and nearly every dam the other, however seldom chance
+// would split the rest so.
+void TestBioImportRoleWordsCheck::namesSplitOfNearlyAllParents()
+{
+    QFETCH(int, sireSlips);
+    QFETCH(int, damSlips);
+    QFETCH(bool, named);
+    for (quint32 seed = kFirstRoleWordsSeed; seed < kFirstRoleWordsSeed + kRoleWordsSeeds; ++seed) {
+        const QByteArray file = RoleWordsSmallHerd(seed, 10, 10, 10, 0, {}, sireSlips, damSlips);
+        const QStringList said = RoleWordsMisreadings(file, RoleWordsColumns(false));
+        const bool right = named ? said.size() == 1
+                                       && said.first().contains(QStringLiteral("as a column of the sexes does"))
                                  : said.isEmpty();
         QVERIFY2(
             right,
