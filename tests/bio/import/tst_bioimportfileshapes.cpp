@@ -805,11 +805,6 @@ void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves()
 
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
-    // A NUL in every few dozen bytes is taken as text of two or four bytes a
-    // character, whatever the parity of its NULs: the encoding then read
-    // refuses the file.
-    if (separator.isNull())
-        QEXPECT_FAIL("", "NUL separators are taken for the NULs of wide text", Abort);
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
     QCOMPARE(run.m_Format.Separator(), separator);
     QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
