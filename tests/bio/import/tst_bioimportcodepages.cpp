@@ -47,8 +47,7 @@ bool Holds(const QTextCodec &codec, QChar c)
 QString LocaleLetters(const char *locale)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<ULocaleData, decltype(&ulocdata_close)> data(ulocdata_open(locale, &status),
-                                                                       &ulocdata_close);
+    const std::unique_ptr<ULocaleData, decltype(&ulocdata_close)> data(ulocdata_open(locale, &status), &ulocdata_close);
     if (U_FAILURE(status))
         return QString();
     const std::unique_ptr<USet, decltype(&uset_close)> set(
@@ -338,9 +337,10 @@ void TestBioImportCodePages::readsAWholeHerdInItsCodePage_data()
     QTest::addColumn<quint32>("seed");
     for (quint32 seed = 1; seed <= 4; ++seed) {
         for (const char *locale : {"cs", "pl", "hu"})
-            QTest::addRow("ISO-8859-2, %s, group row, seed %u", locale, seed) << "ISO-8859-2" << locale << true
-                                                                             << int(8 + seed * 7) << seed;
-        QTest::addRow("windows-1254, tr, seed %u", seed) << "windows-1254" << "tr" << false << 38 << seed;
+            QTest::addRow("ISO-8859-2, %s, group row, seed %u", locale, seed)
+                << "ISO-8859-2" << locale << true << int(8 + seed * 7) << seed;
+        QTest::addRow("windows-1254, tr, seed %u", seed) << "windows-1254"
+                                                         << "tr" << false << 38 << seed;
     }
 }
 
@@ -371,8 +371,8 @@ void TestBioImportCodePages::readsAWholeHerdInItsCodePage()
     QList<int> sexes;
     QStringList animals;
     QStringList lines;
-    const QStringList heading{QStringLiteral("ID"),  QStringLiteral("Name"), QStringLiteral("Sex"),
-                              QStringLiteral("Sire"), QStringLiteral("Dam"), QStringLiteral("Born")};
+    const QStringList heading{QStringLiteral("ID"),   QStringLiteral("Name"), QStringLiteral("Sex"),
+                              QStringLiteral("Sire"), QStringLiteral("Dam"),  QStringLiteral("Born")};
     if (groupRow) {
         // pandas repeats each group's word over its columns, an index column first.
         const QString left = MadeUpName(random, *written, letters);
@@ -400,9 +400,12 @@ void TestBioImportCodePages::readsAWholeHerdInItsCodePage()
         const int sire = parentOf(n, 1);
         const int dam = parentOf(n, 2);
         const QDate born = QDate(1995, 1, 1).addDays(n * 300 + random.bounded(200));
-        QStringList cells{QString::number(201 + n), name, sexes.at(n) == 1 ? QStringLiteral("M") : QStringLiteral("F"),
+        QStringList cells{QString::number(201 + n),
+                          name,
+                          sexes.at(n) == 1 ? QStringLiteral("M") : QStringLiteral("F"),
                           sire < 0 ? QString() : QString::number(201 + sire),
-                          dam < 0 ? QString() : QString::number(201 + dam), born.toString(Qt::ISODate)};
+                          dam < 0 ? QString() : QString::number(201 + dam),
+                          born.toString(Qt::ISODate)};
         if (groupRow)
             cells.prepend(QString::number(n));
         lines.append(cells.join(u';'));

@@ -668,10 +668,10 @@ void TestBioImportFileShapes::readsADatabaseDumpsEscapes()
         }
         QStringList written;
         for (const QString &cell : row)
-            written.append(cell.isEmpty() ? QStringLiteral("\\N")
-                                          : QString(cell)
-                                                .replace(u'\\', QStringLiteral("\\\\"))
-                                                .replace(u'\t', QStringLiteral("\\t")));
+            written.append(
+                cell.isEmpty()
+                    ? QStringLiteral("\\N")
+                    : QString(cell).replace(u'\\', QStringLiteral("\\\\")).replace(u'\t', QStringLiteral("\\t")));
         lines.append(written.join(u'\t'));
         plainLines.append(row.join(u'\t'));
     }
