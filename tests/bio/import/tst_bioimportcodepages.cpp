@@ -1,5 +1,6 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "cmndate.h"
 #include "../reg/bioregtesting.h"
 #include "cmncodepagedetection.h"
 #include "importautomatically.h"
@@ -41,36 +42,41 @@ bool Holds(const QTextCodec &codec, QChar c)
     return codec.canEncode(one) && codec.toUnicode(codec.fromUnicode(one)) == one;
 }
 
-// The small letters beyond ASCII of each language ICU has data for, from the
-// letters its locale lists as the language's own.
+// The small letters beyond ASCII that ICU's data lists as the locale's own
+// language's; empty where it has none.
+QString LocaleLetters(const char *locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<ULocaleData, decltype(&ulocdata_close)> data(ulocdata_open(locale, &status), &ulocdata_close);
+    if (U_FAILURE(status))
+        return QString();
+    const std::unique_ptr<USet, decltype(&uset_close)> set(
+        ulocdata_getExemplarSet(data.get(), nullptr, USET_IGNORE_SPACE, ULOCDATA_ES_STANDARD, &status), &uset_close);
+    if (U_FAILURE(status))
+        return QString();
+    QString letters;
+    for (int32_t item = 0; item < uset_getItemCount(set.get()); ++item) {
+        UChar32 start = 0;
+        UChar32 end = 0;
+        UErrorCode itemStatus = U_ZERO_ERROR;
+        // Strings (a letter and its mark) are no single letters: left out.
+        if (uset_getItem(set.get(), item, &start, &end, nullptr, 0, &itemStatus) != 0)
+            continue;
+        for (UChar32 u = qMax<UChar32>(start, 0x80); u <= end && u < 0x10000; ++u) {
+            const QChar c{char16_t(u)};
+            if (c.isLetter() && !c.isUpper() && !c.isSurrogate() && c.category() != QChar::Letter_Modifier)
+                letters += c;
+        }
+    }
+    return letters;
+}
+
+// The small letters beyond ASCII of each language ICU has data for.
 QList<QString> LanguagesLetters()
 {
     QList<QString> languages;
     for (int32_t i = 0; i < uloc_countAvailable(); ++i) {
-        UErrorCode status = U_ZERO_ERROR;
-        const std::unique_ptr<ULocaleData, decltype(&ulocdata_close)> data(ulocdata_open(uloc_getAvailable(i), &status),
-                                                                           &ulocdata_close);
-        if (U_FAILURE(status))
-            continue;
-        const std::unique_ptr<USet, decltype(&uset_close)> set(
-            ulocdata_getExemplarSet(data.get(), nullptr, USET_IGNORE_SPACE, ULOCDATA_ES_STANDARD, &status),
-            &uset_close);
-        if (U_FAILURE(status))
-            continue;
-        QString letters;
-        for (int32_t item = 0; item < uset_getItemCount(set.get()); ++item) {
-            UChar32 start = 0;
-            UChar32 end = 0;
-            UErrorCode itemStatus = U_ZERO_ERROR;
-            // Strings (a letter and its mark) are no single letters: left out.
-            if (uset_getItem(set.get(), item, &start, &end, nullptr, 0, &itemStatus) != 0)
-                continue;
-            for (UChar32 u = qMax<UChar32>(start, 0x80); u <= end && u < 0x10000; ++u) {
-                const QChar c{char16_t(u)};
-                if (c.isLetter() && !c.isUpper() && !c.isSurrogate() && c.category() != QChar::Letter_Modifier)
-                    letters += c;
-            }
-        }
+        const QString letters = LocaleLetters(uloc_getAvailable(i));
         if (!letters.isEmpty() && !languages.contains(letters))
             languages.append(letters);
     }
@@ -204,6 +210,8 @@ class TestBioImportCodePages : public QObject
 private slots:
     void readsEveryCodePageOrSaysItsDoubt_data();
     void readsEveryCodePageOrSaysItsDoubt();
+    void readsAWholeHerdInItsCodePage_data();
+    void readsAWholeHerdInItsCodePage();
     void refusesBytesNoCodePageReadsAsText_data();
     void refusesBytesNoCodePageReadsAsText();
     void cleanupTestCase();
@@ -315,6 +323,133 @@ void TestBioImportCodePages::readsEveryCodePageOrSaysItsDoubt()
     QVERIFY2(run.m_Result.IsDone(), qPrintable(story));
     // The doubt is said first, before any other note.
     QVERIFY2(run.m_Messages.mid(0, 2).join(QLatin1Char('\n')).contains(QLatin1String("in doubt")), qPrintable(story));
+    ++m_InDoubt;
+}
+
+void TestBioImportCodePages::readsAWholeHerdInItsCodePage_data()
+{
+    QTest::addColumn<QString>("codec");
+    // The locale whose language's letters the names are made of.
+    QTest::addColumn<QString>("locale");
+    // A row of group words over the heading, as pandas writes a MultiIndex.
+    QTest::addColumn<bool>("groupRow");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 4; ++seed) {
+        for (const char *locale : {"cs", "pl", "hu"})
+            QTest::addRow("ISO-8859-2, %s, group row, seed %u", locale, seed)
+                << "ISO-8859-2" << locale << true << int(8 + seed * 7) << seed;
+        QTest::addRow("windows-1254, tr, seed %u", seed) << "windows-1254"
+                                                         << "tr" << false << 38 << seed;
+    }
+}
+
+// A herd of made-up names in a language's letters, written in a code page of
+// that language with ID, name, sex, sire, dam and birth: the heading is the
+// line right above the rows whatever a reading of the wrong code page would
+// make of the lines, and every animal arrives with its name, sex, parents and
+// birth as written, or the report's first lines say that the code page is in
+// doubt.
+void TestBioImportCodePages::readsAWholeHerdInItsCodePage()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, locale);
+    QFETCH(bool, groupRow);
+    QFETCH(int, rows);
+    QFETCH(quint32, seed);
+
+    const QTextCodec *written = QTextCodec::codecForName(codec.toLatin1());
+    QVERIFY(written);
+    QString letters;
+    for (const QChar c : LocaleLetters(locale.toLatin1().constData())) {
+        if (Holds(*written, c))
+            letters += c;
+    }
+    QVERIFY2(letters.size() >= 4, qPrintable(letters));
+    QRandomGenerator random(seed);
+    QStringList names;
+    QList<int> sexes;
+    QStringList animals;
+    QStringList lines;
+    const QStringList heading{QStringLiteral("ID"),   QStringLiteral("Name"), QStringLiteral("Sex"),
+                              QStringLiteral("Sire"), QStringLiteral("Dam"),  QStringLiteral("Born")};
+    if (groupRow) {
+        // pandas repeats each group's word over its columns, an index column first.
+        const QString left = MadeUpName(random, *written, letters);
+        const QString right = MadeUpName(random, *written, letters);
+        lines.append(QStringList{QString(), left, left, left, right, right, right}.join(u';'));
+        lines.append((QStringList{QString()} + heading).join(u';'));
+    } else {
+        lines.append(heading.join(u';'));
+    }
+    const auto parentOf = [&](int n, int sex) {
+        QList<int> candidates;
+        for (int m = 0; m < n; ++m) {
+            if (sexes.at(m) == sex)
+                candidates.append(m);
+        }
+        return candidates.isEmpty() || random.bounded(4) == 0 ? -1 : candidates.at(random.bounded(candidates.size()));
+    };
+    for (int n = 0; n < rows; ++n) {
+        QString name;
+        do
+            name = MadeUpName(random, *written, letters);
+        while (names.contains(name));
+        names.append(name);
+        sexes.append(n < 2 ? n + 1 : 1 + random.bounded(2));
+        const int sire = parentOf(n, 1);
+        const int dam = parentOf(n, 2);
+        const QDate born = QDate(1995, 1, 1).addDays(n * 300 + random.bounded(200));
+        QStringList cells{QString::number(201 + n),
+                          name,
+                          sexes.at(n) == 1 ? QStringLiteral("M") : QStringLiteral("F"),
+                          sire < 0 ? QString() : QString::number(201 + sire),
+                          dam < 0 ? QString() : QString::number(201 + dam),
+                          born.toString(Qt::ISODate)};
+        if (groupRow)
+            cells.prepend(QString::number(n));
+        lines.append(cells.join(u';'));
+        CCmnDate day;
+        day.SetGregorianYmd(born.day(), born.month(), born.year());
+        animals.append(QStringLiteral("%1/%2/%3/%4/%5..%6")
+                           .arg(name)
+                           .arg(sexes.at(n))
+                           .arg(sire < 0 ? QString() : names.at(sire), dam < 0 ? QString() : names.at(dam))
+                           .arg(day.FirstDay())
+                           .arg(day.LastDay()));
+    }
+    animals.sort();
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const QByteArray bytes = Unmarked(*written, text);
+    QVERIFY2(written->toUnicode(bytes) == text, "the codec does not read back what it wrote");
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString story = QStringLiteral("%1 of the letters %2 read as %3: %4\n%5\n%6")
+                              .arg(codec, letters, run.m_Encoding.m_CodecName, run.m_Result.Message(),
+                                   run.m_Messages.mid(0, 3).join(u'\n'), text);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(story));
+    QCOMPARE(run.m_Format.TableLine(), qsizetype(groupRow ? 2 : 1));
+    QCOMPARE(reg.GetRecordCount(), rows);
+    const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
+    QStringList read;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        const CCmnDate born = record->DateOfBirth();
+        read.append(QStringLiteral("%1/%2/%3/%4/%5..%6")
+                        .arg(record->m_Name)
+                        .arg(record->m_Sex)
+                        .arg(name(record->m_Sire), name(record->m_Dam))
+                        .arg(born.FirstDay())
+                        .arg(born.LastDay()));
+    }
+    read.sort();
+    if (read == animals) {
+        ++m_Exact;
+        return;
+    }
+    // Names wrong are allowed only with the doubt said before any other note.
+    QVERIFY2(run.m_Messages.mid(0, 2).join(u'\n').contains(QLatin1String("in doubt")), qPrintable(story));
     ++m_InDoubt;
 }
 

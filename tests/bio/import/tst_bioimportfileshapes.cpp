@@ -620,20 +620,25 @@ void TestBioImportFileShapes::takesTheNameColumnByItsValues()
 void TestBioImportFileShapes::readsADatabaseDumpsEscapes_data()
 {
     QTest::addColumn<bool>("heading");
+    // The breeder's own value holds a TAB, written "\t", not a backslash.
+    QTest::addColumn<bool>("tab");
     QTest::addColumn<quint32>("seed");
     for (quint32 seed = 1; seed <= 8; ++seed) {
-        QTest::addRow("heading, seed %u", seed) << true << seed;
-        QTest::addRow("no heading, seed %u", seed) << false << seed;
+        QTest::addRow("heading, seed %u", seed) << true << false << seed;
+        QTest::addRow("no heading, seed %u", seed) << false << false << seed;
+        QTest::addRow("heading, escaped TAB, seed %u", seed) << true << true << seed;
     }
 }
 
 // A herd dumped as a database writes its text: TABs, "\N" for no parent, a
-// backslash in the breeder's own values doubled, with its heading or none.
-// Every founder is a founder, every animal has its name, sex, birth, parents
-// and own values, backslashes single, and the reading is said.
+// backslash in the breeder's own values doubled or a TAB in them written "\t",
+// with its heading or none. Every founder is a founder, every animal has its
+// name, sex, birth, parents and own values, backslashes single, TABs real, and
+// the reading is said.
 void TestBioImportFileShapes::readsADatabaseDumpsEscapes()
 {
     QFETCH(bool, heading);
+    QFETCH(bool, tab);
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     QSet<QString> taken;
@@ -654,7 +659,7 @@ void TestBioImportFileShapes::readsADatabaseDumpsEscapes()
             }
         } else {
             const QString plain = row.at(ownColumn);
-            row[ownColumn] = plain + QChar(u'\\') + plain;
+            row[ownColumn] = plain + QChar(tab ? u'\t' : u'\\') + plain;
             for (QString &animal : herd.m_Animals) {
                 QStringList parts = animal.split(u'/');
                 std::replace(parts.begin(), parts.end(), own + u'=' + plain, own + u'=' + row.at(ownColumn));
@@ -663,8 +668,10 @@ void TestBioImportFileShapes::readsADatabaseDumpsEscapes()
         }
         QStringList written;
         for (const QString &cell : row)
-            written.append(cell.isEmpty() ? QStringLiteral("\\N")
-                                          : QString(cell).replace(u'\\', QStringLiteral("\\\\")));
+            written.append(
+                cell.isEmpty()
+                    ? QStringLiteral("\\N")
+                    : QString(cell).replace(u'\\', QStringLiteral("\\\\")).replace(u'\t', QStringLiteral("\\t")));
         lines.append(written.join(u'\t'));
         plainLines.append(row.join(u'\t'));
     }
@@ -694,14 +701,14 @@ void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves_data()
     // word, and each cell it writes.
     QTest::addColumn<QString>("writer");
     QTest::addColumn<quint32>("seed");
-    for (const char *writer : {"hash", "apostrophes", "r", "path", "r blanks"}) {
+    for (const char *writer : {"hash", "nul", "apostrophes", "r", "path", "r blanks"}) {
         for (quint32 seed = 1; seed <= 4; ++seed)
             QTest::addRow("%s, seed %u", writer, seed) << QString::fromLatin1(writer) << seed;
     }
 }
 
 // Herds as writers put them that a list of usual separators and quotes
-// misreads: separated by "#" (a NUL the import leaves out, as it says), values holding ";" enclosed in
+// misreads: separated by "#" or by a NUL, values holding ";" enclosed in
 // apostrophes, R's quotes escaped by a backslash beside row names, a quoted
 // folder path ending in a backslash in a file that doubles its quotes, R's
 // single blanks between quoted texts holding blanks, "&" and "<", with row
@@ -717,6 +724,7 @@ void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves()
     const QString own = herd.m_OwnHeadings.first();
     const bool blanks = writer == u"r blanks";
     const QChar separator = writer == u"hash"          ? QChar(u'#')
+                            : writer == u"nul"         ? QChar(u'\0')
                             : writer == u"apostrophes" ? QChar(u';')
                             : blanks                   ? QChar(u' ')
                                                        : QChar(u',');

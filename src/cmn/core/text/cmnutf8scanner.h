@@ -79,10 +79,14 @@ public:
     // ended at a line feed byte would leave the next one out of step.
     // Its NULs run to its end, as its lines do: NULs in the first part of a
     // file alone are no text of it.
+    // Its NULs keep its units' places too: UTF-16's stand at one parity of
+    // offset, and UTF-32 holds one at least in every four bytes. A NUL that
+    // separates fields falls at either parity, as the fields' lengths put it.
     bool HoldsWideText() const
     {
+        const bool aligned = m_EvenNuls * 4 < m_OddNuls || m_OddNuls * 4 < m_EvenNuls || NulCount() * 4 >= m_Offset;
         return NulCount() >= kWideTextLeastNuls && NulCount() * kWideTextNulShare > m_Offset
-               && (m_Offset - m_LastNulOffset) * kWideTextNulShare < m_Offset;
+               && (m_Offset - m_LastNulOffset) * kWideTextNulShare < m_Offset && aligned;
     }
 
 private:

@@ -308,6 +308,10 @@ void TestCmnUtf8Scanner::tellsWideAndSevenBitTextInAnyPieces_data()
     // NULs that stop where the text goes on in one byte a character are not its own.
     QTest::newRow("UTF-16LE, then one byte a character")
         << rows("UTF-16LE", u'α', u'ω', 5) + QByteArray(4000, 'a') << false << false;
+    // A NUL that separates the fields falls at either parity, as the names' lengths put it.
+    QTest::newRow("Greek in UTF-8, NUL-separated") << rows("UTF-8", u'α', u'ω', 8).replace(';', '\0') << false << false;
+    QTest::newRow("Hangul in UTF-8, NUL-separated")
+        << rows("UTF-8", u'\uAC00', u'\uD7A3', 9).replace(';', '\0') << false << false;
     QTest::newRow("kana in ISO-2022-JP") << rows("ISO-2022-JP", u'あ', u'ん', 6) << false << true;
     QTest::newRow("Han in HZ") << rows("HZ-GB-2312", u'\u4E00', u'\u4EFF', 7) << false << true;
     QTest::newRow("a tilde and an escape that switch nothing")
