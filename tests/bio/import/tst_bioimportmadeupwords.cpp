@@ -727,8 +727,8 @@ void VerifyOutsideDams(const COutsideDamsHerd &herd, EOutsideDams answer, const 
     if (answer == EOutsideDams::NoColumn) {
         QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
         QVERIFY2(
-            run.m_Messages.indexOf(QRegularExpression(QStringLiteral("^The file does not prove the dam's column: ")))
-                < 0,
+            run.m_Messages.filter(QRegularExpression(QStringLiteral("^The file does not prove the dam's column: ")))
+                .isEmpty(),
             qPrintable(story));
         return;
     }
