@@ -1050,6 +1050,68 @@ QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
     return QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
 }
 
+// A small herd keyed by names of two made-up words, with no sex column, so
+// that its sires' column, naming males of the file, is taken by its place.
+// Beside it the dams' column: with SparseDams, one dam from outside, a single
+// word unlike the animals' names, in a few rows and the others empty; with
+// EmptyDams, a heading over no value at all; with NoDamsColumn, none. With
+// ProvenSires, a column of the sexes under a heading and in words the lists
+// know proves the sires' column, and the dams are as with SparseDams. Last,
+// registry numbers, one to an animal.
+enum class EPlacedSireHerd { SparseDams, EmptyDams, NoDamsColumn, ProvenSires };
+
+struct CPlacedSireHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    QString m_OutsideDam;
+    qsizetype m_Sires = -1;
+    qsizetype m_Dams = -1;
+};
+
+CPlacedSireHerd MakePlacedSireHerd(const QString &script, EPlacedSireHerd shape)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CFreshWords fresh(words);
+    CPlacedSireHerd herd;
+    const bool sexes = shape == EPlacedSireHerd::ProvenSires;
+    herd.m_Headings = QStringList{fresh(false)};
+    if (sexes)
+        herd.m_Headings.append(QStringLiteral("Sex"));
+    herd.m_Sires = herd.m_Headings.size();
+    herd.m_Headings.append(fresh(false));
+    if (shape != EPlacedSireHerd::NoDamsColumn) {
+        herd.m_Dams = herd.m_Headings.size();
+        herd.m_Headings.append(fresh(false));
+    }
+    herd.m_Headings.append(fresh(false));
+    // A word of the script, unlike the animals' names of two words.
+    do
+        herd.m_OutsideDam = words.Word();
+    while (herd.m_OutsideDam.contains(u' '));
+    constexpr int kAnimals = 8;
+    QStringList lines{herd.m_Headings.join(u';')};
+    QStringList names;
+    for (int i = 0; i < kAnimals; ++i)
+        names.append(fresh(false) + u' ' + fresh(false));
+    for (int i = 0; i < kAnimals; ++i) {
+        // The first two animals, males, sire the rest, three of whose dams are named.
+        QStringList cells{names.at(i)};
+        if (sexes)
+            cells.append(i < 2 || i % 3 == 0 ? QStringLiteral("M") : QStringLiteral("F"));
+        cells.append(i < 2 ? QString() : names.at(i % 2));
+        if (herd.m_Dams >= 0)
+            cells.append(shape != EPlacedSireHerd::EmptyDams && i >= 2 && i % 2 == 0 ? herd.m_OutsideDam : QString());
+        cells.append(words.RegistryNumber());
+        lines.append(cells.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // A row of each script with the flag set and one without, for the cases
 // that set one column of a generated herd against its absence.
 void AddScriptFlagRows(const char *flag, std::initializer_list<const char *> scripts, const char *withFlag,
@@ -1108,6 +1170,8 @@ private slots:
     void countsALineWrittenAgainOnceForTheKey();
     void tellsParentsFromOutsideByTheWordTheyShare_data();
     void tellsParentsFromOutsideByTheWordTheyShare();
+    void saysTheDamsMayStandBesideSiresTakenByPlace_data();
+    void saysTheDamsMayStandBesideSiresTakenByPlace();
 
 private:
     CTestSettingsScope m_Settings;
@@ -1774,6 +1838,56 @@ void TestBioImportMadeUpWords::tellsParentsFromOutsideByTheWordTheyShare()
     const bool said = std::any_of(run.m_Messages.cbegin(), run.m_Messages.cbegin() + stated.size(),
                                   [&doubt](const QString &message) { return message.startsWith(doubt); });
     QVERIFY2(said == (wordRows > 0), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::saysTheDamsMayStandBesideSiresTakenByPlace_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("shape");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Devanagari", "hangul", "kana"}) {
+        QTest::addRow("%s, a dam from outside in a few rows", script)
+            << QString::fromLatin1(script) << int(EPlacedSireHerd::SparseDams);
+        QTest::addRow("%s, a dams' heading over no value", script)
+            << QString::fromLatin1(script) << int(EPlacedSireHerd::EmptyDams);
+        QTest::addRow("%s, no dams' column", script)
+            << QString::fromLatin1(script) << int(EPlacedSireHerd::NoDamsColumn);
+        QTest::addRow("%s, sires the sexes prove", script)
+            << QString::fromLatin1(script) << int(EPlacedSireHerd::ProvenSires);
+    }
+}
+
+// Sires taken by their place leave the dams' column unproven too: a column
+// naming no animal of the file, a dam or two from outside in a few rows or
+// none known at all, may be it. None is taken, but the report names it first
+// among its doubts, and its values stay as written in a field. Without such
+// a column, or beside sires the file proves, no doubt of the dams is said.
+void TestBioImportMadeUpWords::saysTheDamsMayStandBesideSiresTakenByPlace()
+{
+    QFETCH(QString, script);
+    QFETCH(int, shape);
+    const CPlacedSireHerd herd = MakePlacedSireHerd(script, EPlacedSireHerd(shape));
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldSireId), herd.m_Sires);
+    const bool placed = EPlacedSireHerd(shape) != EPlacedSireHerd::ProvenSires;
+    const QStringList stated = OrvStatedDecisions(run.m_Messages);
+    QVERIFY2(stated.contains(QStringLiteral("the sire's column")) == placed, qPrintable(story));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDamId), -1);
+    const QString doubt = QStringLiteral("The file does not prove the dam's column: the \"%1\" column ")
+                              .arg(herd.m_Headings.value(herd.m_Dams));
+    const bool said = std::any_of(run.m_Messages.cbegin(), run.m_Messages.cbegin() + stated.size(),
+                                  [&doubt](const QString &message) { return message.startsWith(doubt); });
+    QVERIFY2(said == (placed && herd.m_Dams >= 0), qPrintable(story));
+    if (herd.m_Dams < 0)
+        return;
+    QCOMPARE(run.m_Cols.m_Cols.value(herd.m_Dams).m_Field, qint32(BioImportFieldUser));
+    // The dam from outside is no animal of the register.
+    for (const int id : reg.GetRecordIds())
+        QVERIFY2(reg.GetBioRecord(id)->m_Name != herd.m_OutsideDam, qPrintable(story));
+    QCOMPARE(reg.GetRecordIds().size(), 8);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -187,6 +187,8 @@ private slots:
     void seedsFarOutArriveOrAreNamed_data();
     void seedsFarOutArriveOrAreNamed();
     void madeUpWordsArriveOrAreAsked();
+    void madeUpSeedsFarOutArriveOrAreAsked_data();
+    void madeUpSeedsFarOutArriveOrAreAsked();
 
 private:
     CTestSettingsScope m_Settings;
@@ -298,6 +300,26 @@ void TestImportProperty::madeUpWordsArriveOrAreAsked()
                             .arg(shapeNames)
                             .arg(run.m_Stated.size())
                             .arg(run.m_Failed.mid(0, kNamedInSummary).join(u'\n'))));
+}
+
+void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // Files of made-up words beyond the seeds a long run takes, that once
+    // came in with a column kept as a field and no word of it: beside sires
+    // taken by their place, a dams' column naming a dam or two from outside
+    // in a few rows, written unlike the animals; a dams' heading over no
+    // value at all.
+    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u})
+        QTest::addRow("%u", seed) << seed;
+}
+
+void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked()
+{
+    QFETCH(quint32, seed);
+    const SImportPropertyRun run = RunImportProperty(
+        seed, 1, OrvTestSpreadsheetShapes(QStringLiteral("madeup"), nullptr) | TestSheetMadeUp);
+    QVERIFY2(run.m_Failed.isEmpty(), qPrintable(run.m_Failed.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestImportProperty)

@@ -978,6 +978,7 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     QList<qsizetype> shaped;
     QList<qsizetype> tagged;
     QList<qsizetype> bare;
+    QList<qsizetype> unlike;
     for (const CBioImportUnlinkedParent::SCandidate &candidate :
          unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, taken)) {
         if (candidate.m_Shaped)
@@ -986,6 +987,10 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
             tagged.append(candidate.m_Column);
         else if (candidate.m_Bare)
             bare.append(candidate.m_Column);
+        // Parents from outside, most of them unknown, leave most rows
+        // empty; notes and colours that recur fill more.
+        else if (candidate.m_Cells * 2 <= candidate.m_Rows)
+            unlike.append(candidate.m_Column);
     }
     const QString parent = DeductionTerm(sire >= 0 ? kBioTermDam : kBioTermSire);
     const qint32 field = sire >= 0 ? (byName ? BioImportFieldDamName : BioImportFieldDamId)
@@ -1013,8 +1018,10 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
                                       .arg(animals, Heading(taken), parent);
     if (shaped.isEmpty())
         shaped = tagged;
-    if (shaped.isEmpty())
+    if (shaped.isEmpty()) {
+        DoubtOtherParent(taken, field, open, unlike);
         return;
+    }
     if (shaped.size() > 1) {
         Unproven(field, -1,
                  QStringLiteral("the %1 may hold the %2, but no value of theirs names an %3 of the file: each is %4; "
@@ -1030,6 +1037,47 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
                  .arg(parent, Heading(taken), DeductionTerm(kBioTermAnimal), parents, written));
     NoteGuessed(c, QStringLiteral("its values name no %1 of the file, and the report says why first")
                        .arg(DeductionTerm(kBioTermAnimal)));
+}
+
+void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, const QList<qsizetype> &open,
+                                                    const QList<qsizetype> &unlike)
+{
+    // Beside a parent's column the file proves, a column that names none of
+    // its animals and is not written as they are is a field like any other.
+    const bool takenUnproven = std::any_of(
+        m_Unproven.cbegin(), m_Unproven.cend(),
+        [taken](const CBioImportUnprovenDecision &d) { return d.m_Column == taken; });
+    if (!takenUnproven)
+        return;
+    // Beside one the file does not prove, nothing tells the other parent's
+    // either: a few dams from outside, or none known at all, leave their
+    // column as sparse or as empty as this.
+    QList<qsizetype> empty;
+    for (const qsizetype c : open) {
+        if (!Label(c).isEmpty() && m_Facts.at(c).m_Values == 0)
+            empty.append(c);
+    }
+    if (unlike.isEmpty() && empty.isEmpty())
+        return;
+    const QString parents = GetBioTerm(field == BioImportFieldSireId || field == BioImportFieldSireName ? kBioTermSire
+                                                                                                        : kBioTermDam,
+                                       BioTermPlural | BioTermLowerCase);
+    QStringList may;
+    if (!unlike.isEmpty())
+        may.append(
+            QStringLiteral("the %1 may hold the %2 from outside the file: %3 no %4 of the file, and are "
+                           "written unlike its %5")
+                .arg(Listed(unlike), parents,
+                     unlike.size() == 1 ? QStringLiteral("its values name") : QStringLiteral("their values name"),
+                     DeductionTerm(kBioTermAnimal), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
+    if (!empty.isEmpty())
+        may.append(QStringLiteral("the %1 hold%2 no value, as the %3' column does where none of them is known")
+                       .arg(Listed(empty), empty.size() == 1 ? QStringLiteral("s") : QString(), parents));
+    Unproven(field, -1,
+             QStringLiteral("%1; and the \"%2\" column beside, the other parent's, is not proven either: kept as "
+                            "written in a field of %3 own")
+                 .arg(may.join(QStringLiteral("; ")), Heading(taken),
+                      unlike.size() + empty.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")));
 }
 
 void CBioImportColumnDeductionRun::DoubtUnlinkedParents(qint32 key)

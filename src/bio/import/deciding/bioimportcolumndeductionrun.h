@@ -218,6 +218,13 @@ private:
     // Bare numbers beside animals written with letters are as a box's
     // numbers are: the doubt is said first, the column taken by no role.
     void TakeUnlinkedParent();
+    // Beside a parent's column that the file does not prove, the open
+    // columns that may hold the other parent all the same: those that name
+    // no animal of the file, are written unlike its animals and fill no more
+    // than half the rows (unlike), and those with a heading and no value.
+    // None is taken; the report says first that they may be, and their values
+    // stay as written.
+    void DoubtOtherParent(qint32 taken, qint32 field, const QList<qsizetype> &open, const QList<qsizetype> &unlike);
     // With no parent's column taken, columns of numbers written as the key's
     // are, naming none of its animals, may be the parents' from another
     // herd, or anything numbered: said first, and kept as written.

@@ -195,8 +195,8 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
         // "VDH/1249"), but most as the animals are; or, beside animals
         // written with digits, most with letters beside a number, as no
         // colour, note, owner or box is.
-        candidates.append({c, values.size(), count, shaped * 2 >= count, numbered && tagged * 2 >= count,
-                           bare * 2 >= count, lettered && bare * 2 >= count});
+        candidates.append({c, values.size(), count, values.size() + gaps, shaped * 2 >= count,
+                           numbered && tagged * 2 >= count, bare * 2 >= count, lettered && bare * 2 >= count});
     }
     return candidates;
 }

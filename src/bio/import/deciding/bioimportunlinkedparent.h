@@ -33,6 +33,8 @@ public:
         // Cells holding a value, and the distinct values among them.
         qsizetype m_Cells = 0;
         qsizetype m_Values = 0;
+        // The rows looked at, a line written again whole counted once.
+        qsizetype m_Rows = 0;
         // Half its values or more are written as the animals' keys or the other parent's values are.
         bool m_Shaped = false;
         // Half its values or more hold letters and digits both, where the
