@@ -115,7 +115,8 @@ public:
         qint64 m_Foreign = 0;      // letters outside the family of languages most of them belong to
         qint64 m_MixedWords = 0;   // words whose letters no one language has together
         // Marked letters between two letters that their plain letter is beside
-        // nowhere in the file's words ("Sřren"), once a distinct word.
+        // nowhere in the file's words, its plain lines' too ("Sřren"), once a
+        // distinct word.
         qint64 m_Misplaced = 0;
         // Latin letters drawn from no plain letter ("ð", "þ", the ligature "œ"),
         // once a distinct word, where the file holds pairs enough to place

@@ -727,13 +727,6 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
     // file puts an "n". Only the languages' letters and the lead of the
     // commonest page weigh, and they take Windows-1252.
     QEXPECT_FAIL("ISO-8859-13, 1", "nothing in the file tells its \"ń\" from Windows-1252's \"ñ\"", Abort);
-    // The letter pairs are collected from the lines with bytes beyond ASCII
-    // alone: where few names hold a marked letter, the plain names' pairs that
-    // would place it are not weighed, and the commonest page's lead stands.
-    for (const char *row : {"windows-1250, 2", "windows-1250, 7", "windows-1250, 8", "windows-1254, 6",
-                            "windows-1257, 2", "windows-1257, 4", "ISO-8859-4, 5", "ISO-8859-13, 2", "ISO-8859-13, 5",
-                            "ISO-8859-13, 6", "ISO-8859-13, 9", "ISO-8859-13, 10"})
-        QEXPECT_FAIL(row, "the plain lines' letter pairs are not weighed", Abort);
     QVERIFY2(detection.IsInDoubt(), qPrintable(note));
 }
 
