@@ -152,6 +152,29 @@ bool CodePageScriptsMix(UScriptCode a, UScriptCode b)
     return CodePageScriptFamily(a) != CodePageScriptFamily(b);
 }
 
+// Whether two letters side by side in one word are of two scripts. A letter
+// that several scripts share (the Arabic tatweel, the kana's long vowel mark)
+// is of those its extensions name: a reading that puts it between Latin
+// letters ("RـDE") mixes scripts as one of its Arabic letters would.
+// One that every script shares mixes with none.
+bool CodePageLettersMix(QChar a, QChar b)
+{
+    UScriptCode ofA[32];
+    UScriptCode ofB[32];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t countA = uscript_getScriptExtensions(UChar32(a.unicode()), ofA, 32, &status);
+    const int32_t countB = uscript_getScriptExtensions(UChar32(b.unicode()), ofB, 32, &status);
+    if (U_FAILURE(status) || countA <= 0 || countB <= 0)
+        return false;
+    for (int32_t i = 0; i < countA; ++i) {
+        for (int32_t k = 0; k < countB; ++k) {
+            if (!CodePageScriptsMix(ofA[i], ofB[k]))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The letters beyond ASCII of the languages whose names these code pages carry,
 // in small letters.
 struct SCodePageLanguage
@@ -503,9 +526,7 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             if (c.isUpper() && IsCodePageLetter(before)
                 && (before.isLower() || (before.isUpper() && IsCodePageLetter(after) && after.isLower())))
                 ++reading->m_CaseBreaks;
-            const auto mixes = [script](QChar other) {
-                return IsCodePageLetter(other) && CodePageScriptsMix(script, CodePageScriptOf(other));
-            };
+            const auto mixes = [c](QChar other) { return IsCodePageLetter(other) && CodePageLettersMix(c, other); };
             if ((isLetterAt(i - 1) && mixes(before)) || (isLetterAt(i + 1) && mixes(after)))
                 ++reading->m_ScriptMixes;
             if (isLetterAt(i + 1)) {
@@ -788,8 +809,7 @@ void KeepUnnamedThatCastDoubt(QList<CCmnCodePageDetection::SReading> *readings, 
     const QString takenName = takenReading.m_CodecName;
     const double takenScore = takenReading.Score();
     const UScriptCode takenScript = CodePageMainScript(takenReading.m_Text);
-    const bool pairsKnown =
-        CodePageLetterPairs(takenReading.m_Text, plainLines).m_Count >= kCodePageLetterPairsKnown;
+    const bool pairsKnown = CodePageLetterPairs(takenReading.m_Text, plainLines).m_Count >= kCodePageLetterPairsKnown;
     const auto castsDoubtInTheScript = [pairsKnown, &takenReading](const CCmnCodePageDetection::SReading &reading) {
         return pairsKnown
                && reading.m_Misplaced + reading.m_OwnLetters <= takenReading.m_Misplaced + takenReading.m_OwnLetters
