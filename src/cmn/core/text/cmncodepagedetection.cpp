@@ -152,13 +152,18 @@ bool CodePageScriptsMix(UScriptCode a, UScriptCode b)
     return CodePageScriptFamily(a) != CodePageScriptFamily(b);
 }
 
-// Whether two letters side by side in one word are of two scripts. A letter
-// that several scripts share (the Arabic tatweel, the kana's long vowel mark)
-// is of those its extensions name: a reading that puts it between Latin
-// letters ("RـDE") mixes scripts as one of its Arabic letters would.
-// One that every script shares mixes with none.
-bool CodePageLettersMix(QChar a, QChar b)
+// Whether two letters side by side in one word are of two scripts, the first
+// of the script given. A letter that several scripts share (the Arabic
+// tatweel, the kana's long vowel mark) is of those its extensions name: a
+// reading that puts it between Latin letters ("RـDE") mixes scripts as one
+// of their letters would. One that every script shares mixes with none. Most
+// letters are of one script of their own, which tells it at once.
+bool CodePageLettersMix(QChar a, UScriptCode scriptA, QChar b)
 {
+    const UScriptCode scriptB = CodePageScriptOf(b);
+    const auto shared = [](UScriptCode script) { return script == USCRIPT_COMMON || script == USCRIPT_INHERITED; };
+    if (!shared(scriptA) && !shared(scriptB))
+        return CodePageScriptsMix(scriptA, scriptB);
     UScriptCode ofA[32];
     UScriptCode ofB[32];
     UErrorCode status = U_ZERO_ERROR;
@@ -526,7 +531,9 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             if (c.isUpper() && IsCodePageLetter(before)
                 && (before.isLower() || (before.isUpper() && IsCodePageLetter(after) && after.isLower())))
                 ++reading->m_CaseBreaks;
-            const auto mixes = [c](QChar other) { return IsCodePageLetter(other) && CodePageLettersMix(c, other); };
+            const auto mixes = [c, script](QChar other) {
+                return IsCodePageLetter(other) && CodePageLettersMix(c, script, other);
+            };
             if ((isLetterAt(i - 1) && mixes(before)) || (isLetterAt(i + 1) && mixes(after)))
                 ++reading->m_ScriptMixes;
             if (isLetterAt(i + 1)) {
