@@ -152,6 +152,34 @@ bool CodePageScriptsMix(UScriptCode a, UScriptCode b)
     return CodePageScriptFamily(a) != CodePageScriptFamily(b);
 }
 
+// Whether two letters side by side in one word are of two scripts, the first
+// of the script given. A letter that several scripts share (the Arabic
+// tatweel, the kana's long vowel mark) is of those its extensions name: a
+// reading that puts it between Latin letters ("RـDE") mixes scripts as one
+// of their letters would. One that every script shares mixes with none. Most
+// letters are of one script of their own, which tells it at once.
+bool CodePageLettersMix(QChar a, UScriptCode scriptA, QChar b)
+{
+    const UScriptCode scriptB = CodePageScriptOf(b);
+    const auto shared = [](UScriptCode script) { return script == USCRIPT_COMMON || script == USCRIPT_INHERITED; };
+    if (!shared(scriptA) && !shared(scriptB))
+        return CodePageScriptsMix(scriptA, scriptB);
+    UScriptCode ofA[32];
+    UScriptCode ofB[32];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t countA = uscript_getScriptExtensions(UChar32(a.unicode()), ofA, 32, &status);
+    const int32_t countB = uscript_getScriptExtensions(UChar32(b.unicode()), ofB, 32, &status);
+    if (U_FAILURE(status) || countA <= 0 || countB <= 0)
+        return false;
+    for (int32_t i = 0; i < countA; ++i) {
+        for (int32_t k = 0; k < countB; ++k) {
+            if (!CodePageScriptsMix(ofA[i], ofB[k]))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The letters beyond ASCII of the languages whose names these code pages carry,
 // in small letters.
 struct SCodePageLanguage
@@ -334,9 +362,12 @@ struct SCodePageLetterPairs
 // anything: a few names leave out most that words hold.
 constexpr qint64 kCodePageLetterPairsKnown = 60;
 
-SCodePageLetterPairs CodePageLetterPairs(const QString &text)
+// The pairs the text puts side by side, beside those of the file's plain lines.
+SCodePageLetterPairs CodePageLetterPairs(const QString &text, const SCodePageLetterPairs &plainLines = {})
 {
     SCodePageLetterPairs pairs;
+    pairs.m_Seen = plainLines.m_Seen;
+    pairs.m_Count = plainLines.m_Count;
     const auto *chars = reinterpret_cast<const char16_t *>(text.constData());
     char16_t a = text.isEmpty() ? 0 : CodePageLower(chars[0]);
     for (qsizetype i = 1; i < text.size(); ++i) {
@@ -347,6 +378,35 @@ SCodePageLetterPairs CodePageLetterPairs(const QString &text)
             seen = true;
         }
         a = b;
+    }
+    return pairs;
+}
+
+// The pairs of the lines of the file's head that hold no byte beyond ASCII:
+// every code page that keeps ASCII reads them alike, and they are most of the
+// file's words where few names hold a marked letter. Without them, a letter
+// pair those names lack says nothing, and a reading that puts a marked letter
+// where the file's plain words never put its plain letter goes unweighed.
+SCodePageLetterPairs CodePagePlainLinesPairs(const QByteArray &head)
+{
+    SCodePageLetterPairs pairs;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    for (qsizetype begin = 0; begin < head.size();) {
+        qsizetype end = begin;
+        bool plain = true;
+        for (; end < head.size() && !isLineEnd(head.at(end)); ++end)
+            plain = plain && uchar(head.at(end)) < 0x80;
+        for (qsizetype i = begin + 1; plain && i < end; ++i) {
+            const char a = lower(head.at(i - 1));
+            const char b = lower(head.at(i));
+            if (a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z') {
+                bool &seen = pairs.m_Seen[(a - 'a') * 26 + (b - 'a')];
+                pairs.m_Count += seen ? 0 : 1;
+                seen = true;
+            }
+        }
+        begin = end + 1;
     }
     return pairs;
 }
@@ -364,7 +424,8 @@ SCodePageLetterPairs CodePageLetterPairs(const QString &text)
 // In wide text, a NUL is a control character too: a reading of a byte a
 // character makes one of every wide character's zero byte. A stray NUL in a
 // file of one byte a character reads alike in each, and is named apart.
-void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodePageLetterHomes &homes, bool wide)
+void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodePageLetterHomes &homes, bool wide,
+                          const SCodePageLetterPairs &plainLines = {})
 {
     const QString &text = reading->m_Text;
     // Read through a pointer: the text's every character is met once in each
@@ -380,7 +441,7 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
     QString word;
     quint32 wordLanguages = ~quint32(0);
     bool wordHasLetters = false;
-    const SCodePageLetterPairs pairs = CodePageLetterPairs(text);
+    const SCodePageLetterPairs pairs = CodePageLetterPairs(text, plainLines);
     const bool pairsKnown = pairs.m_Count >= kCodePageLetterPairsKnown;
     // Counted once a distinct word, as the letters of the languages are.
     QSet<QString> misplacedWords;
@@ -470,8 +531,8 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             if (c.isUpper() && IsCodePageLetter(before)
                 && (before.isLower() || (before.isUpper() && IsCodePageLetter(after) && after.isLower())))
                 ++reading->m_CaseBreaks;
-            const auto mixes = [script](QChar other) {
-                return IsCodePageLetter(other) && CodePageScriptsMix(script, CodePageScriptOf(other));
+            const auto mixes = [c, script](QChar other) {
+                return IsCodePageLetter(other) && CodePageLettersMix(c, script, other);
             };
             if ((isLetterAt(i - 1) && mixes(before)) || (isLetterAt(i + 1) && mixes(after)))
                 ++reading->m_ScriptMixes;
@@ -745,7 +806,8 @@ bool IsCodePageLetterOfUnnamedOnly(QChar c)
 // of them is the detector's to name, as one of its own code pages reads it as
 // well, and without the pairs nothing tells its letters from the taken one's.
 void KeepUnnamedThatCastDoubt(QList<CCmnCodePageDetection::SReading> *readings, qsizetype *taken,
-                              const QByteArray &highByteLines, const SCodePageLetterHomes &homes)
+                              const QByteArray &highByteLines, const SCodePageLetterHomes &homes,
+                              const SCodePageLetterPairs &plainLines)
 {
     QByteArray highBytes;
     std::copy_if(highByteLines.cbegin(), highByteLines.cend(), std::back_inserter(highBytes),
@@ -754,7 +816,7 @@ void KeepUnnamedThatCastDoubt(QList<CCmnCodePageDetection::SReading> *readings, 
     const QString takenName = takenReading.m_CodecName;
     const double takenScore = takenReading.Score();
     const UScriptCode takenScript = CodePageMainScript(takenReading.m_Text);
-    const bool pairsKnown = CodePageLetterPairs(takenReading.m_Text).m_Count >= kCodePageLetterPairsKnown;
+    const bool pairsKnown = CodePageLetterPairs(takenReading.m_Text, plainLines).m_Count >= kCodePageLetterPairsKnown;
     const auto castsDoubtInTheScript = [pairsKnown, &takenReading](const CCmnCodePageDetection::SReading &reading) {
         return pairsKnown
                && reading.m_Misplaced + reading.m_OwnLetters <= takenReading.m_Misplaced + takenReading.m_OwnLetters
@@ -859,6 +921,9 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
                                              bool headIsCut)
 {
     const SCodePageLetterHomes homes = CodePageLetterHomes();
+    // Every code page that keeps ASCII reads the plain lines alike; wide text
+    // holds no line that a byte a character reads.
+    const SCodePageLetterPairs plainLines = wide ? SCodePageLetterPairs() : CodePagePlainLinesPairs(head);
     // The NULs of wide text are evidence enough for the detector to weigh.
     const double detectorShare = wide ? 1.0 : CodePageDetectorShare(highByteLines);
     const QHash<QString, int> confidences = highByteLines.isEmpty() ? QHash<QString, int>()
@@ -899,7 +964,7 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         if (crLineEnds && reading.m_CodecName == QLatin1String("macintosh"))
             reading.m_Prior += kCodePageMacLineEndPrior;
         reading.m_DetectorConfidence = qRound(detectorShare * confidences.value(reading.m_CodecName));
-        WeighCodePageReading(&reading, homes, wide);
+        WeighCodePageReading(&reading, homes, wide, plainLines);
         if (reading.m_Unnamed && (reading.HoldsGarble() || reading.HoldsStrangers()))
             continue;
         m_Readings.append(reading);
@@ -923,7 +988,7 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         mixed.m_Prior = kCodePageMixedUtf8Prior;
         // Its other bytes are read as Windows-1252's, which the detector weighs.
         mixed.m_DetectorConfidence = qRound(detectorShare * confidences.value(QStringLiteral("windows-1252")));
-        WeighCodePageReading(&mixed, homes, wide);
+        WeighCodePageReading(&mixed, homes, wide, plainLines);
         if (mixed.HoldsGarble() || mixed.m_MarksBeside > 0)
             mixed.m_Prior = 0.0;
         m_Readings.append(mixed);
@@ -932,7 +997,7 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         if (!m_Readings.at(i).m_Unnamed && m_Readings.at(i).Score() > m_Readings.at(m_Taken).Score())
             m_Taken = i;
     }
-    KeepUnnamedThatCastDoubt(&m_Readings, &m_Taken, highByteLines, homes);
+    KeepUnnamedThatCastDoubt(&m_Readings, &m_Taken, highByteLines, homes, plainLines);
     if (!wide && (Taken().HoldsGarble() || Taken().HoldsStrangers()))
         TryEveryCodePage(highByteLines, head, headIsCut, crLineEnds, mixedUtf8, known);
     if (m_TrialsBest) {

@@ -111,11 +111,14 @@ public:
         qint64 m_MarksBeside = 0;  // beside one letter, or a letter of its own between blanks
         qint64 m_CaseBreaks = 0;   // a capital right after a small letter
         qint64 m_FinalsInWords = 0; // a form for a word's end (final sigma) before a letter
-        qint64 m_ScriptMixes = 0;  // a letter beside one of another script in a word
+        // A letter beside one of another script in a word; a letter several
+        // scripts share (the tatweel) is of theirs.
+        qint64 m_ScriptMixes = 0;
         qint64 m_Foreign = 0;      // letters outside the family of languages most of them belong to
         qint64 m_MixedWords = 0;   // words whose letters no one language has together
         // Marked letters between two letters that their plain letter is beside
-        // nowhere in the file's words ("Sřren"), once a distinct word.
+        // nowhere in the file's words, its plain lines' too ("Sřren"), once a
+        // distinct word.
         qint64 m_Misplaced = 0;
         // Latin letters drawn from no plain letter ("ð", "þ", the ligature "œ"),
         // once a distinct word, where the file holds pairs enough to place

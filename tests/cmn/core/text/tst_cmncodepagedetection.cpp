@@ -239,40 +239,115 @@ QList<QPair<QChar, char16_t>> MarkedLatinLetters(const QTextCodec &codec)
     return letters;
 }
 
-// Names of made-up words: syllables of plain letters, a consonant and a vowel,
-// where one in three names has one of the marked letters given in place of a
-// letter of the kind of its plain one (an "o" with a stroke for a vowel, an "r"
-// with a háček for a consonant), never first in its word.
-QStringList MadeUpMarkedNames(QRandomGenerator &random, const QList<QPair<QChar, char16_t>> &marked, int count)
+// A made-up word of plain syllables, a consonant and a vowel, in small letters;
+// of the syllables given, where they are, as a language keeps to some.
+QString MadeUpWord(QRandomGenerator &random, const QStringList &syllables = {})
 {
     static const QString kConsonants = QStringLiteral("bdfgklmnprstvz");
     static const QString kVowels = QStringLiteral("aeiou");
-    const auto isVowel = [](char16_t plain) { return QStringLiteral("aeiouy").contains(QChar(plain)); };
+    QString word;
+    for (int syllable = 2 + int(random.bounded(2)); syllable > 0; --syllable) {
+        if (!syllables.isEmpty()) {
+            word += syllables.at(random.bounded(int(syllables.size())));
+            continue;
+        }
+        word += kConsonants.at(random.bounded(int(kConsonants.size())));
+        word += kVowels.at(random.bounded(int(kVowels.size())));
+    }
+    if (random.bounded(2))
+        word += syllables.isEmpty() ? kConsonants.at(random.bounded(int(kConsonants.size())))
+                                    : syllables.at(random.bounded(int(syllables.size()))).front();
+    return word;
+}
+
+// Syllables of a made-up language: a few of those a consonant and a vowel
+// make, without the plain letter given, whose marked letter is a letter of the
+// language's own.
+QStringList MadeUpSyllables(QRandomGenerator &random, int count, QChar without)
+{
+    QStringList syllables;
+    while (syllables.size() < count) {
+        const QString syllable = MadeUpWord(random).first(2);
+        if (!syllables.contains(syllable) && !syllable.contains(without))
+            syllables.append(syllable);
+    }
+    return syllables;
+}
+
+// The marked letter in place of a letter of the word of the kind of its plain
+// one (an "o" with a stroke for a vowel, an "r" with a háček for a consonant),
+// never first in the word: consonants stand at even places, vowels at odd ones.
+void PutMarkedLetter(QRandomGenerator &random, QString *word, QChar letter, char16_t plain)
+{
+    const bool vowel = QStringLiteral("aeiouy").contains(QChar(plain));
+    const qsizetype at = 1 + random.bounded(int(word->size() - 1));
+    (*word)[at % 2 == (vowel ? 1 : 0) ? at : at - 1 > 0 ? at - 1 : at + 1] = letter;
+}
+
+// Names of made-up words, where one in three names has one of the marked
+// letters in a word.
+QStringList MadeUpMarkedNames(QRandomGenerator &random, const QList<QPair<QChar, char16_t>> &marked, int count,
+                              const QStringList &syllables = {})
+{
     QStringList names;
     while (names.size() < count) {
         QStringList words;
-        for (int w = 1 + int(random.bounded(2)); w > 0; --w) {
-            QString word;
-            for (int syllable = 2 + int(random.bounded(2)); syllable > 0; --syllable) {
-                word += kConsonants.at(random.bounded(int(kConsonants.size())));
-                word += kVowels.at(random.bounded(int(kVowels.size())));
-            }
-            if (random.bounded(2))
-                word += kConsonants.at(random.bounded(int(kConsonants.size())));
-            words.append(word);
-        }
+        for (int w = 1 + int(random.bounded(2)); w > 0; --w)
+            words.append(MadeUpWord(random, syllables));
         if (!marked.isEmpty() && random.bounded(3) == 0) {
             const auto &[letter, plain] = marked.at(random.bounded(int(marked.size())));
-            QString &word = words[random.bounded(int(words.size()))];
-            // Consonants stand at even places, vowels at odd ones.
-            const qsizetype at = 1 + random.bounded(int(word.size() - 1));
-            word[at % 2 == (isVowel(plain) ? 1 : 0) ? at : at - 1 > 0 ? at - 1 : at + 1] = letter;
+            PutMarkedLetter(random, &words[random.bounded(int(words.size()))], letter, plain);
         }
         for (QString &word : words)
             word[0] = word.at(0).toUpper();
         names.append(words.join(QLatin1Char(' ')));
     }
     return names;
+}
+
+// The capitals of the code page's marked small letters that it holds too,
+// each beside its plain letter.
+QList<QPair<QChar, char16_t>> MarkedLatinCapitals(const QTextCodec &codec)
+{
+    QList<QPair<QChar, char16_t>> capitals;
+    for (const auto &[letter, plain] : MarkedLatinLetters(codec)) {
+        const QString capital = QString(letter).toUpper();
+        if (capital.size() == 1 && capital.front() != letter && codec.canEncode(capital))
+            capitals.append({capital.front(), plain});
+    }
+    return capitals;
+}
+
+// A short file as a kennel's program exports it: ten lines of a label and its
+// value above a table of TABs, whose sex column holds two words in capitals
+// with the marked capital in each ("RÜDE"); every other word plain, all of the
+// syllables of one made-up language, whose marked letter is a letter of its
+// own: its plain letter stands in none of them.
+QString LabelledShortFileText(QRandomGenerator &random, const QPair<QChar, char16_t> &capital)
+{
+    const QStringList syllables = MadeUpSyllables(random, 28, QChar(capital.second));
+    const auto word = [&random, &syllables](bool capitalized) {
+        QString made = MadeUpWord(random, syllables);
+        if (capitalized)
+            made[0] = made.at(0).toUpper();
+        return made;
+    };
+    QString text;
+    for (int line = 0; line < 10; ++line)
+        text += word(true) + QStringLiteral(":\t") + word(true) + QLatin1Char(' ') + word(false)
+                + QStringLiteral("\r\n");
+    text += QStringList{word(true), word(true), word(true)}.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    QStringList sexes;
+    for (int sex = 0; sex < 2; ++sex) {
+        QString made = word(false);
+        PutMarkedLetter(random, &made, capital.first, capital.second);
+        sexes.append(made.toUpper());
+    }
+    const QStringList names = MadeUpMarkedNames(random, {}, 6 + int(random.bounded(6)), syllables);
+    for (const QString &name : names)
+        text += name + QLatin1Char('\t') + sexes.at(random.bounded(2)) + QLatin1Char('\t')
+                + QString::number(2010 + random.bounded(15)) + QStringLiteral("\r\n");
+    return text;
 }
 
 } // namespace
@@ -686,6 +761,7 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_dat
 {
     QTest::addColumn<QString>("codec");
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("labelled");
 
     // The Latin code pages the detection weighs as its own, and the Baltic and
     // Nordic ones that it cannot name, which may only cast doubt.
@@ -696,44 +772,65 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_dat
         if (!codec || !CmnIsOneByteCodec(*codec) || MarkedLatinLetters(*codec).isEmpty())
             continue;
         for (quint32 seed = 1; seed <= 12; ++seed)
-            QTest::addRow("%s, %u", qPrintable(name), seed) << name << seed;
+            QTest::addRow("%s, %u", qPrintable(name), seed) << name << seed << false;
+        // A short file of one marked capital in each page the detection
+        // takes, one row for each capital.
+        if (baltic.contains(name))
+            continue;
+        const QList<QPair<QChar, char16_t>> capitals = MarkedLatinCapitals(*codec);
+        for (qsizetype capital = 0; capital < capitals.size(); ++capital)
+            QTest::addRow("%s, labelled, %s", qPrintable(name), qPrintable(QString(capitals.at(capital).first)))
+                << name << quint32(capital) << true;
     }
 }
 
 // Made-up names of plain syllables with a few of a Latin code page's marked
 // letters, each where its plain letter stands, as names of any language hold
-// them: read as written, or the doubt said.
+// them: read as written, or the doubt said. A short file of plain words but
+// for a marked capital, whose plain letter the words never hold, may leave
+// the letter to the lead of the commonest page (a Latin "Œ" for "Ś"); whatever
+// it is read as, it is no letter of another script among Latin ones: "RÜDE"
+// never reads "RـDE".
 void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
 {
     QFETCH(QString, codec);
     QFETCH(quint32, seed);
+    QFETCH(bool, labelled);
 
     QRandomGenerator random(seed * 7919 + qHash(codec));
-    QList<QPair<QChar, char16_t>> letters = MarkedLatinLetters(*QTextCodec::codecForName(codec.toLatin1()));
-    QList<QPair<QChar, char16_t>> marked;
-    for (int count = 1 + int(random.bounded(3)); count > 0 && !letters.isEmpty(); --count)
-        marked.append(letters.takeAt(random.bounded(int(letters.size()))));
-    const QStringList names = MadeUpMarkedNames(random, marked, 12 + int(random.bounded(20)));
-    const QByteArray bytes = Lines(codec.toLatin1().constData(), names, "\r\n");
-    const QString text = LinesText(names, "\r\n");
+    const QTextCodec &written = *QTextCodec::codecForName(codec.toLatin1());
+    QString text;
+    if (labelled) {
+        text = LabelledShortFileText(random, MarkedLatinCapitals(written).at(seed));
+    } else {
+        QList<QPair<QChar, char16_t>> letters = MarkedLatinLetters(written);
+        QList<QPair<QChar, char16_t>> marked;
+        for (int count = 1 + int(random.bounded(3)); count > 0 && !letters.isEmpty(); --count)
+            marked.append(letters.takeAt(random.bounded(int(letters.size()))));
+        text = LinesText(MadeUpMarkedNames(random, marked, 12 + int(random.bounded(20))), "\r\n");
+    }
+    const QByteArray bytes = written.fromUnicode(text);
     QCOMPARE(ReadAs(codec, bytes), text);
 
     const CCmnCodePageDetection detection = Detect(bytes);
     const QString note = detection.Note(QStringLiteral("Character Encoding"));
-    if (ReadAs(detection.CodecName(), bytes) == text)
+    const QString read = ReadAs(detection.CodecName(), bytes);
+    if (read == text)
         return;
+    // A code page of a byte a character keeps each character where it stands.
+    if (labelled) {
+        QVERIFY2(read.size() == text.size(), qPrintable(note));
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (text.at(at).unicode() >= 0x80)
+                QVERIFY2(!read.at(at).isLetter() || read.at(at).script() == QChar::Script_Latin, qPrintable(note));
+        }
+        return;
+    }
     // "é" and "ń" read as "é" and "ñ": Windows-1252 reads Spanish there, and no
     // pair of letters tells "ñ" from "ń", both drawn from "n" and put where the
     // file puts an "n". Only the languages' letters and the lead of the
     // commonest page weigh, and they take Windows-1252.
     QEXPECT_FAIL("ISO-8859-13, 1", "nothing in the file tells its \"ń\" from Windows-1252's \"ñ\"", Abort);
-    // The letter pairs are collected from the lines with bytes beyond ASCII
-    // alone: where few names hold a marked letter, the plain names' pairs that
-    // would place it are not weighed, and the commonest page's lead stands.
-    for (const char *row : {"windows-1250, 2", "windows-1250, 7", "windows-1250, 8", "windows-1254, 6",
-                            "windows-1257, 2", "windows-1257, 4", "ISO-8859-4, 5", "ISO-8859-13, 2", "ISO-8859-13, 5",
-                            "ISO-8859-13, 6", "ISO-8859-13, 9", "ISO-8859-13, 10"})
-        QEXPECT_FAIL(row, "the plain lines' letter pairs are not weighed", Abort);
     QVERIFY2(detection.IsInDoubt(), qPrintable(note));
 }
 
