@@ -123,9 +123,7 @@ QByteArray RowSplitLongNameHerd(const QString &script, int rows, int words, QStr
     for (int w = 0; w < words; ++w)
         sireWords.append(fresh());
     const QString sire = sireWords.join(u' ');
-    const auto weight = [&random]() {
-        return QStringLiteral("%1.%2").arg(10 + random.Roll(40)).arg(random.Roll(10));
-    };
+    const auto weight = [&random]() { return QStringLiteral("%1.%2").arg(10 + random.Roll(40)).arg(random.Roll(10)); };
     QString file = heading.join(u',') + u'\n' + sire + QStringLiteral(",M,0,0,") + weight() + u'\n';
     QStringList dams;
     for (int row = 1; row < rows; ++row) {
