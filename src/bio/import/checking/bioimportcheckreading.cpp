@@ -243,7 +243,8 @@ bool CBioImportCheckReading::Take(int line, QByteArrayView record, const TRow &r
 
 // The mark that parts most of the first records into one count of fields,
 // two at least, weighed by the marks that part them; on a tie the first of
-// TAB, ";", ",", "|", blank runs and a blank.
+// TAB, ";", ",", "|", blank runs and a blank. A blank wins over another
+// mark only by giving more records one count.
 // A record of several lines votes with each of its lines as well: a stray
 // quote that swallows rows leaves them a count of their own, which the
 // separator still gives each line.
@@ -322,6 +323,12 @@ void CBioImportCheckReading::ChooseSeparator()
         }
         if (candidate == '\t')
             tabsConsistent = mostWide > 0 && mostWide * 4 >= wide * 3;
+        // Single blanks part the words of names as well as fields: a long
+        // name that recurs as a parent gives a few rows one count of blanks,
+        // whose many marks outweigh a mark that parts every row alike. They
+        // prove a table only where more records hold their one count.
+        if (candidate == ' ' && bestScore > 0 && most <= best)
+            continue;
         if (score > bestScore || (score == bestScore && most > best)) {
             bestScore = score;
             best = most;

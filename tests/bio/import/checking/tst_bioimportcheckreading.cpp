@@ -254,6 +254,10 @@ void TestBioImportCheckReading::findsTheSeparatorAndHeading_data()
                       "Bella de la Cruz,2,2013-11-25 08:15,2014-01-05 10:00\n"
                       "Max von der Au,3,24.11.2013 7:00,5.1.2014 11:45\n")
         << ',' << 1;
+    // Decimal commas part every row alike, two to a row, yet the blanks part
+    // the heading as well: more records of one count, the blanks are the separator.
+    QTest::newRow("decimal commas in rows parted by blanks")
+        << QByteArray("ID Name Weight Height\nK1 Rex 12,5 40,1\nK2 Bella 11,0 38,4\nK3 Max 13,2 41,0\n") << ' ' << 1;
     // Titles of a word and a value above the heading, one ending in a figure,
     // and more of them than rows: the rows' fields outweigh the titles' number.
     QTest::newRow("titles above the heading")

@@ -12,6 +12,7 @@
 #include "cmnregfieldcontextmask.h"
 #include "cmnsystemsettings.h"
 #include "cmntextencoding.h"
+#include "sheetgenerator.h"
 #include "testsettingsscope.h"
 
 #include <QBuffer>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -90,6 +92,52 @@ QByteArray RowSplitNotes(quint32 seed)
     return file.toUtf8();
 }
 
+// A herd parted by commas, of made-up words of the script given, whose
+// names are the key: its first animal's name of that many words sires every
+// later one. Each row then holds one count of blanks, and more of them than
+// of commas; the heading's words hold none. The columns to read it by into
+// `columns`.
+QByteArray RowSplitLongNameHerd(const QString &script, int rows, int words, QString &columns)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords made{CSheetRandom(seed)};
+    CSheetRandom random(seed + 1);
+    QStringList used;
+    const auto fresh = [&made, &used]() {
+        for (;;) {
+            const QString word = made.Capitalised();
+            if (!used.contains(word, Qt::CaseInsensitive)) {
+                used.append(word);
+                return word;
+            }
+        }
+    };
+    QStringList heading;
+    for (int c = 0; c < 5; ++c)
+        heading.append(fresh());
+    columns = QStringLiteral("0;1:1,1,%1;2:4,1,%2;3:2,1,%3;4:3,1,%4;5:12,1,%5")
+                  .arg(heading.at(0), heading.at(1), heading.at(2), heading.at(3), heading.at(4));
+    QStringList sireWords;
+    for (int w = 0; w < words; ++w)
+        sireWords.append(fresh());
+    const QString sire = sireWords.join(u' ');
+    const auto weight = [&random]() { return QStringLiteral("%1.%2").arg(10 + random.Roll(40)).arg(random.Roll(10)); };
+    QString file = heading.join(u',') + u'\n' + sire + QStringLiteral(",M,0,0,") + weight() + u'\n';
+    QStringList dams;
+    for (int row = 1; row < rows; ++row) {
+        const QString name = fresh();
+        const bool female = random.Chance(50);
+        const QString dam = dams.isEmpty() ? QStringLiteral("0") : dams.at(random.Roll(int(dams.size())));
+        file += QStringList{name, female ? QStringLiteral("F") : QStringLiteral("M"), sire, dam, weight()}.join(u',')
+                + u'\n';
+        if (female)
+            dams.append(name);
+    }
+    return file.toUtf8();
+}
+
 // The herd imported with the separator and columns given, as a reading that
 // took another separator leaves it: what the check names as possible misreadings.
 QStringList RowSplitMisreadings(const QByteArray &bytes, QChar separator, const QString &columns, bool deduced = false)
@@ -132,6 +180,8 @@ private slots:
     void keepsQuietOnNotesOfWords();
     void namesDeducedColumnsWithoutAKey_data();
     void namesDeducedColumnsWithoutAKey();
+    void weighsBlanksOfLongNamesAgainstTheSeparator_data();
+    void weighsBlanksOfLongNamesAgainstTheSeparator();
 
 private:
     CTestSettingsScope m_Settings;
@@ -256,6 +306,42 @@ void TestBioImportRowSplitCheck::namesDeducedColumnsWithoutAKey()
         QVERIFY2(said.first().contains(kNamed) == named,
                  qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.first(), QString::fromUtf8(file))));
     }
+}
+
+void TestBioImportRowSplitCheck::weighsBlanksOfLongNamesAgainstTheSeparator_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("words");
+    QTest::addColumn<bool>("misread");
+    for (const QString &script :
+         {QStringLiteral("Latin"), QStringLiteral("Cyrillic"), QStringLiteral("Georgian"), QStringLiteral("Arabic")}) {
+        for (const auto &[rows, words] : {std::pair{4, 13}, std::pair{7, 6}, std::pair{12, 9}}) {
+            QTest::addRow("%s, %d rows, a name of %d words", qPrintable(script), rows, words)
+                << script << rows << words << false;
+            QTest::addRow("%s, %d rows, a name of %d words, read by the weights' point", qPrintable(script), rows,
+                          words)
+                << script << rows << words << true;
+        }
+    }
+}
+
+// A short file whose one long name recurs as every row's sire: the rows'
+// blanks outnumber their commas, yet the commas part every line alike. Read
+// by its commas, nothing is said; read by a mark inside its cells, so that
+// its rows make no animals of the file's fields, the rows parted otherwise are named.
+void TestBioImportRowSplitCheck::weighsBlanksOfLongNamesAgainstTheSeparator()
+{
+    QFETCH(QString, script);
+    QFETCH(int, rows);
+    QFETCH(int, words);
+    QFETCH(bool, misread);
+    QString columns;
+    const QByteArray file = RowSplitLongNameHerd(script, rows, words, columns);
+    const QStringList said = misread ? RowSplitMisreadings(file, u'.', QStringLiteral("0;1:12,1,Head;2:1,1,Tail"))
+                                     : RowSplitMisreadings(file, u',', columns);
+    const bool right = misread ? said.filter(kNamed).size() == 1 : said.isEmpty();
+    QVERIFY2(right, qPrintable(said.join(u'\n') + u'\n' + QString::fromUtf8(file)));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRowSplitCheck)
