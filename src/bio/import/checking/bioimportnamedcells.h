@@ -38,6 +38,8 @@ public:
                || (!m_Cells.isEmpty() && m_Cells.contains(Key(line, column)));
     }
     bool IsLineNamed(int line) const { return m_Lines.contains(line); }
+    // The lines named whole from `first` to `last`.
+    qsizetype LinesNamedWithin(int first, int last) const;
     bool IsColumnNamed(qsizetype column) const
     {
         return size_t(column) < m_Columns.size() && m_Columns[size_t(column)];

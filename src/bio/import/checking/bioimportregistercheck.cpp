@@ -555,7 +555,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             lastRow = std::max(lastRow, row.m_Line);
         }
     }
-    CBioImportRowsLeftOutCheck rowsLeftOut(firstRow, lastRow);
+    CBioImportRowsLeftOutCheck rowsLeftOut(firstRow, lastRow, named);
     if (file) {
         const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &parentsInField, &sexAgainstList,
                           &rowsLeftOut, &reading](int line, const QList<QByteArrayView> &cells) {

@@ -13,15 +13,16 @@ constexpr qsizetype kRowsLeftOutFewest = 4;
 
 } // namespace
 
-CBioImportRowsLeftOutCheck::CBioImportRowsLeftOutCheck(int firstRow, int lastRow)
+CBioImportRowsLeftOutCheck::CBioImportRowsLeftOutCheck(int firstRow, int lastRow, const CBioImportNamedCells &named)
     : m_FirstRow(firstRow)
     , m_LastRow(lastRow)
+    , m_MayFind(named.LinesNamedWithin(firstRow, lastRow) >= kRowsLeftOutFewest)
 {
 }
 
 void CBioImportRowsLeftOutCheck::TallyRow(int line, const QList<QByteArrayView> &cells, bool animal, bool leftOut)
 {
-    if (line < m_FirstRow || line > m_LastRow)
+    if (!m_MayFind || line < m_FirstRow || line > m_LastRow)
         return;
     size_t hash = 0;
     for (const QByteArrayView cell : cells)
@@ -59,7 +60,7 @@ bool CBioImportRowsLeftOutCheck::CheckWithoutAnimals(QIODevice &file, CCmnProgre
                                                      int lastRow, const CBioImportNamedCells &named,
                                                      CBioImportReport &report, QString &finding)
 {
-    CBioImportRowsLeftOutCheck check(firstRow, lastRow);
+    CBioImportRowsLeftOutCheck check(firstRow, lastRow, named);
     CBioImportCheckReading reading;
     const bool read = reading.Read(file, ticker, [&check, &named](int line, const QList<QByteArrayView> &cells) {
         check.TallyRow(line, cells, false, named.IsLineNamed(line));
