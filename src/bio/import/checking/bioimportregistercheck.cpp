@@ -540,7 +540,13 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         return false;
     CBioImportCheckReading reading;
     CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer, m_Deduction);
-    CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
+    const bool parentsLinkRows = std::any_of(rows.cbegin(), rows.cend(), [this](const CBioImportRoundTrip::SRow &row) {
+        const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+        return animal
+               && ((animal->m_Sire > 0 && LineOf(animal->m_Sire) > 0)
+                   || (animal->m_Dam > 0 && LineOf(animal->m_Dam) > 0));
+    });
+    CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer, parentsLinkRows);
     CBioImportRowSplitCheck rowSplit(m_Cols.m_Cols.size());
     QList<QString> lineless;
     if (!LinelessParents(rows, lineless))
@@ -597,12 +603,6 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                           || std::find(m_Named.cbegin(), m_Named.cend(), true) != m_Named.cend(),
                       report);
     roleWords.Check(m_Named, report);
-    const bool parentsLinkRows = std::any_of(rows.cbegin(), rows.cend(), [this](const CBioImportRoundTrip::SRow &row) {
-        const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
-        return animal
-               && ((animal->m_Sire > 0 && LineOf(animal->m_Sire) > 0)
-                   || (animal->m_Dam > 0 && LineOf(animal->m_Dam) > 0));
-    });
     rowNumbers.Check(reading, m_Named, parentsLinkRows, report);
     parentsInField.Check(m_Named, report);
     sexAgainstList.Check(m_Named, report);
@@ -665,6 +665,8 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
     // An lvalue beside the writer's: its text is bound, not copied, on every cell.
     static const QString kNoText;
     const int sex = CBioImportCellWriter::Sex(animal);
+    // Most reports name no line or cell alone: a column's mark then answers for every cell.
+    const bool cellsNamed = named.NamesLinesOrCells();
     for (qsizetype c = 0; c < std::min(columns, cells.size()); ++c) {
         const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
         const CBioImportCol &col = m_Cols.m_Cols.at(c);
@@ -679,7 +681,7 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         tally.m_Held += held ? 1 : 0;
         if (value.isEmpty())
             continue;
-        const bool isNamed = named.IsNamed(line, c);
+        const bool isNamed = named.IsColumnNamed(c) || (cellsNamed && named.IsNamed(line, c));
         if (tally.m_Values++ == 0)
             tally.m_First = SExample{QString::fromUtf8(value), line};
         bool twoDigitYear = false;

@@ -30,7 +30,8 @@ QString RowNumbersRole(int field)
 
 } // namespace
 
-CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer)
+CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer,
+                                                     bool parentsLinkRows)
     : m_Cols(cols)
 {
     for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
@@ -41,6 +42,10 @@ CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols,
         const bool name = cols.m_Cols.at(c).m_Field == BioImportFieldName;
         const bool kept = kind == CBioImportCellWriter::KindText || kind == CBioImportCellWriter::KindNumber;
         const bool anyRole = c == 0 && !kept && cols.m_Cols.at(c).m_Field != BioImportFieldIgnore;
+        // Where a parent links a row, a first column read in a role is weighed no
+        // further: it is not tallied.
+        if (anyRole && parentsLinkRows)
+            continue;
         if ((kept && (!name || c == 0)) || anyRole) {
             SColumn column;
             column.m_Column = c;
