@@ -463,8 +463,11 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
     bool figures = false;
     // Each cell's trim is read once: whether it holds a value (1), and a figure (3).
     m_CellMarks.resize(size_t(m_Cells.size()));
+    m_Values.resize(m_Cells.size());
+    QByteArrayView *const trimmed = m_Values.data();
     for (qsizetype c = 0; c < m_Cells.size(); ++c) {
         const QByteArrayView value = Trimmed(m_Cells.at(c));
+        trimmed[c] = value;
         if (value.isEmpty()) {
             m_CellMarks[size_t(c)] = 0;
             continue;
@@ -487,8 +490,7 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
     // The heading again, in any letter case or order, is no row.
     if (m_HeadingLine > 0 && !figures) {
         qsizetype known = 0;
-        for (const QByteArrayView cell : std::as_const(m_Cells)) {
-            const QByteArrayView value = Trimmed(cell);
+        for (const QByteArrayView value : std::as_const(m_Values)) {
             if (!value.isEmpty()
                 && std::any_of(m_Heading.cbegin(), m_Heading.cend(), [value](const QByteArray &heading) {
                        return heading.compare(value, Qt::CaseInsensitive) == 0;

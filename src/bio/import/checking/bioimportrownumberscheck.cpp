@@ -58,13 +58,13 @@ CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols,
     }
 }
 
-void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &cells)
+void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &values)
 {
     if (m_Columns.empty())
         return;
     // A row this reading parts otherwise says nothing of the import's columns,
     // yet R numbers it all the same.
-    if (cells.size() != m_Cols.m_Cols.size()) {
+    if (values.size() != m_Cols.m_Cols.size()) {
         ++m_RowsOtherwise;
         return;
     }
@@ -74,7 +74,7 @@ void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &
         if (!column.m_Counts && !column.m_Rises)
             continue;
         bool number = false;
-        const qint64 n = CBioImportCheckReading::Trimmed(cells.at(column.m_Column)).toLongLong(&number);
+        const qint64 n = values.at(column.m_Column).toLongLong(&number);
         // Row numbers fill every row and count the rows from 0 or 1, one
         // more each row (a row this reading parts otherwise counted too);
         // R's names of the rows it kept rise, with gaps.

@@ -30,9 +30,9 @@ public:
     CBioImportRowsLeftOutCheck(int firstRow, int lastRow, const CBioImportNamedCells &named);
 
     // A row of the check's own reading, in the order of the lines: its
-    // cells, whether the import made it an animal, and whether the report
-    // leaves its line out whole.
-    void TallyRow(int line, const QList<QByteArrayView> &cells, bool animal, bool leftOut);
+    // cells trimmed, whether the import made it an animal, and whether the
+    // report leaves its line out whole.
+    void TallyRow(int line, const QList<QByteArrayView> &values, bool animal, bool leftOut);
     // The notice, empty for none.
     QString Finding() const;
     // Whether it made a notice.
