@@ -132,7 +132,9 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         // its first line, and the lines after it are read again as records
         // of their own.
         const auto endAtBreak = [&]() {
-            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, breakAt - recordStart), row))
+            // A quote closed before the one left open may have held line ends.
+            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, breakAt - recordStart),
+                      breakLine - 1 > recordLine, row))
                 return false;
             scan = recordStart = breakNext;
             line = recordLine = breakLine;
@@ -194,7 +196,8 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
                     return false;
                 continue;
             }
-            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, lineEnd - recordStart), row))
+            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, lineEnd - recordStart),
+                      line - 1 > recordLine, row))
                 return false;
             inQuote = false;
             quotedLines = 0;
@@ -205,11 +208,12 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         }
     }
     if (recordStart < pending.size()
-        && !Take(recordLine, QByteArrayView(pending).sliced(recordStart), row))
+        && !Take(recordLine, QByteArrayView(pending).sliced(recordStart), line > recordLine, row))
         return false;
     if (!m_Chosen) {
         ChooseSeparator();
         for (const SHeld &held : std::as_const(m_Held)) {
+            m_LineEnds = held.m_LineEnds;
             if (Split(held.m_Bytes) && !TakeSplit(held.m_Line, row))
                 return false;
         }
@@ -225,16 +229,18 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
     return !ticker.TickNow();
 }
 
-bool CBioImportCheckReading::Take(int line, QByteArrayView record, const TRow &row)
+bool CBioImportCheckReading::Take(int line, QByteArrayView record, bool lineEnds, const TRow &row)
 {
+    m_LineEnds = lineEnds;
     if (m_Chosen)
         return !Split(record) || TakeSplit(line, row);
-    m_Held.append(SHeld{line, record.toByteArray()});
+    m_Held.append(SHeld{line, record.toByteArray(), lineEnds});
     if (m_Held.size() < kCheckReadingSampleRecords)
         return true;
     ChooseSeparator();
     const QList<SHeld> held = std::exchange(m_Held, {});
     for (const SHeld &each : held) {
+        m_LineEnds = each.m_LineEnds;
         if (Split(each.m_Bytes) && !TakeSplit(each.m_Line, row))
             return false;
     }

@@ -574,7 +574,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             // A record that runs on over lines the import read as rows of
             // their own (a stray quote left open to a later one) holds another
             // row's cells, however many: they say nothing of this animal.
-            const int last = line + RegisterCheckLineBreaks(cells);
+            const int last = line + (reading.RowHoldsLineEnds() ? RegisterCheckLineBreaks(cells) : 0);
             for (int within = line + 1; animal && within <= last && size_t(within) < m_AnimalAt.size(); ++within)
                 animal = m_AnimalAt[size_t(within)] > 0 ? nullptr : animal;
             rowSplit.TallyRow(line, cells, animal != nullptr);
