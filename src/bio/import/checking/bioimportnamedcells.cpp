@@ -48,9 +48,8 @@ const QString *CBioImportNamedCells::Expected(int line, qsizetype column) const
 
 qsizetype CBioImportNamedCells::LinesNamedWithin(int first, int last) const
 {
-    return std::count_if(m_Lines.cbegin(), m_Lines.cend(), [first, last](int line) {
-        return line >= first && line <= last;
-    });
+    return std::count_if(m_Lines.cbegin(), m_Lines.cend(),
+                         [first, last](int line) { return line >= first && line <= last; });
 }
 
 void CBioImportNamedCells::MarkLine(int line)

@@ -239,8 +239,9 @@ void TestBioImportCellsHeldCheck::namesQuotesHeldWrittenTwice()
             CBioRegRecord *animal = reg.GetBioRecord(id);
             animal->m_Name.replace(u'"', QStringLiteral("\"\""));
             for (const int field : std::as_const(ids))
-                animal->SetValue(field, CmnRegValueText,
-                                 animal->GetValue(field, CmnRegValueText).toString().replace(u'"', QStringLiteral("\"\"")));
+                animal->SetValue(
+                    field, CmnRegValueText,
+                    animal->GetValue(field, CmnRegValueText).toString().replace(u'"', QStringLiteral("\"\"")));
         }
     };
     for (quint32 seed = kFirstCellsHeldSeed; seed < kFirstCellsHeldSeed + kCellsHeldSeeds; ++seed) {
