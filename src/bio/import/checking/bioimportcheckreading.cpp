@@ -132,7 +132,9 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         // its first line, and the lines after it are read again as records
         // of their own.
         const auto endAtBreak = [&]() {
-            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, breakAt - recordStart), row))
+            // A quote closed before the one left open may have held line ends.
+            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, breakAt - recordStart),
+                      breakLine - 1 > recordLine, row))
                 return false;
             scan = recordStart = breakNext;
             line = recordLine = breakLine;
@@ -194,7 +196,8 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
                     return false;
                 continue;
             }
-            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, lineEnd - recordStart), row))
+            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, lineEnd - recordStart),
+                      line - 1 > recordLine, row))
                 return false;
             inQuote = false;
             quotedLines = 0;
@@ -205,11 +208,12 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         }
     }
     if (recordStart < pending.size()
-        && !Take(recordLine, QByteArrayView(pending).sliced(recordStart), row))
+        && !Take(recordLine, QByteArrayView(pending).sliced(recordStart), line > recordLine, row))
         return false;
     if (!m_Chosen) {
         ChooseSeparator();
         for (const SHeld &held : std::as_const(m_Held)) {
+            m_LineEnds = held.m_LineEnds;
             if (Split(held.m_Bytes) && !TakeSplit(held.m_Line, row))
                 return false;
         }
@@ -225,16 +229,18 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
     return !ticker.TickNow();
 }
 
-bool CBioImportCheckReading::Take(int line, QByteArrayView record, const TRow &row)
+bool CBioImportCheckReading::Take(int line, QByteArrayView record, bool lineEnds, const TRow &row)
 {
+    m_LineEnds = lineEnds;
     if (m_Chosen)
         return !Split(record) || TakeSplit(line, row);
-    m_Held.append(SHeld{line, record.toByteArray()});
+    m_Held.append(SHeld{line, record.toByteArray(), lineEnds});
     if (m_Held.size() < kCheckReadingSampleRecords)
         return true;
     ChooseSeparator();
     const QList<SHeld> held = std::exchange(m_Held, {});
     for (const SHeld &each : held) {
+        m_LineEnds = each.m_LineEnds;
         if (Split(each.m_Bytes) && !TakeSplit(each.m_Line, row))
             return false;
     }
@@ -470,8 +476,11 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
     bool figures = false;
     // Each cell's trim is read once: whether it holds a value (1), and a figure (3).
     m_CellMarks.resize(size_t(m_Cells.size()));
+    m_Values.resize(m_Cells.size());
+    QByteArrayView *const trimmed = m_Values.data();
     for (qsizetype c = 0; c < m_Cells.size(); ++c) {
         const QByteArrayView value = Trimmed(m_Cells.at(c));
+        trimmed[c] = value;
         if (value.isEmpty()) {
             m_CellMarks[size_t(c)] = 0;
             continue;
@@ -494,8 +503,7 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
     // The heading again, in any letter case or order, is no row.
     if (m_HeadingLine > 0 && !figures) {
         qsizetype known = 0;
-        for (const QByteArrayView cell : std::as_const(m_Cells)) {
-            const QByteArrayView value = Trimmed(cell);
+        for (const QByteArrayView value : std::as_const(m_Values)) {
             if (!value.isEmpty()
                 && std::any_of(m_Heading.cbegin(), m_Heading.cend(), [value](const QByteArray &heading) {
                        return heading.compare(value, Qt::CaseInsensitive) == 0;

@@ -28,7 +28,7 @@ public:
     static constexpr char kBlankRuns = '\x1f';
 
     // Each row's first line and cells, unquoted but for doubled quotes inside;
-    // false stops the reading.
+    // false stops the reading. Values() holds the same cells trimmed.
     using TRow = std::function<bool(int line, const QList<QByteArrayView> &cells)>;
 
     // Reads from the device's position on. False when the ticker tells of a
@@ -43,6 +43,12 @@ public:
     int HeadingLine() const { return m_HeadingLine; }
     const QList<QByteArray> &Heading() const { return m_Heading; }
     qsizetype Rows() const { return m_Rows; }
+    // The cells of the row being handed over, each as Trimmed gives it: read
+    // once here, where every rule of the check would ask for them again.
+    const QList<QByteArrayView> &Values() const { return m_Values; }
+    // Whether the row being handed over runs on over a line end inside
+    // quotes: the reading met each line end, and most rows hold none.
+    bool RowHoldsLineEnds() const { return m_LineEnds; }
     // Whether the heading stands out from the rows below as headings do: a
     // word over every column most rows fill, over a column of figures at least.
     bool HeadingStandsOut() const;
@@ -97,8 +103,10 @@ private:
     {
         int m_Line;
         QByteArray m_Bytes;
+        bool m_LineEnds;
     };
-    bool Take(int line, QByteArrayView record, const TRow &row);
+    // lineEnds: whether the record runs on over a line end, inside quotes.
+    bool Take(int line, QByteArrayView record, bool lineEnds, const TRow &row);
     void ChooseSeparator();
     void ChooseHeading();
     bool Split(QByteArrayView record);
@@ -116,6 +124,9 @@ private:
     bool m_Chosen = false;
     QList<SHeld> m_Held;
     QList<QByteArrayView> m_Cells;
+    // m_Cells trimmed, for the record last taken.
+    QList<QByteArrayView> m_Values;
+    bool m_LineEnds = false;
     // For each cell of the record last taken: 1 where it holds a value, 3 where the value is a figure.
     std::vector<quint8> m_CellMarks;
     // Whether a cell of the record last split opened with a quote that closed before the cell's end.

@@ -1,5 +1,7 @@
 #include "bioimportnamedcells.h"
 
+#include <algorithm>
+
 void CBioImportNamedCells::Mark(int line, qsizetype column)
 {
     if (column < 0)
@@ -42,6 +44,12 @@ const QString *CBioImportNamedCells::Expected(int line, qsizetype column) const
         return nullptr;
     const auto found = m_Expected.constFind(Key(line, column));
     return found == m_Expected.cend() ? nullptr : &found.value();
+}
+
+qsizetype CBioImportNamedCells::LinesNamedWithin(int first, int last) const
+{
+    return std::count_if(m_Lines.cbegin(), m_Lines.cend(),
+                         [first, last](int line) { return line >= first && line <= last; });
 }
 
 void CBioImportNamedCells::MarkLine(int line)

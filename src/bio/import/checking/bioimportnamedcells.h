@@ -38,6 +38,10 @@ public:
                || (!m_Cells.isEmpty() && m_Cells.contains(Key(line, column)));
     }
     bool IsLineNamed(int line) const { return m_Lines.contains(line); }
+    // Whether any line or cell is named on its own, beyond the columns named whole.
+    bool NamesLinesOrCells() const { return !m_Lines.isEmpty() || !m_Cells.isEmpty(); }
+    // The lines named whole from `first` to `last`.
+    qsizetype LinesNamedWithin(int first, int last) const;
     bool IsColumnNamed(qsizetype column) const
     {
         return size_t(column) < m_Columns.size() && m_Columns[size_t(column)];

@@ -31,12 +31,12 @@ CBioImportParentsInFieldCheck::CBioImportParentsInFieldCheck(const CBioImportCol
     }
 }
 
-void CBioImportParentsInFieldCheck::TallyRow(int line, const QList<QByteArrayView> &cells)
+void CBioImportParentsInFieldCheck::TallyRow(int line, const QList<QByteArrayView> &values)
 {
-    if (m_Columns.empty() || cells.size() != m_Cols.m_Cols.size())
+    if (m_Columns.empty() || values.size() != m_Cols.m_Cols.size())
         return;
     for (SColumn &column : m_Columns) {
-        const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(column.m_Column));
+        const QByteArrayView value = values.at(column.m_Column);
         if (value.isEmpty())
             continue;
         const QString cell = QString::fromUtf8(value);

@@ -22,8 +22,8 @@ public:
     // lineless: the keys of the parents without a line, as the register writes them back, each once.
     CBioImportParentsInFieldCheck(const CBioImportCols &cols, const QList<QString> &lineless);
 
-    // A row of an animal, as the check's own reading parts it.
-    void TallyRow(int line, const QList<QByteArrayView> &cells);
+    // A row of an animal, as the check's own reading parts it: its cells trimmed.
+    void TallyRow(int line, const QList<QByteArrayView> &values);
     // named: by column, whether the check named it already.
     void Check(const std::vector<bool> &named, CBioImportReport &report) const;
 

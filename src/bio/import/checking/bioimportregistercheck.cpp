@@ -540,7 +540,13 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         return false;
     CBioImportCheckReading reading;
     CBioImportRoleWordsCheck roleWords(m_Cols, m_Writer, m_Deduction);
-    CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer);
+    const bool parentsLinkRows = std::any_of(rows.cbegin(), rows.cend(), [this](const CBioImportRoundTrip::SRow &row) {
+        const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+        return animal
+               && ((animal->m_Sire > 0 && LineOf(animal->m_Sire) > 0)
+                   || (animal->m_Dam > 0 && LineOf(animal->m_Dam) > 0));
+    });
+    CBioImportRowNumbersCheck rowNumbers(m_Cols, m_Writer, parentsLinkRows);
     CBioImportRowSplitCheck rowSplit(m_Cols.m_Cols.size());
     QList<QString> lineless;
     if (!LinelessParents(rows, lineless))
@@ -555,30 +561,31 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             lastRow = std::max(lastRow, row.m_Line);
         }
     }
-    CBioImportRowsLeftOutCheck rowsLeftOut(firstRow, lastRow);
+    CBioImportRowsLeftOutCheck rowsLeftOut(firstRow, lastRow, named);
     if (file) {
         const auto row = [this, &named, &roleWords, &rowNumbers, &rowSplit, &parentsInField, &sexAgainstList,
                           &rowsLeftOut, &reading](int line, const QList<QByteArrayView> &cells) {
+            const QList<QByteArrayView> &values = reading.Values();
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
-                TallyLeftOut(line, cells);
+                TallyLeftOut(line, values);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
             const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
-            rowsLeftOut.TallyRow(line, cells, animal != nullptr, named.IsLineNamed(line));
+            rowsLeftOut.TallyRow(line, values, animal != nullptr, named.IsLineNamed(line));
             // A record that runs on over lines the import read as rows of
             // their own (a stray quote left open to a later one) holds another
             // row's cells, however many: they say nothing of this animal.
-            const int last = line + RegisterCheckLineBreaks(cells);
+            const int last = line + (reading.RowHoldsLineEnds() ? RegisterCheckLineBreaks(cells) : 0);
             for (int within = line + 1; animal && within <= last && size_t(within) < m_AnimalAt.size(); ++within)
                 animal = m_AnimalAt[size_t(within)] > 0 ? nullptr : animal;
             rowSplit.TallyRow(line, cells, animal != nullptr);
             m_ShortRowsWeighed = reading.Separator() != ' '
                                  && reading.Separator() != CBioImportCheckReading::kBlankRuns;
             if (animal) {
-                TallyRow(line, cells, *animal, named);
-                roleWords.TallyRow(line, cells, id, *animal);
-                rowNumbers.TallyRow(line, cells);
-                parentsInField.TallyRow(line, cells);
-                sexAgainstList.TallyRow(cells, *animal);
+                TallyRow(line, values, *animal, named);
+                roleWords.TallyRow(line, values, id, *animal);
+                rowNumbers.TallyRow(line, values);
+                parentsInField.TallyRow(line, values);
+                sexAgainstList.TallyRow(values, *animal);
             }
             return true;
         };
@@ -597,12 +604,6 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
                           || std::find(m_Named.cbegin(), m_Named.cend(), true) != m_Named.cend(),
                       report);
     roleWords.Check(m_Named, report);
-    const bool parentsLinkRows = std::any_of(rows.cbegin(), rows.cend(), [this](const CBioImportRoundTrip::SRow &row) {
-        const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
-        return animal
-               && ((animal->m_Sire > 0 && LineOf(animal->m_Sire) > 0)
-                   || (animal->m_Dam > 0 && LineOf(animal->m_Dam) > 0));
-    });
     rowNumbers.Check(reading, m_Named, parentsLinkRows, report);
     parentsInField.Check(m_Named, report);
     sexAgainstList.Check(m_Named, report);
@@ -640,15 +641,15 @@ bool CBioImportRegisterCheck::LinelessParents(const std::vector<CBioImportRoundT
 }
 
 // Each cell of a row weighed against what the register holds of its column.
-void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
+void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &values, const CBioRegRecord &animal,
                                        const CBioImportNamedCells &named)
 {
     constexpr qsizetype kFewWords = 16;
     constexpr size_t kUnlinkedSamples = 8;
     const qsizetype columns = m_Cols.m_Cols.size();
     bool beyond = false;
-    for (qsizetype c = columns; c < cells.size() && !beyond; ++c) {
-        const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
+    for (qsizetype c = columns; c < values.size() && !beyond; ++c) {
+        const QByteArrayView value = values.at(c);
         beyond = !value.isEmpty() && !named.IsNamed(line, c);
         if (beyond && m_RowsBeyond++ == 0)
             m_Beyond = SExample{QString::fromUtf8(value), line};
@@ -659,14 +660,16 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
     // has: left out, one reading's mismatch would silence every rule below.
     // Blanks part names and padding as well as columns: a row they part
     // short proves no column of its cells.
-    if (beyond || (cells.size() < columns && !m_ShortRowsWeighed))
+    if (beyond || (values.size() < columns && !m_ShortRowsWeighed))
         return;
     const Qt::CaseSensitivity keyCase = m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive;
     // An lvalue beside the writer's: its text is bound, not copied, on every cell.
     static const QString kNoText;
     const int sex = CBioImportCellWriter::Sex(animal);
-    for (qsizetype c = 0; c < std::min(columns, cells.size()); ++c) {
-        const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
+    // Most reports name no line or cell alone: a column's mark then answers for every cell.
+    const bool cellsNamed = named.NamesLinesOrCells();
+    for (qsizetype c = 0; c < std::min(columns, values.size()); ++c) {
+        const QByteArrayView value = values.at(c);
         const CBioImportCol &col = m_Cols.m_Cols.at(c);
         if (col.m_Field == BioImportFieldIgnore)
             continue;
@@ -679,7 +682,7 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         tally.m_Held += held ? 1 : 0;
         if (value.isEmpty())
             continue;
-        const bool isNamed = named.IsNamed(line, c);
+        const bool isNamed = named.IsColumnNamed(c) || (cellsNamed && named.IsNamed(line, c));
         if (tally.m_Values++ == 0)
             tally.m_First = SExample{QString::fromUtf8(value), line};
         bool twoDigitYear = false;
@@ -754,8 +757,13 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         if (kind != CBioImportCellWriter::KindText && kind != CBioImportCellWriter::KindKey)
             continue;
         const Qt::CaseSensitivity cs = kind == CBioImportCellWriter::KindKey ? keyCase : Qt::CaseSensitive;
-        const int utf8 = CBioImportCheckReading::Utf8Kind(value);
-        const int same = SameAsWritten(value, utf8, written, cs);
+        // Most cells are ASCII written as held: one walk tells both.
+        int utf8 = 0;
+        int same = 1;
+        if (!IsAsciiAsWritten(value, written)) {
+            utf8 = CBioImportCheckReading::Utf8Kind(value);
+            same = SameAsWritten(value, utf8, written, cs);
+        }
         tally.m_Same += same == 1 ? 1 : 0;
         if (!isNamed)
             m_CellsHeld.Tally(same, line, value, written);
@@ -780,9 +788,9 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
         // The register's value where the file writes it a column aside: the
         // heading stands shifted against the rows.
         for (const qsizetype beside : {c - 1, c + 1}) {
-            if (beside < 0 || beside >= cells.size())
+            if (beside < 0 || beside >= values.size())
                 continue;
-            const QByteArrayView other = CBioImportCheckReading::Trimmed(cells.at(beside));
+            const QByteArrayView other = values.at(beside);
             if (SameAsWritten(other, CBioImportCheckReading::Utf8Kind(other), written, cs) != 1)
                 continue;
             (beside < c ? tally.m_SameBefore : tally.m_SameAfter) += 1;
@@ -820,19 +828,19 @@ void CBioImportRegisterCheck::TallyStatedSexes(const CBioImportNamedCells &named
 // The values of each column the program left out, as row numbers are written:
 // counted from 0 or 1 in the order of the rows that fill it, or the file's
 // line numbers (where the first row's is its line or less).
-void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView> &cells)
+void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView> &values)
 {
     // Where this reading splits a row otherwise than into the import's columns
     // (a ragged row, or its separator misled by titles above the heading), the
     // row's cells say nothing of the import's columns; it still counts among
     // the rows that row numbers count.
-    if (cells.size() != m_Cols.m_Cols.size()) {
+    if (values.size() != m_Cols.m_Cols.size()) {
         ++m_LeftOutRowsSplitOtherwise;
         return;
     }
     ++m_LeftOutRowsSplitAlike;
     for (const qsizetype c : m_LeftOut) {
-        const QByteArrayView value = c < cells.size() ? CBioImportCheckReading::Trimmed(cells.at(c)) : QByteArrayView();
+        const QByteArrayView value = c < values.size() ? values.at(c) : QByteArrayView();
         if (value.isEmpty())
             continue;
         SColumnTally &tally = m_Tallies[size_t(c)];

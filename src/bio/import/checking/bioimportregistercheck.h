@@ -139,11 +139,13 @@ private:
         bool m_NumbersLines = true;
         SExample m_NoRowNumber;
     };
-    void TallyLeftOut(int line, const QList<QByteArrayView> &cells);
+    // values: the row's cells trimmed.
+    void TallyLeftOut(int line, const QList<QByteArrayView> &values);
     // The sexes the report states of cells on rows the check's own reading did not weigh.
     void TallyStatedSexes(const CBioImportNamedCells &named);
     void CheckLeftOutColumns(CBioImportReport &report);
-    void TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
+    // values: the row's cells trimmed.
+    void TallyRow(int line, const QList<QByteArrayView> &values, const CBioRegRecord &animal,
                   const CBioImportNamedCells &named);
     // 1 where the cell is the text as written, 0 where not, -1 where its bytes do not tell.
     int SameAsWritten(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs)
@@ -161,6 +163,20 @@ private:
         return SameAsWrittenSlowly(cell, utf8, text, cs);
     }
     int SameAsWrittenSlowly(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs);
+    // Whether the cell is ASCII without a quote, the text as written: what
+    // Utf8Kind's 0 and SameAsWritten's 1 tell, in one walk.
+    static bool IsAsciiAsWritten(QByteArrayView cell, const QString &text)
+    {
+        if (cell.size() != text.size())
+            return false;
+        const QChar *units = text.constData();
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            const auto c = uchar(cell[i]);
+            if (c >= 0x80 || c == '"' || char16_t(c) != units[i].unicode())
+                return false;
+        }
+        return true;
+    }
     bool CheckShape(const CBioImportCheckReading &reading, const std::vector<CBioImportRoundTrip::SRow> &rows,
                     CBioImportReport &report);
     void CheckColumnRoles(CBioImportReport &report);

@@ -75,19 +75,19 @@ CBioImportRoleWordsCheck::CBioImportRoleWordsCheck(const CBioImportCols &cols, c
     }
 }
 
-void CBioImportRoleWordsCheck::TallyRow(int line, const QList<QByteArrayView> &cells, int recordId,
+void CBioImportRoleWordsCheck::TallyRow(int line, const QList<QByteArrayView> &values, int recordId,
                                         const CBioRegRecord &animal)
 {
     // Most files' text columns hold many words: once every column has shown
     // them, no row is kept.
-    if (m_Columns.empty() || cells.size() != m_Cols.m_Cols.size())
+    if (m_Columns.empty() || values.size() != m_Cols.m_Cols.size())
         return;
     const size_t row = m_Rows.size();
     bool kept = false;
     for (SColumn &column : m_Columns) {
         if (column.m_Many)
             continue;
-        const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(column.m_Column));
+        const QByteArrayView value = values.at(column.m_Column);
         qsizetype word = -1;
         if (!value.isEmpty()) {
             // By length first, then bytes in place: a call to compare each word cost more than the row.

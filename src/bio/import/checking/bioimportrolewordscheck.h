@@ -32,8 +32,8 @@ public:
     CBioImportRoleWordsCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer,
                              const CBioImportDeductionFacts &deduction = {});
 
-    // A row of the file as the check's own reading parts it, and its animal.
-    void TallyRow(int line, const QList<QByteArrayView> &cells, int recordId, const CBioRegRecord &animal);
+    // A row of the file as the check's own reading parts it, its cells trimmed, and its animal.
+    void TallyRow(int line, const QList<QByteArrayView> &values, int recordId, const CBioRegRecord &animal);
     // named: by column, whether the check named it already.
     void Check(const std::vector<bool> &named, CBioImportReport &report) const;
 

@@ -30,7 +30,8 @@ QString RowNumbersRole(int field)
 
 } // namespace
 
-CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer)
+CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer,
+                                                     bool parentsLinkRows)
     : m_Cols(cols)
 {
     for (qsizetype c = 0; c < cols.m_Cols.size() && c < writer.Columns(); ++c) {
@@ -41,6 +42,10 @@ CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols,
         const bool name = cols.m_Cols.at(c).m_Field == BioImportFieldName;
         const bool kept = kind == CBioImportCellWriter::KindText || kind == CBioImportCellWriter::KindNumber;
         const bool anyRole = c == 0 && !kept && cols.m_Cols.at(c).m_Field != BioImportFieldIgnore;
+        // Where a parent links a row, a first column read in a role is weighed no
+        // further: it is not tallied.
+        if (anyRole && parentsLinkRows)
+            continue;
         if ((kept && (!name || c == 0)) || anyRole) {
             SColumn column;
             column.m_Column = c;
@@ -53,13 +58,13 @@ CBioImportRowNumbersCheck::CBioImportRowNumbersCheck(const CBioImportCols &cols,
     }
 }
 
-void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &cells)
+void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &values)
 {
     if (m_Columns.empty())
         return;
     // A row this reading parts otherwise says nothing of the import's columns,
     // yet R numbers it all the same.
-    if (cells.size() != m_Cols.m_Cols.size()) {
+    if (values.size() != m_Cols.m_Cols.size()) {
         ++m_RowsOtherwise;
         return;
     }
@@ -69,7 +74,7 @@ void CBioImportRowNumbersCheck::TallyRow(int line, const QList<QByteArrayView> &
         if (!column.m_Counts && !column.m_Rises)
             continue;
         bool number = false;
-        const qint64 n = CBioImportCheckReading::Trimmed(cells.at(column.m_Column)).toLongLong(&number);
+        const qint64 n = values.at(column.m_Column).toLongLong(&number);
         // Row numbers fill every row and count the rows from 0 or 1, one
         // more each row (a row this reading parts otherwise counted too);
         // R's names of the rows it kept rise, with gaps.

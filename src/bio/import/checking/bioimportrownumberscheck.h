@@ -26,10 +26,12 @@ class CBioImportReport;
 class CBioImportRowNumbersCheck
 {
 public:
-    CBioImportRowNumbersCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer);
+    // parentsLinkRows: whether a parent of the register links an animal of a row.
+    CBioImportRowNumbersCheck(const CBioImportCols &cols, const CBioImportCellWriter &writer, bool parentsLinkRows);
 
-    // A row of an animal, as the check's own reading parts it, in the file's order.
-    void TallyRow(int line, const QList<QByteArrayView> &cells);
+    // A row of an animal, as the check's own reading parts it, its cells
+    // trimmed, in the file's order.
+    void TallyRow(int line, const QList<QByteArrayView> &values);
     // named: by column, whether the check named it already. parentsLinkRows:
     // whether a parent of the register links an animal of a row.
     void Check(const CBioImportCheckReading &reading, const std::vector<bool> &named, bool parentsLinkRows,

@@ -13,19 +13,20 @@ constexpr qsizetype kRowsLeftOutFewest = 4;
 
 } // namespace
 
-CBioImportRowsLeftOutCheck::CBioImportRowsLeftOutCheck(int firstRow, int lastRow)
+CBioImportRowsLeftOutCheck::CBioImportRowsLeftOutCheck(int firstRow, int lastRow, const CBioImportNamedCells &named)
     : m_FirstRow(firstRow)
     , m_LastRow(lastRow)
+    , m_MayFind(named.LinesNamedWithin(firstRow, lastRow) >= kRowsLeftOutFewest)
 {
 }
 
-void CBioImportRowsLeftOutCheck::TallyRow(int line, const QList<QByteArrayView> &cells, bool animal, bool leftOut)
+void CBioImportRowsLeftOutCheck::TallyRow(int line, const QList<QByteArrayView> &values, bool animal, bool leftOut)
 {
-    if (line < m_FirstRow || line > m_LastRow)
+    if (!m_MayFind || line < m_FirstRow || line > m_LastRow)
         return;
     size_t hash = 0;
-    for (const QByteArrayView cell : cells)
-        hash = qHashMulti(hash, CBioImportCheckReading::Trimmed(cell));
+    for (const QByteArrayView value : values)
+        hash = qHashMulti(hash, value);
     const bool repeat = m_Rows.contains(hash);
     m_Rows.insert(hash);
     m_Animals += animal ? 1 : 0;
@@ -59,10 +60,10 @@ bool CBioImportRowsLeftOutCheck::CheckWithoutAnimals(QIODevice &file, CCmnProgre
                                                      int lastRow, const CBioImportNamedCells &named,
                                                      CBioImportReport &report, QString &finding)
 {
-    CBioImportRowsLeftOutCheck check(firstRow, lastRow);
+    CBioImportRowsLeftOutCheck check(firstRow, lastRow, named);
     CBioImportCheckReading reading;
-    const bool read = reading.Read(file, ticker, [&check, &named](int line, const QList<QByteArrayView> &cells) {
-        check.TallyRow(line, cells, false, named.IsLineNamed(line));
+    const bool read = reading.Read(file, ticker, [&check, &named, &reading](int line, const QList<QByteArrayView> &) {
+        check.TallyRow(line, reading.Values(), false, named.IsLineNamed(line));
         return true;
     });
     if (!read)

@@ -25,13 +25,14 @@ class QIODevice;
 class CBioImportRowsLeftOutCheck
 {
 public:
-    // The first and the last line the import read as a row, whether it made an animal or not.
-    CBioImportRowsLeftOutCheck(int firstRow, int lastRow);
+    // The first and the last line the import read as a row, whether it made
+    // an animal or not; named: the cells the report names.
+    CBioImportRowsLeftOutCheck(int firstRow, int lastRow, const CBioImportNamedCells &named);
 
     // A row of the check's own reading, in the order of the lines: its
-    // cells, whether the import made it an animal, and whether the report
-    // leaves its line out whole.
-    void TallyRow(int line, const QList<QByteArrayView> &cells, bool animal, bool leftOut);
+    // cells trimmed, whether the import made it an animal, and whether the
+    // report leaves its line out whole.
+    void TallyRow(int line, const QList<QByteArrayView> &values, bool animal, bool leftOut);
     // The notice, empty for none.
     QString Finding() const;
     // Whether it made a notice.
@@ -48,6 +49,9 @@ public:
 private:
     const int m_FirstRow;
     const int m_LastRow;
+    // Whether the report leaves out enough lines among the rows for a notice:
+    // most reports leave out none, and the rows' hashes are then spared.
+    const bool m_MayFind;
     qsizetype m_Animals = 0;
     qsizetype m_LeftOut = 0;
     int m_FirstLeftOut = 0;

@@ -56,11 +56,11 @@ CBioImportSexAgainstListCheck::CBioImportSexAgainstListCheck(const CBioImportCol
     m_Column = sex;
 }
 
-void CBioImportSexAgainstListCheck::TallyRow(const QList<QByteArrayView> &cells, const CBioRegRecord &animal)
+void CBioImportSexAgainstListCheck::TallyRow(const QList<QByteArrayView> &values, const CBioRegRecord &animal)
 {
-    if (m_Column < 0 || m_Many || cells.size() != m_Cols.m_Cols.size())
+    if (m_Column < 0 || m_Many || values.size() != m_Cols.m_Cols.size())
         return;
-    const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(m_Column));
+    const QByteArrayView value = values.at(m_Column);
     if (value.isEmpty())
         return;
     auto word = std::find_if(m_Words.begin(), m_Words.end(), [value](const SWord &w) { return w.m_Word == value; });

@@ -29,8 +29,8 @@ public:
     // deduction: whether the program deduced the columns, and what it stated first as unproven.
     CBioImportSexAgainstListCheck(const CBioImportCols &cols, const CBioImportDeductionFacts &deduction);
 
-    // A row of an animal, as the check's own reading parts it.
-    void TallyRow(const QList<QByteArrayView> &cells, const CBioRegRecord &animal);
+    // A row of an animal, as the check's own reading parts it: its cells trimmed.
+    void TallyRow(const QList<QByteArrayView> &values, const CBioRegRecord &animal);
     void Check(const std::vector<bool> &named, CBioImportReport &report) const;
 
 private:

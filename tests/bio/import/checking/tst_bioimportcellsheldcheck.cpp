@@ -65,6 +65,21 @@ void CellsHeldMoveToNeighbours(CBioReg &reg, const QString &column)
     }
 }
 
+// Keys, names, colours and notes parted by ";", each cell quoted with a quote
+// of its own inside, written twice.
+QByteArray CellsHeldQuotedHerd(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QString file = QStringLiteral("ID;Name;Colour;Note\n");
+    for (int row = 0, rows = 10 + random.bounded(20); row < rows; ++row) {
+        file += QStringLiteral("\"K%1\"\"%2\";\"%3\"\"%4\";\"%5\"\"%6\";\"%7\"\"%8\"\n")
+                    .arg(QString::number(100 + row), CellsHeldWord(random), CellsHeldWord(random),
+                         CellsHeldWord(random), CellsHeldWord(random), CellsHeldWord(random), CellsHeldWord(random),
+                         CellsHeldWord(random));
+    }
+    return file.toUtf8();
+}
+
 constexpr quint32 kFirstCellsHeldSeed = 4100;
 constexpr quint32 kCellsHeldSeeds = 8;
 
@@ -84,6 +99,8 @@ private slots:
     void namesCellsHeldOtherwise();
     void namesOnlyWhereFewCellsAreHeld_data();
     void namesOnlyWhereFewCellsAreHeld();
+    void namesQuotesHeldWrittenTwice_data();
+    void namesQuotesHeldWrittenTwice();
 
 private:
     CTestSettingsScope m_Settings;
@@ -181,6 +198,56 @@ void TestBioImportCellsHeldCheck::namesOnlyWhereFewCellsAreHeld()
         const QByteArray file = CellsHeldHerd(seed);
         const QStringList said = OrvMisreadingNotices(file, cols, format, extras);
         const bool right = named ? said.filter(kNamed).size() == 1 && said.size() == 1 : said.isEmpty();
+        QVERIFY2(
+            right,
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportCellsHeldCheck::namesQuotesHeldWrittenTwice_data()
+{
+    QTest::addColumn<bool>("doubled");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("each quote held once") << false << false;
+    QTest::newRow("each quote held as the file writes it, twice") << true << true;
+}
+
+// A quote inside a quoted cell is written twice: the register holds it once.
+// One that holds both, as a reading that took the cells' bytes as they
+// stand, holds none of them as written, though each is the cell's length.
+void TestBioImportCellsHeldCheck::namesQuotesHeldWrittenTwice()
+{
+    QFETCH(bool, doubled);
+    QFETCH(bool, named);
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QVERIFY(cols.FromString(QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:12,1,Colour;4:12,1,Note")));
+    CCmnCsvFormat format;
+    format.SetSeparator(u';');
+    format.SetQuoteChar(u'"');
+    format.SetEscapeFlag(false);
+    format.SetHeaderFlag(true);
+    CBioTextImportExtras extras;
+    extras.m_BeforeOwnCheck = [doubled](CBioReg &reg) {
+        if (!doubled)
+            return;
+        const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+        QList<int> ids;
+        for (const QString &column : {QStringLiteral("ID"), QStringLiteral("Colour"), QStringLiteral("Note")})
+            ids.append(fields.m_Items.at(fields.FindField(column, Qt::CaseSensitive)).second.m_Id);
+        for (const int id : reg.GetRecordIds()) {
+            CBioRegRecord *animal = reg.GetBioRecord(id);
+            animal->m_Name.replace(u'"', QStringLiteral("\"\""));
+            for (const int field : std::as_const(ids))
+                animal->SetValue(
+                    field, CmnRegValueText,
+                    animal->GetValue(field, CmnRegValueText).toString().replace(u'"', QStringLiteral("\"\"")));
+        }
+    };
+    for (quint32 seed = kFirstCellsHeldSeed; seed < kFirstCellsHeldSeed + kCellsHeldSeeds; ++seed) {
+        const QByteArray file = CellsHeldQuotedHerd(seed);
+        const QStringList said = OrvMisreadingNotices(file, cols, format, extras);
+        const bool right = named ? said.filter(kNamed).size() == 1 : said.isEmpty();
         QVERIFY2(
             right,
             qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));

@@ -56,6 +56,13 @@ QByteArray CheckReadingCell(QRandomGenerator &random, bool quoted, const QByteAr
     }
 }
 
+// Whether a row's cells hold a line end, as the reading says its row does.
+bool CheckReadingHoldsLineEnds(const QList<QByteArrayView> &cells)
+{
+    return std::any_of(cells.cbegin(), cells.cend(),
+                       [](QByteArrayView cell) { return cell.contains('\n') || cell.contains('\r'); });
+}
+
 // A word of made-up syllables.
 QByteArray CheckReadingWord(QRandomGenerator &random)
 {
@@ -170,14 +177,19 @@ void TestBioImportCheckReading::readsEveryRowAsWritten()
     CBioImportCheckReading reading;
     QList<QList<QByteArray>> read;
     QList<int> readLines;
+    // Rows whose line ends the reading tells otherwise than their cells hold.
+    QList<int> toldOtherwise;
     QVERIFY(reading.Read(device, ticker, [&](int at, const QList<QByteArrayView> &cells) {
         QList<QByteArray> texts;
         for (const QByteArrayView cell : cells)
             texts.append(CBioImportCheckReading::Trimmed(cell).toByteArray());
         read.append(texts);
         readLines.append(at);
+        if (reading.RowHoldsLineEnds() != CheckReadingHoldsLineEnds(cells))
+            toldOtherwise.append(at);
         return true;
     }));
+    QCOMPARE(toldOtherwise, QList<int>());
     QCOMPARE(reading.Separator(), ',');
     QCOMPARE(reading.HeadingLine(), 1);
     QCOMPARE(read.size(), written.size());
@@ -298,6 +310,11 @@ void TestBioImportCheckReading::endsAQuoteThatClosesNothingAtItsLine_data()
     // A quote that closes before a separator held the line end as data.
     QTest::newRow("a cell of two lines after a stray quote")
         << QByteArray("Name,ID,Note\n\"Rex,1,x\nBella,2,\"big\nand brown\"\nMax,3,y\n") << QList<int>{2, 3, 5};
+    // The row ends where the quote left open began its line, the cell of two lines before it whole.
+    QTest::newRow("a cell of two lines before a quote left open")
+        << QByteArray("Name,ID,Note\n\"Rex\nRed\",1,\"x\nBella,2,y\nMax,3,z\n") << QList<int>{2, 4, 5};
+    QTest::newRow("a last row of two lines without a line end")
+        << QByteArray("Name,ID,Note\nRex,1,x\nMax,2,\"big\nand brown\"") << QList<int>{2, 3};
 }
 
 // A quote that runs over a line end and then closes before more of its cell,
@@ -312,12 +329,16 @@ void TestBioImportCheckReading::endsAQuoteThatClosesNothingAtItsLine()
     CCmnProgressTicker ticker(nullptr, 0);
     CBioImportCheckReading reading;
     QList<int> read;
-    QVERIFY(reading.Read(buffer, ticker, [&read](int line, const QList<QByteArrayView> &) {
+    QList<int> toldOtherwise;
+    QVERIFY(reading.Read(buffer, ticker, [&](int line, const QList<QByteArrayView> &cells) {
         read.append(line);
+        if (reading.RowHoldsLineEnds() != CheckReadingHoldsLineEnds(cells))
+            toldOtherwise.append(line);
         return true;
     }));
     QCOMPARE(reading.HeadingLine(), 1);
     QCOMPARE(read, rows);
+    QCOMPARE(toldOtherwise, QList<int>());
 }
 
 void TestBioImportCheckReading::tellsDigitDates_data()

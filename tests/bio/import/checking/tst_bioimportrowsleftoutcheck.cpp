@@ -33,12 +33,14 @@ struct SHerd
     QStringList m_Names;
 };
 
-SHerd Herd(quint32 seed)
+// rows: 0 for a count the seed draws.
+SHerd Herd(quint32 seed, int rows = 0)
 {
     QRandomGenerator random(seed);
     SHerd herd;
     QString text = QStringLiteral("ID,Name,Colour\n");
-    for (int row = 0, rows = 10 + random.bounded(20); row < rows; ++row) {
+    rows = rows > 0 ? rows : 10 + random.bounded(20);
+    for (int row = 0; row < rows; ++row) {
         herd.m_Names.append(MadeUpWord(random) + QString::number(row));
         text += QStringLiteral("K%1,%2,%3\n").arg(row).arg(herd.m_Names.last(), MadeUpWord(random));
     }
@@ -126,12 +128,17 @@ void TestBioImportRowsLeftOutCheck::namesMostRowsLeftOut_data()
     QTest::addColumn<int>("numerator");
     QTest::addColumn<int>("denominator");
     QTest::addColumn<bool>("named");
-    QTest::newRow("none") << 0 << 1 << false;
-    QTest::newRow("a few") << 1 << 10 << false;
+    // The herd's rows; 0 for the seed's count.
+    QTest::addColumn<int>("rows");
+    QTest::newRow("none") << 0 << 1 << false << 0;
+    QTest::newRow("a few") << 1 << 10 << false << 0;
     // As many left out as made animals is a right reading's duplicates at worst.
-    QTest::newRow("half") << 1 << 2 << false;
-    QTest::newRow("all but one") << 1 << 1 << true;
-    QTest::newRow("two thirds") << 2 << 3 << true;
+    QTest::newRow("half") << 1 << 2 << false << 0;
+    QTest::newRow("all but one") << 1 << 1 << true << 0;
+    QTest::newRow("two thirds") << 2 << 3 << true << 0;
+    // Four lines left out are the fewest named, three a small file's notes.
+    QTest::newRow("four of seven") << 4 << 7 << true << 7;
+    QTest::newRow("three of five") << 3 << 5 << false << 5;
 }
 
 // A right import of generated herds, the animals of some of its rows then
@@ -142,8 +149,9 @@ void TestBioImportRowsLeftOutCheck::namesMostRowsLeftOut()
     QFETCH(int, numerator);
     QFETCH(int, denominator);
     QFETCH(bool, named);
+    QFETCH(int, rows);
     for (quint32 seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed) {
-        const SHerd herd = Herd(seed);
+        const SHerd herd = Herd(seed, rows);
         // The first row stays an animal, whatever the share.
         const qsizetype count = std::min(herd.m_Names.size() * numerator / denominator, herd.m_Names.size() - 1);
         const QStringList notices = Misreadings(herd.m_Bytes,
