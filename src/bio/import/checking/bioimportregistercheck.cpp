@@ -8,6 +8,7 @@
 #include "bioimportlookalikekey.h"
 #include "bioimportnamedcells.h"
 #include "bioimportparentdigitscheck.h"
+#include "bioimportparentsexapartcheck.h"
 #include "bioimportparentsinfieldcheck.h"
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
@@ -35,6 +36,9 @@
 #include <vector>
 
 namespace {
+
+constexpr qint32 kParentFields[] = {BioImportFieldSireId, BioImportFieldDamId, BioImportFieldSireName,
+                                    BioImportFieldDamName};
 
 QString RegisterCheckAnimals(qsizetype count)
 {
@@ -588,6 +592,14 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     TallyStatedSexes(named);
     bool codePageNamed = false;
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
+        return false;
+    // Parents' columns named as the other way round say it already.
+    const bool parentsNamed = std::any_of(
+        std::begin(kParentFields), std::end(kParentFields), [this](qint32 field) {
+            const qsizetype column = m_Cols.IndexOfField(field);
+            return column >= 0 && m_Named[size_t(column)];
+        });
+    if (!parentsNamed && !CBioImportParentSexApartCheck::Check(m_Reg, rows, m_LineOf, m_Ticker, report))
         return false;
     const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report)
                                     || (!m_SeparatorNamed && rowsLeftOut.Check(report));
