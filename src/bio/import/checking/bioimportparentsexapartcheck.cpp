@@ -15,9 +15,12 @@
 
 namespace {
 
-// Fewer cells, or one parent alone, are a slip of the file's, which the import names as it reads it.
+// Fewer cells, one parent alone, or fewer than one in ten of the parents'
+// cells that name a row are slips of the file's, which the import names as it
+// reads them; a word read as the other sex parts every animal it stands for.
 constexpr qsizetype kSexApartFewestCells = 3;
 constexpr qsizetype kSexApartFewestParents = 2;
+constexpr qsizetype kSexApartShare = 10;
 
 } // namespace
 
@@ -79,7 +82,8 @@ bool CBioImportParentSexApartCheck::Check(const CBioReg &reg, const std::vector<
         if (ticker.Tick())
             return false;
     }
-    if (apart < kSexApartFewestCells || apartParents.size() < kSexApartFewestParents || apart * 2 <= apart + linked)
+    if (apart < kSexApartFewestCells || apartParents.size() < kSexApartFewestParents
+        || apart * kSexApartShare < apart + linked)
         return true;
     report.Notice(CBioImportReport::NoticeMisreading,
                   QStringLiteral("Possible misreading: %1 of the %2 parents' cells that name an animal of the file "
