@@ -7,6 +7,7 @@
 #include "bioimportlinelist.h"
 #include "bioimportlookalikekey.h"
 #include "bioimportnamedcells.h"
+#include "bioimportnoparentshapecheck.h"
 #include "bioimportparentdigitscheck.h"
 #include "bioimportparentsexapartcheck.h"
 #include "bioimportparentsinfieldcheck.h"
@@ -1523,10 +1524,23 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
         const auto byKey = [this](qint32 id, qint32 name) {
             return m_Cols.IndexOfField(id) >= 0 || m_Cols.IndexOfField(name) < 0;
         };
-        if (linksARow && byKey(BioImportFieldSireId, BioImportFieldSireName)
-            && byKey(BioImportFieldDamId, BioImportFieldDamName))
-            CBioImportParentDigitsCheck::Check(rowKeys, lineless, report);
-        return CheckParentInBothRoles(lineless, report);
+        bool named = linksARow && byKey(BioImportFieldSireId, BioImportFieldSireName)
+                     && byKey(BioImportFieldDamId, BioImportFieldDamName)
+                     && CBioImportParentDigitsCheck::Check(rowKeys, lineless, report);
+        named = CheckParentInBothRoles(lineless, report) || named;
+        CBioImportNoParentShapeCheck shapes(lineless);
+        if (named || !shapes.HasCandidates())
+            return true;
+        for (const CBioImportRoundTrip::SRow &row : rows) {
+            const CBioRegRecord *animal = row.m_RecordId > 0 && row.m_Line > 0 ? m_Reg.GetBioRecord(row.m_RecordId)
+                                                                                : nullptr;
+            if (animal)
+                shapes.TallyRow(animal->m_Name, m_KeyColumn >= 0 ? m_Writer.Write(*animal, m_KeyColumn) : QString());
+            if (m_Ticker.Tick())
+                return false;
+        }
+        shapes.Check(report);
+        return true;
     }
     std::sort(words.begin(), words.end());
     const CBioRegRecord *word = m_Reg.GetBioRecord(words.first());
@@ -1837,7 +1851,7 @@ bool CBioImportRegisterCheck::CheckParentOfMarks(const QHash<QString, std::array
         }
     }
     if (first.isNull())
-        return true;
+        return false;
     report.Notice(CBioImportReport::NoticeMisreading,
                   kPossibleMisreading
                       + QStringLiteral("\"%1\", which no line of the file gives and which holds no letter or digit, "

@@ -173,9 +173,10 @@ private:
     // False when cancelled.
     bool LinelessParents(const std::vector<CBioImportRoundTrip::SRow> &rows, QList<QString> &lineless);
     bool CheckParentRoles(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
+    // Whether it named a parent as a word for no parent, as CheckParentOfMarks does.
     bool CheckParentInBothRoles(const QHash<QString, std::array<qsizetype, 2>> &lineless,
                                 CBioImportReport &report) const;
-    // A parent without a line written in marks alone.
+    // A parent without a line written in marks alone; whether it named one.
     bool CheckParentOfMarks(const QHash<QString, std::array<qsizetype, 2>> &lineless, CBioImportReport &report) const;
     void TallyDateOrder(QByteArrayView cell, const QString &held, int line, SColumnTally &tally) const;
     // Names with another code page's marks, found in the walk of the animals.
