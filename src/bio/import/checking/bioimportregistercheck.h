@@ -43,8 +43,10 @@ class QIODevice;
 // written, a column of the file whose values the register holds none of,
 // dates whose day and month trade places, parents' columns whose animals are
 // mostly of the other sex, a parent without a line that is both sire and
-// dam of animals, or the sire of some and the dam of others, as a word for
-// no parent would be, animals held as another sex than the report says their
+// dam of animals, or the sire of some and the dam of others, or written as no
+// row's name or key is, as a word for no parent would be, parents without a
+// line named as a row's animal of the other sex than their role, animals held
+// as another sex than the report says their
 // word was read as, and a column the program left out whose values are no row
 // numbers.
 // One pass over the file's rows and one over the animals.
