@@ -95,6 +95,7 @@ void CBioImportNoParentShapeCheck::Check(CBioImportReport &report) const
                            : shape == ShapeLower ? QStringLiteral("small letters")
                                                  : QStringLiteral("capitals"),
                            CmnInt64WithThousands(m_Rows),
-                           words > 1 ? QStringLiteral(", as %1 more such parents are").arg(CmnInt64WithThousands(words - 1))
-                                     : QString()));
+                           words > 1
+                               ? QStringLiteral(", as %1 more such parents are").arg(CmnInt64WithThousands(words - 1))
+                               : QString()));
 }

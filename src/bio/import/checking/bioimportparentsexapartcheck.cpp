@@ -28,7 +28,9 @@ bool CBioImportParentSexApartCheck::Check(const CBioReg &reg, const std::vector<
                                           const std::vector<int> &lineOf, CCmnProgressTicker &ticker,
                                           CBioImportReport &report)
 {
-    const auto lineOfRecord = [&lineOf](int id) { return id > 0 && size_t(id) < lineOf.size() ? lineOf[size_t(id)] : 0; };
+    const auto lineOfRecord = [&lineOf](int id) {
+        return id > 0 && size_t(id) < lineOf.size() ? lineOf[size_t(id)] : 0;
+    };
     // By name, the first line of a row's animal of each sex: male, female.
     QHash<QString, std::array<int, 2>> rowsByName;
     for (const CBioImportRoundTrip::SRow &row : rows) {

@@ -595,11 +595,10 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
     // Parents' columns named as the other way round say it already.
-    const bool parentsNamed = std::any_of(
-        std::begin(kParentFields), std::end(kParentFields), [this](qint32 field) {
-            const qsizetype column = m_Cols.IndexOfField(field);
-            return column >= 0 && m_Named[size_t(column)];
-        });
+    const bool parentsNamed = std::any_of(std::begin(kParentFields), std::end(kParentFields), [this](qint32 field) {
+        const qsizetype column = m_Cols.IndexOfField(field);
+        return column >= 0 && m_Named[size_t(column)];
+    });
     if (!parentsNamed && !CBioImportParentSexApartCheck::Check(m_Reg, rows, m_LineOf, m_Ticker, report))
         return false;
     const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report)
@@ -1533,7 +1532,7 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             return true;
         for (const CBioImportRoundTrip::SRow &row : rows) {
             const CBioRegRecord *animal = row.m_RecordId > 0 && row.m_Line > 0 ? m_Reg.GetBioRecord(row.m_RecordId)
-                                                                                : nullptr;
+                                                                               : nullptr;
             if (animal)
                 shapes.TallyRow(animal->m_Name, m_KeyColumn >= 0 ? m_Writer.Write(*animal, m_KeyColumn) : QString());
             if (m_Ticker.Tick())

@@ -161,10 +161,10 @@ void TestBioImportNoParentShapeCheck::wordOfAnotherShapeTakenForParent()
         const QStringList said = all.filter(kNamed);
         const bool saidWord = said.size() == 1 && said.first().contains(QStringLiteral("\"%1\"").arg(herd.m_Word))
                               && said.first().contains(shape + QStringLiteral(" alone"));
-        QVERIFY2(shape.isEmpty() ? all.isEmpty() : saidWord,
-                 qPrintable(QStringLiteral("seed %1: %2\n%3")
-                                .arg(seed)
-                                .arg(all.join(u'\n'), QString::fromUtf8(herd.m_Bytes))));
+        QVERIFY2(
+            shape.isEmpty() ? all.isEmpty() : saidWord,
+            qPrintable(
+                QStringLiteral("seed %1: %2\n%3").arg(seed).arg(all.join(u'\n'), QString::fromUtf8(herd.m_Bytes))));
     }
 }
 

@@ -155,8 +155,10 @@ void TestBioImportParentSexApartCheck::parentsKeptApartForTheirSex()
         const SSexApartHerd herd = SexApartFile(seed, slips);
         const QStringList all = SexApartMisreadings(herd, wordsTurned);
         const QStringList said = all.filter(kNamed);
-        QVERIFY2(named ? said.size() == 1 : all.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(all.join(u'\n'), QString::fromUtf8(herd.m_Bytes))));
+        QVERIFY2(
+            named ? said.size() == 1 : all.isEmpty(),
+            qPrintable(
+                QStringLiteral("seed %1: %2\n%3").arg(seed).arg(all.join(u'\n'), QString::fromUtf8(herd.m_Bytes))));
     }
 }
 
