@@ -1527,6 +1527,8 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
                      && byKey(BioImportFieldDamId, BioImportFieldDamName)
                      && CBioImportParentDigitsCheck::Check(rowKeys, lineless, report);
         named = CheckParentInBothRoles(lineless, report) || named;
+        // A word for no parent is named once: its shape is weighed where no
+        // rule above named one, and the rows only where a parent could be so.
         CBioImportNoParentShapeCheck shapes(lineless);
         if (named || !shapes.HasCandidates())
             return true;
