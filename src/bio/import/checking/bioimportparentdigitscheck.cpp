@@ -18,13 +18,13 @@ bool HoldsDigit(const QString &text)
 
 } // namespace
 
-void CBioImportParentDigitsCheck::Check(const std::vector<QString> &rowKeys,
+bool CBioImportParentDigitsCheck::Check(const std::vector<QString> &rowKeys,
                                         const QHash<QString, std::array<qsizetype, 2>> &lineless,
                                         CBioImportReport &report)
 {
     if (lineless.isEmpty() || rowKeys.size() < kParentDigitsFewestKeys
         || !std::all_of(rowKeys.cbegin(), rowKeys.cend(), HoldsDigit))
-        return;
+        return false;
     QString first;
     qsizetype firstChildren = 0;
     qsizetype words = 0;
@@ -40,7 +40,7 @@ void CBioImportParentDigitsCheck::Check(const std::vector<QString> &rowKeys,
         }
     }
     if (words == 0)
-        return;
+        return false;
     report.Notice(
         CBioImportReport::NoticeMisreading,
         QStringLiteral("Possible misreading: \"%1\", which no line of the file gives, is a parent of %2 %3, but it "
@@ -51,4 +51,5 @@ void CBioImportParentDigitsCheck::Check(const std::vector<QString> &rowKeys,
                  CmnInt64WithThousands(qsizetype(rowKeys.size())),
                  words > 1 ? QStringLiteral(", as %1 more such parents do not").arg(CmnInt64WithThousands(words - 1))
                            : QString()));
+    return true;
 }

@@ -17,7 +17,7 @@ class CBioImportParentDigitsCheck
 public:
     // rowKeys: the keys of the file's rows as the register writes them back.
     // lineless: each parent without a line by its key as written, and the
-    // animals it is sire and dam of.
-    static void Check(const std::vector<QString> &rowKeys, const QHash<QString, std::array<qsizetype, 2>> &lineless,
+    // animals it is sire and dam of. Whether it named one.
+    static bool Check(const std::vector<QString> &rowKeys, const QHash<QString, std::array<qsizetype, 2>> &lineless,
                       CBioImportReport &report);
 };

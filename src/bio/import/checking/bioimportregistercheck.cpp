@@ -7,7 +7,9 @@
 #include "bioimportlinelist.h"
 #include "bioimportlookalikekey.h"
 #include "bioimportnamedcells.h"
+#include "bioimportnoparentshapecheck.h"
 #include "bioimportparentdigitscheck.h"
+#include "bioimportparentsexapartcheck.h"
 #include "bioimportparentsinfieldcheck.h"
 #include "bioimportreport.h"
 #include "bioimportrolewordscheck.h"
@@ -35,6 +37,9 @@
 #include <vector>
 
 namespace {
+
+constexpr qint32 kParentFields[] = {BioImportFieldSireId, BioImportFieldDamId, BioImportFieldSireName,
+                                    BioImportFieldDamName};
 
 QString RegisterCheckAnimals(qsizetype count)
 {
@@ -595,6 +600,13 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     TallyStatedSexes(named);
     bool codePageNamed = false;
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
+        return false;
+    // Parents' columns named as the other way round say it already.
+    const bool parentsNamed = std::any_of(std::begin(kParentFields), std::end(kParentFields), [this](qint32 field) {
+        const qsizetype column = m_Cols.IndexOfField(field);
+        return column >= 0 && m_Named[size_t(column)];
+    });
+    if (!parentsNamed && !CBioImportParentSexApartCheck::Check(m_Reg, rows, m_LineOf, m_Ticker, report))
         return false;
     const bool rowsSplitOtherwise = rowSplit.Check(reading, m_SeparatorNamed, report)
                                     || (!m_SeparatorNamed && rowsLeftOut.Check(report));
@@ -1519,10 +1531,25 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
         const auto byKey = [this](qint32 id, qint32 name) {
             return m_Cols.IndexOfField(id) >= 0 || m_Cols.IndexOfField(name) < 0;
         };
-        if (linksARow && byKey(BioImportFieldSireId, BioImportFieldSireName)
-            && byKey(BioImportFieldDamId, BioImportFieldDamName))
-            CBioImportParentDigitsCheck::Check(rowKeys, lineless, report);
-        return CheckParentInBothRoles(lineless, report);
+        bool named = linksARow && byKey(BioImportFieldSireId, BioImportFieldSireName)
+                     && byKey(BioImportFieldDamId, BioImportFieldDamName)
+                     && CBioImportParentDigitsCheck::Check(rowKeys, lineless, report);
+        named = CheckParentInBothRoles(lineless, report) || named;
+        // A word for no parent is named once: its shape is weighed where no
+        // rule above named one, and the rows only where a parent could be so.
+        CBioImportNoParentShapeCheck shapes(lineless);
+        if (named || !shapes.HasCandidates())
+            return true;
+        for (const CBioImportRoundTrip::SRow &row : rows) {
+            const CBioRegRecord *animal = row.m_RecordId > 0 && row.m_Line > 0 ? m_Reg.GetBioRecord(row.m_RecordId)
+                                                                               : nullptr;
+            if (animal)
+                shapes.TallyRow(animal->m_Name, m_KeyColumn >= 0 ? m_Writer.Write(*animal, m_KeyColumn) : QString());
+            if (m_Ticker.Tick())
+                return false;
+        }
+        shapes.Check(report);
+        return true;
     }
     std::sort(words.begin(), words.end());
     const CBioRegRecord *word = m_Reg.GetBioRecord(words.first());
@@ -1833,7 +1860,7 @@ bool CBioImportRegisterCheck::CheckParentOfMarks(const QHash<QString, std::array
         }
     }
     if (first.isNull())
-        return true;
+        return false;
     report.Notice(CBioImportReport::NoticeMisreading,
                   kPossibleMisreading
                       + QStringLiteral("\"%1\", which no line of the file gives and which holds no letter or digit, "

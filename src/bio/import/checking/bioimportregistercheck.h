@@ -43,8 +43,10 @@ class QIODevice;
 // written, a column of the file whose values the register holds none of,
 // dates whose day and month trade places, parents' columns whose animals are
 // mostly of the other sex, a parent without a line that is both sire and
-// dam of animals, or the sire of some and the dam of others, as a word for
-// no parent would be, animals held as another sex than the report says their
+// dam of animals, or the sire of some and the dam of others, or written as no
+// row's name or key is, as a word for no parent would be, parents without a
+// line named as a row's animal of the other sex than their role, animals held
+// as another sex than the report says their
 // word was read as, and a column the program left out whose values are no row
 // numbers.
 // One pass over the file's rows and one over the animals.
@@ -189,9 +191,10 @@ private:
     // False when cancelled.
     bool LinelessParents(const std::vector<CBioImportRoundTrip::SRow> &rows, QList<QString> &lineless);
     bool CheckParentRoles(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
+    // Whether it named a parent as a word for no parent, as CheckParentOfMarks does.
     bool CheckParentInBothRoles(const QHash<QString, std::array<qsizetype, 2>> &lineless,
                                 CBioImportReport &report) const;
-    // A parent without a line written in marks alone.
+    // A parent without a line written in marks alone; whether it named one.
     bool CheckParentOfMarks(const QHash<QString, std::array<qsizetype, 2>> &lineless, CBioImportReport &report) const;
     void TallyDateOrder(QByteArrayView cell, const QString &held, int line, SColumnTally &tally) const;
     // Names with another code page's marks, found in the walk of the animals.
