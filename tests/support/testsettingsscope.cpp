@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace
-{
+namespace {
 
 // QSettings has no getter for its paths: the file it would use for a made-up
 // organisation and application lies two levels below the path.

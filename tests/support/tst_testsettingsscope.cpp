@@ -30,9 +30,8 @@ void TestTestSettingsScope::endGivesBackTheStoreBeforeIt()
     QFETCH(QSettings::Format, format);
     QFETCH(QSettings::Scope, scope);
     const CTestSettingsScope outer(QStringLiteral("Outer"));
-    const QString outerFile = QSettings(format, scope, QCoreApplication::organizationName(),
-                                        QCoreApplication::applicationName())
-                                  .fileName();
+    const QString outerFile =
+        QSettings(format, scope, QCoreApplication::organizationName(), QCoreApplication::applicationName()).fileName();
     QString innerFolder;
     {
         const CTestSettingsScope inner(QStringLiteral("Inner"));

@@ -544,7 +544,8 @@ void TestCmnPicCtrl::cropWarningText_data()
                                   << noPage;
     // The page's address (%1) depends on the names and folders of the test's own
     // settings, which only the test function runs under.
-    QTest::newRow("help page") << "design_croppingpics.html" << "a photo for the dog"
+    QTest::newRow("help page") << "design_croppingpics.html"
+                               << "a photo for the dog"
                                << "<p>You have set a photo for the dog.</p>"
                                << "<p>For details of how to fix this please <a href='%1'>click here</a>.</p>";
     QTest::newRow("user's word is not markup")
