@@ -630,9 +630,10 @@ void TestCmnFormBoxPainting::rendersASmallForm()
     const QImage image = Render(fixture.m_Scene, QSize(400, 200));
     QVERIFY(HasInk(image, left->TextItem()->mapRectToScene(left->TextItem()->boundingRect()).toRect()));
     QCOMPARE(image.pixelColor(right->PictureItem()->mapToScene(QPointF(5, 5)).toPoint()), QColor(0x55, 0x77, 0x99));
-    const QString path = QDir::temp().filePath(QStringLiteral("orvanta-small-form.png"));
-    QVERIFY(image.save(path));
-    qInfo("Rendered to %s", qPrintable(path));
+    // A picture to look at only where asked for: a test leaves nothing behind.
+    const QString folder = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("orvanta-small-form.png"))));
 }
 
 QTEST_MAIN(TestCmnFormBoxPainting)

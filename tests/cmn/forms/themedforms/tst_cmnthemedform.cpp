@@ -252,9 +252,10 @@ void TestCmnThemedForm::rendersASkeleton()
     const QSharedPointer<CCmnFormBox> logo = fixture.m_Form.GetBox(fixture.m_Form.LeftHeaderOrnamentId());
     const QPoint inside = (logo->Position() + QPointF(30, 30)).toPoint();
     QCOMPARE(image.pixelColor(inside), QColor(0xE8, 0xF0, 0xE0));
-    const QString path = QDir::temp().filePath(QStringLiteral("orvanta-themed-skeleton.png"));
-    QVERIFY(image.save(path));
-    qInfo("Rendered to %s", qPrintable(path));
+    // A picture to look at only where asked for: a test leaves nothing behind.
+    const QString folder = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("orvanta-themed-skeleton.png"))));
 }
 
 QTEST_MAIN(TestCmnThemedForm)

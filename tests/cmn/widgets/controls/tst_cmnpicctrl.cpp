@@ -542,10 +542,12 @@ void TestCmnPicCtrl::cropWarningText_data()
                            "from the <b>Help</b> menu.</p>";
     QTest::newRow("no help page") << "" << "a photo for the dog" << "<p>You have set a photo for the dog.</p>"
                                   << noPage;
-    QTest::newRow("help page")
-        << "design_croppingpics.html" << "a photo for the dog" << "<p>You have set a photo for the dog.</p>"
-        << QStringLiteral("<p>For details of how to fix this please <a href='%1'>click here</a>.</p>")
-               .arg(CmnHelpPageUrl("design_croppingpics.html"));
+    // The page's address (%1) depends on the names and folders of the test's own
+    // settings, which only the test function runs under.
+    QTest::newRow("help page") << "design_croppingpics.html"
+                               << "a photo for the dog"
+                               << "<p>You have set a photo for the dog.</p>"
+                               << "<p>For details of how to fix this please <a href='%1'>click here</a>.</p>";
     QTest::newRow("user's word is not markup")
         << "" << "a photo for the <b>sire</b> & dam" << "<p>You have set a photo for the &lt;b&gt;sire&lt;/b&gt; "
                                                        "&amp; dam.</p>"
@@ -558,6 +560,9 @@ void TestCmnPicCtrl::cropWarningText()
     QFETCH(QString, whatWasSet);
     QFETCH(QString, firstParagraph);
     QFETCH(QString, lastParagraph);
+
+    if (!helpPage.isEmpty())
+        lastParagraph = lastParagraph.arg(CmnHelpPageUrl(helpPage));
 
     CTestMessageBoxScope boxes;
     QWidget parent;
