@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -71,17 +72,28 @@ CBioImportEvidence::TFewCounts CBioImportSexByRoles::RoleCounts(const CBioImport
         parent = cols.IndexOfField(role == 1 ? BioImportFieldSireName : BioImportFieldDamName);
         key = cols.IndexOfField(BioImportFieldName);
     }
-    const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
-    if (parent < 0 || key < 0 || !column)
+    if (parent < 0 || key < 0 || !m_Evidence.Column(c))
         return {};
+    const bool byName = key == cols.IndexOfField(BioImportFieldName);
+    for (const SRoleCounts &known : std::as_const(m_RoleCounts)) {
+        if (known.m_Parent == parent && known.m_Key == key && known.m_ByName == byName && known.m_Column == c)
+            return known.m_Counts;
+    }
+    m_RoleCounts.append({parent, key, byName, c, CountRoles(parent, key, byName, c)});
+    return m_RoleCounts.constLast().m_Counts;
+}
+
+CBioImportEvidence::TFewCounts CBioImportSexByRoles::CountRoles(qint32 parent, qint32 key, bool byName,
+                                                                qsizetype c) const
+{
+    const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
     const CBioImportEvidence::TFewCounts exact = m_Evidence.NamedRowsValues(parent, key, c);
     const CBioImportFewValues &few = column->m_Few;
     const QList<QStringList> &rows = m_Evidence.SpreadRows();
     if (!few.IsFew() || rows.isEmpty())
         return exact;
     const auto cell = [&rows](qsizetype row, qsizetype at) { return rows.at(row).value(at).trimmed(); };
-    CBioImportKeyVariants keys(key == cols.IndexOfField(BioImportFieldName),
-                               [&cell, key](int row) { return cell(row, key); });
+    CBioImportKeyVariants keys(byName, [&cell, key](int row) { return cell(row, key); });
     for (qsizetype row = 0; row < rows.size(); ++row) {
         if (const QString value = cell(row, key); !value.isEmpty())
             keys.Add(int(row), value);

@@ -75,6 +75,7 @@ private:
     // The words, the parents that hold them and how often chance would part them so.
     static QString ChanceText(const SWords &words);
     CBioImportEvidence::TFewCounts RoleCounts(const CBioImportCols &cols, int role, qsizetype c) const;
+    CBioImportEvidence::TFewCounts CountRoles(qint32 parent, qint32 key, bool byName, qsizetype c) const;
     CBioImportEvidence::TFewCounts AnimalsHolding(const CBioImportCols &cols, qsizetype c) const;
     SWords ProvenWords(const CBioImportCols &cols, qsizetype c) const;
     QStringList WordsInDoubt(const CBioImportCols &cols, qsizetype c) const;
@@ -83,4 +84,15 @@ private:
     const CBioImportEvidence &m_Evidence;
     const QList<CBioImportColumnFacts> &m_Facts;
     const QList<bool> &m_Decided;
+    // The counts by parent column, key column and column counted: a column's
+    // proof and what it leaves ask for the same counts, each a pass over the rows.
+    struct SRoleCounts
+    {
+        qint32 m_Parent;
+        qint32 m_Key;
+        bool m_ByName;
+        qsizetype m_Column;
+        CBioImportEvidence::TFewCounts m_Counts;
+    };
+    mutable QList<SRoleCounts> m_RoleCounts;
 };
