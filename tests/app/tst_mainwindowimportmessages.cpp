@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QListWidgetItem>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -181,18 +183,27 @@ void TestMainWindowImportMessages::cancelOnTheReadingOpensNoWizard()
     const QString title = window.windowTitle();
     const QStringList messages = window.Messages();
 
+    // The box's bar is watched from its showing: a poll of the bar may miss the
+    // moment it is full, when the reading hides the box right after.
     bool clicked = false;
+    QPointer<QProgressDialog> readingBox;
     QTimer clicker;
     QObject::connect(&clicker, &QTimer::timeout, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *progress = qobject_cast<QProgressDialog *>(widget);
-            if (!progress || !progress->isVisible() || clicked || progress->maximum() <= 0
-                || progress->value() < progress->maximum())
+            if (readingBox || !progress || !progress->isVisible())
                 continue;
-            if (auto *cancel = progress->findChild<QPushButton *>()) {
-                ClickAsUser(cancel);
-                clicked = true;
-            }
+            readingBox = progress;
+            auto *bar = progress->findChild<QProgressBar *>();
+            QVERIFY(bar);
+            QObject::connect(bar, &QProgressBar::valueChanged, progress, [&, bar](int value) {
+                if (clicked || bar->maximum() <= 0 || value < bar->maximum() || !readingBox->isVisible())
+                    return;
+                if (auto *cancel = readingBox->findChild<QPushButton *>()) {
+                    ClickAsUser(cancel);
+                    clicked = true;
+                }
+            });
         }
     });
     clicker.start(1);
