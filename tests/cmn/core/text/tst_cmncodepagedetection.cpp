@@ -824,6 +824,10 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
             if (text.at(at).unicode() >= 0x80)
                 QVERIFY2(!read.at(at).isLetter() || read.at(at).script() == QChar::Script_Latin, qPrintable(note));
         }
+        // Too few pairs to place the capital, and its plain letter in no
+        // word: nothing but the commonest page's lead took it, which proves no
+        // name.
+        QVERIFY2(detection.IsInDoubt(), qPrintable(note));
         return;
     }
     // "é" and "ń" read as "é" and "ñ": Windows-1252 reads Spanish there, and no
