@@ -800,8 +800,7 @@ bool CodePagePlacesLettersBetter(const CCmnCodePageDetection::SReading &reading,
 bool CodePageReadsAlikeByTheFile(const CCmnCodePageDetection::SReading &reading,
                                  const CCmnCodePageDetection::SReading &taken)
 {
-    if (reading.m_Text.size() != taken.m_Text.size() || reading.m_Letters == 0
-        || reading.Faults() > taken.Faults())
+    if (reading.m_Text.size() != taken.m_Text.size() || reading.m_Letters == 0 || reading.Faults() > taken.Faults())
         return false;
     for (qsizetype at = 0; at < taken.m_Text.size(); ++at) {
         const QChar theirs = reading.m_Text.at(at);
@@ -944,9 +943,9 @@ QString CountedCodePageFaults(qint64 count, const char *one, const char *many)
 
 double CCmnCodePageDetection::SReading::Faults() const
 {
-    return 6.0 * m_Controls + 3.0 * m_MarksInWords + 3.0 * m_FinalsInWords + 1.0 * m_MarksBeside
-           + 2.0 * m_CaseBreaks + 3.0 * m_ScriptMixes + 2.0 * m_Foreign + 2.0 * m_MixedWords + 1.0 * m_Unfitting
-           + 2.0 * m_Misplaced + 1.0 * m_AsciiControls + 8.0 * m_BytesReadAway;
+    return 6.0 * m_Controls + 3.0 * m_MarksInWords + 3.0 * m_FinalsInWords + 1.0 * m_MarksBeside + 2.0 * m_CaseBreaks
+           + 3.0 * m_ScriptMixes + 2.0 * m_Foreign + 2.0 * m_MixedWords + 1.0 * m_Unfitting + 2.0 * m_Misplaced
+           + 1.0 * m_AsciiControls + 8.0 * m_BytesReadAway;
 }
 
 double CCmnCodePageDetection::SReading::Score() const

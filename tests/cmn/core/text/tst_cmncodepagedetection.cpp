@@ -781,8 +781,8 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_dat
         const QList<QPair<QChar, char16_t>> capitals = MarkedLatinCapitals(*codec);
         for (int capital = 0; capital < int(capitals.size()); ++capital) {
             const QString letter(capitals.at(capital).first);
-            QTest::addRow("%s, labelled, %s", qPrintable(name), qPrintable(letter)) << name << quint32(capital)
-                                                                                     << capital;
+            QTest::addRow("%s, labelled, %s", qPrintable(name), qPrintable(letter))
+                << name << quint32(capital) << capital;
             // Other syllables around the same capital.
             for (quint32 other = 1; other <= 3; ++other)
                 QTest::addRow("%s, labelled, %s, %u", qPrintable(name), qPrintable(letter), other)
