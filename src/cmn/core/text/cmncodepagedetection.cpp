@@ -301,6 +301,8 @@ struct SCodePageLetterPairs
 {
     std::array<bool, 26 * 26> m_Seen{};
     qint64 m_Count = 0;
+    // The plain letters that stand in any pair.
+    std::array<bool, 26> m_Held{};
     // The plain letters of the letters beyond ASCII met so far.
     mutable QHash<char16_t, char16_t> m_Plains;
 
@@ -345,11 +347,31 @@ struct SCodePageLetterPairs
 
     bool Seen(char16_t a, char16_t b) const { return m_Seen.at((a - u'a') * 26 + (b - u'a')); }
 
+    // Takes the pair of small plain letters in.
+    void See(char16_t a, char16_t b)
+    {
+        bool &seen = m_Seen[(a - u'a') * 26 + (b - u'a')];
+        m_Count += seen ? 0 : 1;
+        seen = true;
+        m_Held[a - u'a'] = true;
+        m_Held[b - u'a'] = true;
+    }
+
+    // The ASCII letter the letter is drawn from, where the file's words hold
+    // it: one they never hold has no neighbours to place a letter drawn from
+    // it, which then stands as one drawn from none ("Ś" in a file without an
+    // "s" is placed no better or worse than "Œ").
+    char16_t HeldPlain(QChar c) const
+    {
+        const char16_t plain = Plain(c);
+        return plain && m_Held.at(plain - u'a') ? plain : 0;
+    }
+
     // Whether the letter beyond ASCII stands between two letters that its
-    // plain letter is beside nowhere in the file.
+    // plain letter, held elsewhere in the file, is beside nowhere there.
     bool Misplaced(QChar before, QChar c, QChar after) const
     {
-        const char16_t plain = c.unicode() >= 0x80 ? Plain(c) : 0;
+        const char16_t plain = c.unicode() >= 0x80 ? HeldPlain(c) : 0;
         if (!plain)
             return false;
         const char16_t left = Plain(before);
@@ -368,15 +390,13 @@ SCodePageLetterPairs CodePageLetterPairs(const QString &text, const SCodePageLet
     SCodePageLetterPairs pairs;
     pairs.m_Seen = plainLines.m_Seen;
     pairs.m_Count = plainLines.m_Count;
+    pairs.m_Held = plainLines.m_Held;
     const auto *chars = reinterpret_cast<const char16_t *>(text.constData());
     char16_t a = text.isEmpty() ? 0 : CodePageLower(chars[0]);
     for (qsizetype i = 1; i < text.size(); ++i) {
         const char16_t b = CodePageLower(chars[i]);
-        if (a >= u'a' && a <= u'z' && b >= u'a' && b <= u'z') {
-            bool &seen = pairs.m_Seen[(a - u'a') * 26 + (b - u'a')];
-            pairs.m_Count += seen ? 0 : 1;
-            seen = true;
-        }
+        if (a >= u'a' && a <= u'z' && b >= u'a' && b <= u'z')
+            pairs.See(a, b);
         a = b;
     }
     return pairs;
@@ -400,11 +420,8 @@ SCodePageLetterPairs CodePagePlainLinesPairs(const QByteArray &head)
         for (qsizetype i = begin + 1; plain && i < end; ++i) {
             const char a = lower(head.at(i - 1));
             const char b = lower(head.at(i));
-            if (a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z') {
-                bool &seen = pairs.m_Seen[(a - 'a') * 26 + (b - 'a')];
-                pairs.m_Count += seen ? 0 : 1;
-                seen = true;
-            }
+            if (a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z')
+                pairs.See(char16_t(a), char16_t(b));
         }
         begin = end + 1;
     }
@@ -525,7 +542,7 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             // where the file's pairs would place a letter drawn from one.
             if (pairsKnown && pairs.Misplaced(before, c, after))
                 ++wordMisplaced;
-            else if (pairsKnown && script == USCRIPT_LATIN && !pairs.Plain(c))
+            else if (pairsKnown && script == USCRIPT_LATIN && !pairs.HeldPlain(c))
                 ++wordOwnLetters;
             // "MŸller" and "ÉTienne" no more than "JŠger" are names as written.
             if (c.isUpper() && IsCodePageLetter(before)
@@ -774,6 +791,28 @@ bool CodePagePlacesLettersBetter(const CCmnCodePageDetection::SReading &reading,
            && reading.m_MixedWords <= taken.m_MixedWords && reading.m_Letters > 0;
 }
 
+// Whether the file's own text weighs the reading no worse than the one taken,
+// where the two read Latin letters alike but for which: no more faults of any
+// kind, so that only the commonest page's lead and the detector, which weighs
+// a few letters by chance, set them apart. Neither tells a name, and a short
+// file of words of no language, or one whose marked letter's plain letter no
+// word holds, leaves nothing else to weigh.
+bool CodePageReadsAlikeByTheFile(const CCmnCodePageDetection::SReading &reading,
+                                 const CCmnCodePageDetection::SReading &taken)
+{
+    if (reading.m_Text.size() != taken.m_Text.size() || reading.m_Letters == 0 || reading.Faults() > taken.Faults())
+        return false;
+    for (qsizetype at = 0; at < taken.m_Text.size(); ++at) {
+        const QChar theirs = reading.m_Text.at(at);
+        const QChar ours = taken.m_Text.at(at);
+        if (theirs != ours
+            && (!IsCodePageLetter(theirs) || !IsCodePageLetter(ours) || CodePageScriptOf(theirs) != USCRIPT_LATIN
+                || CodePageScriptOf(ours) != USCRIPT_LATIN))
+            return false;
+    }
+    return true;
+}
+
 // Whether the letter is one that no code page of a byte a character that the
 // detector names holds (the Baltic "ņ", "ī"): only a code page it cannot name
 // reads it.
@@ -902,18 +941,22 @@ QString CountedCodePageFaults(qint64 count, const char *one, const char *many)
 
 } // namespace
 
+double CCmnCodePageDetection::SReading::Faults() const
+{
+    return 6.0 * m_Controls + 3.0 * m_MarksInWords + 3.0 * m_FinalsInWords + 1.0 * m_MarksBeside + 2.0 * m_CaseBreaks
+           + 3.0 * m_ScriptMixes + 2.0 * m_Foreign + 2.0 * m_MixedWords + 1.0 * m_Unfitting + 2.0 * m_Misplaced
+           + 1.0 * m_AsciiControls + 8.0 * m_BytesReadAway;
+}
+
 double CCmnCodePageDetection::SReading::Score() const
 {
-    const double faults = 6.0 * m_Controls + 3.0 * m_MarksInWords + 3.0 * m_FinalsInWords + 1.0 * m_MarksBeside
-                          + 2.0 * m_CaseBreaks + 3.0 * m_ScriptMixes + 2.0 * m_Foreign + 2.0 * m_MixedWords
-                          + 1.0 * m_Unfitting + 2.0 * m_Misplaced;
     // The detector is sure of ISO-8859-1 wherever the lines are mostly ASCII, as
     // the lines of names are: it weighs less than two faults.
     // A control of ASCII is pasted into a cell now and then: it weighs as a mark
     // standing oddly, and a code page that reads it away as a switch gains no
     // more than its letters show. A line end or separator read away splits
     // the lines otherwise than the file.
-    return m_Prior + m_DetectorConfidence / 25.0 + m_Shape - faults - 1.0 * m_AsciiControls - 8.0 * m_BytesReadAway;
+    return m_Prior + m_DetectorConfidence / 25.0 + m_Shape - Faults();
 }
 
 CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8,
@@ -1119,8 +1162,10 @@ void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
         if (m_Rival < 0 || reading.Score() > Rival().Score())
             m_Rival = i;
         // One that places the file's letters better casts doubt however far
-        // behind the languages' letters and the detector leave it.
-        if (Taken().Score() - reading.Score() < kCodePageClearLead || CodePagePlacesLettersBetter(reading, Taken()))
+        // behind the languages' letters and the detector leave it; so does
+        // one the file weighs alike (see CodePageReadsAlikeByTheFile).
+        if (Taken().Score() - reading.Score() < kCodePageClearLead || CodePagePlacesLettersBetter(reading, Taken())
+            || CodePageReadsAlikeByTheFile(reading, Taken()))
             m_Near.append(i);
     }
     std::sort(m_Near.begin(), m_Near.end(),

@@ -145,6 +145,8 @@ public:
         // one taken, but its letters alone never take it.
         bool m_Unnamed = false;
 
+        // What the reading's text shows against it, beside the prior and the detector.
+        double Faults() const;
         double Score() const;
         // Faults no name holds as written: where the one taken has them, it is
         // in doubt, however far it leads.

@@ -761,7 +761,8 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_dat
 {
     QTest::addColumn<QString>("codec");
     QTest::addColumn<quint32>("seed");
-    QTest::addColumn<bool>("labelled");
+    // The marked capital of a short labelled file, or -1 for names.
+    QTest::addColumn<int>("capital");
 
     // The Latin code pages the detection weighs as its own, and the Baltic and
     // Nordic ones that it cannot name, which may only cast doubt.
@@ -772,15 +773,21 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_dat
         if (!codec || !CmnIsOneByteCodec(*codec) || MarkedLatinLetters(*codec).isEmpty())
             continue;
         for (quint32 seed = 1; seed <= 12; ++seed)
-            QTest::addRow("%s, %u", qPrintable(name), seed) << name << seed << false;
+            QTest::addRow("%s, %u", qPrintable(name), seed) << name << seed << -1;
         // A short file of one marked capital in each page the detection
         // takes, one row for each capital.
         if (baltic.contains(name))
             continue;
         const QList<QPair<QChar, char16_t>> capitals = MarkedLatinCapitals(*codec);
-        for (qsizetype capital = 0; capital < capitals.size(); ++capital)
-            QTest::addRow("%s, labelled, %s", qPrintable(name), qPrintable(QString(capitals.at(capital).first)))
-                << name << quint32(capital) << true;
+        for (int capital = 0; capital < int(capitals.size()); ++capital) {
+            const QString letter(capitals.at(capital).first);
+            QTest::addRow("%s, labelled, %s", qPrintable(name), qPrintable(letter))
+                << name << quint32(capital) << capital;
+            // Other syllables around the same capital.
+            for (quint32 other = 1; other <= 3; ++other)
+                QTest::addRow("%s, labelled, %s, %u", qPrintable(name), qPrintable(letter), other)
+                    << name << quint32(100 * other + capital) << capital;
+        }
     }
 }
 
@@ -795,13 +802,14 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
 {
     QFETCH(QString, codec);
     QFETCH(quint32, seed);
-    QFETCH(bool, labelled);
+    QFETCH(int, capital);
+    const bool labelled = capital >= 0;
 
     QRandomGenerator random(seed * 7919 + qHash(codec));
     const QTextCodec &written = *QTextCodec::codecForName(codec.toLatin1());
     QString text;
     if (labelled) {
-        text = LabelledShortFileText(random, MarkedLatinCapitals(written).at(seed));
+        text = LabelledShortFileText(random, MarkedLatinCapitals(written).at(capital));
     } else {
         QList<QPair<QChar, char16_t>> letters = MarkedLatinLetters(written);
         QList<QPair<QChar, char16_t>> marked;
@@ -824,6 +832,10 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
             if (text.at(at).unicode() >= 0x80)
                 QVERIFY2(!read.at(at).isLetter() || read.at(at).script() == QChar::Script_Latin, qPrintable(note));
         }
+        // Too few pairs to place the capital, and its plain letter in no
+        // word: nothing but the commonest page's lead took it, which proves no
+        // name.
+        QVERIFY2(detection.IsInDoubt(), qPrintable(note));
         return;
     }
     // "é" and "ń" read as "é" and "ñ": Windows-1252 reads Spanish there, and no
