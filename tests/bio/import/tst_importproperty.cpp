@@ -259,10 +259,10 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // labelled lines, whose only capitals beyond ASCII ("RÜDE") Windows-1256
     // read as its tatweel among Latin letters; a short file whose long name, a
     // parent of several rows, gave them more blanks than commas.
-    for (const quint32 seed : {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u,
-                               140028310u, 150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u,
-                               150099257u, 170039650u, 170076780u, 912381398u, 912416856u, 371067683u, 957341435u,
-                               957369194u})
+    for (const quint32 seed :
+         {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u,
+          150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u,
+          170076780u, 912381398u, 912416856u, 371067683u, 957341435u, 957369194u})
         QTest::addRow("%u", seed) << seed;
 }
 
