@@ -35,3 +35,20 @@ inline QStringList OrvMisreadingNotices(const QByteArray &bytes, const CBioImpor
         return {QStringLiteral("failed: ") + result.Message()};
     return messages.filter(kOrvMisreading);
 }
+
+// The notices of a comma file with a heading, imported with the column set
+// written as the wizard keeps it and the extras of the automatic choices.
+inline QStringList OrvDeducedCommaFileNotices(const QByteArray &bytes, const QString &columnSet,
+                                              CBioTextImportExtras extras = CBioTextImportExtras())
+{
+    CBioImportCols cols;
+    cols.SetDefaults();
+    if (!cols.FromString(columnSet))
+        qFatal("bad column set: %s", qPrintable(columnSet));
+    CCmnCsvFormat format;
+    format.SetSeparator(u',');
+    format.SetEscapeFlag(false);
+    format.SetHeaderFlag(true);
+    extras.m_Deduction.m_Deduced = true;
+    return OrvMisreadingNotices(bytes, cols, format, extras);
+}

@@ -74,17 +74,7 @@ SNoParentShapeHerd NoParentShapeFile(quint32 seed, ENoParentCase names, ENoParen
 // The herd imported with its names as keys and the word for no parent given.
 QStringList NoParentShapeMisreadings(const QByteArray &bytes, const QString &noParent)
 {
-    CBioImportCols cols;
-    cols.SetDefaults();
-    if (!cols.FromString(QStringLiteral("0;1:1,1,Name;2:2,1,Sire;3:3,1,Dam;nullid:%1").arg(noParent)))
-        qFatal("bad column set");
-    CCmnCsvFormat format;
-    format.SetSeparator(u',');
-    format.SetEscapeFlag(false);
-    format.SetHeaderFlag(true);
-    CBioTextImportExtras extras;
-    extras.m_Deduction.m_Deduced = true;
-    return OrvMisreadingNotices(bytes, cols, format, extras);
+    return OrvDeducedCommaFileNotices(bytes, QStringLiteral("0;1:1,1,Name;2:2,1,Sire;3:3,1,Dam;nullid:%1").arg(noParent));
 }
 
 constexpr quint32 kFirstNoParentShapeSeed = 9200;

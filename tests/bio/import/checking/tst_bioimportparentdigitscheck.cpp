@@ -49,17 +49,8 @@ QByteArray ParentDigitsHerd(quint32 seed, const QString &word, bool keysWithDigi
 // The herd imported with its parents by ID and the word for no parent given.
 QStringList ParentDigitsMisreadings(const QByteArray &bytes, const QString &noParent)
 {
-    CBioImportCols cols;
-    cols.SetDefaults();
-    if (!cols.FromString(QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:3,1,Dam;nullid:%1").arg(noParent)))
-        qFatal("bad column set");
-    CCmnCsvFormat format;
-    format.SetSeparator(u',');
-    format.SetEscapeFlag(false);
-    format.SetHeaderFlag(true);
-    CBioTextImportExtras extras;
-    extras.m_Deduction.m_Deduced = true;
-    return OrvMisreadingNotices(bytes, cols, format, extras);
+    return OrvDeducedCommaFileNotices(bytes,
+                                      QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:3,1,Dam;nullid:%1").arg(noParent));
 }
 
 constexpr quint32 kFirstParentDigitsSeed = 8100;

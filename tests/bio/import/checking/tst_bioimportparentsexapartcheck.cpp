@@ -74,19 +74,9 @@ SSexApartHerd SexApartFile(quint32 seed, int slips)
 // The herd imported with the sex words as written, or each read as the other sex.
 QStringList SexApartMisreadings(const SSexApartHerd &herd, bool wordsTurned)
 {
-    CBioImportCols cols;
-    cols.SetDefaults();
     const QString set = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:7,1,Sire;5:8,1,Dam;male:%1;female:%2")
                             .arg(wordsTurned ? herd.m_Female : herd.m_Male, wordsTurned ? herd.m_Male : herd.m_Female);
-    if (!cols.FromString(set))
-        qFatal("bad column set");
-    CCmnCsvFormat format;
-    format.SetSeparator(u',');
-    format.SetEscapeFlag(false);
-    format.SetHeaderFlag(true);
-    CBioTextImportExtras extras;
-    extras.m_Deduction.m_Deduced = true;
-    return OrvMisreadingNotices(herd.m_Bytes, cols, format, extras);
+    return OrvDeducedCommaFileNotices(herd.m_Bytes, set);
 }
 
 constexpr quint32 kFirstSexApartSeed = 7300;

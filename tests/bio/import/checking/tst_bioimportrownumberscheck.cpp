@@ -81,20 +81,10 @@ QByteArray RowNumbersHerd(quint32 seed, ERowNumbersColumn first, const QString &
 QStringList RowNumbersMisreadings(const QByteArray &bytes, const QString &firstHeading,
                                   const QString &columns = QString())
 {
-    CBioImportCols cols;
-    cols.SetDefaults();
-    if (!cols.FromString(
-            columns.isEmpty()
-                ? QStringLiteral("0;1:12,3,%1;2:1,1,ID;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;addidfield:1").arg(firstHeading)
-                : columns))
-        qFatal("bad column set");
-    CCmnCsvFormat format;
-    format.SetSeparator(u',');
-    format.SetEscapeFlag(false);
-    format.SetHeaderFlag(true);
-    CBioTextImportExtras extras;
-    extras.m_Deduction.m_Deduced = true;
-    return OrvMisreadingNotices(bytes, cols, format, extras);
+    return OrvDeducedCommaFileNotices(
+        bytes, columns.isEmpty()
+                   ? QStringLiteral("0;1:12,3,%1;2:1,1,ID;3:6,1,Name;4:2,1,Sire;5:3,1,Dam;addidfield:1").arg(firstHeading)
+                   : columns);
 }
 
 constexpr quint32 kFirstRowNumbersSeed = 7300;

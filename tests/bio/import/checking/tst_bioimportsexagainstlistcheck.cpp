@@ -81,8 +81,6 @@ SSexAgainstListHerd SexAgainstListFile(quint32 seed, const QString &sireHeading,
 // and the sex words as the file writes them or both the other way round.
 QStringList SexAgainstListMisreadings(const SSexAgainstListHerd &herd, bool reversed, bool parentsStated)
 {
-    CBioImportCols cols;
-    cols.SetDefaults();
     const bool sireFirst = herd.m_SireFirst;
     const int first = sireFirst != reversed ? 2 : 3;
     const QString set = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:%1,1,%2;5:%3,1,%4;male:%5;female:%6")
@@ -91,18 +89,11 @@ QStringList SexAgainstListMisreadings(const SSexAgainstListHerd &herd, bool reve
                             .arg(5 - first)
                             .arg(sireFirst ? herd.m_DamHeading : herd.m_SireHeading,
                                  reversed ? herd.m_Female : herd.m_Male, reversed ? herd.m_Male : herd.m_Female);
-    if (!cols.FromString(set))
-        qFatal("bad column set");
-    CCmnCsvFormat format;
-    format.SetSeparator(u',');
-    format.SetEscapeFlag(false);
-    format.SetHeaderFlag(true);
     CBioTextImportExtras extras;
-    extras.m_Deduction.m_Deduced = true;
     if (parentsStated)
         extras.m_Deduction.m_Unproven.append(CBioImportUnprovenDecision::Of(
             BioImportFieldSireId, 3, herd.m_SireHeading, QStringLiteral("by its place, as nothing else tells it")));
-    return OrvMisreadingNotices(herd.m_Bytes, cols, format, extras);
+    return OrvDeducedCommaFileNotices(herd.m_Bytes, set, extras);
 }
 
 constexpr quint32 kFirstSexAgainstListSeed = 6400;
