@@ -265,7 +265,7 @@ void CheckKeyAgainstOtherColumns(const CBioReg &reg, const CBioImportCols &cols,
                                      "their own are values of the \"%3\" column on lines of the file, which the "
                                      "parents may name by it. Choose the key on the \"Columns\" page of the import")
                           .arg(CmnInt64WithThousands(hits), CmnInt64WithThousands(placeholders.size()),
-                               cols.m_Cols.at(c).m_Label.trimmed()));
+                               BioImportColumnLabel(cols, c)));
         return;
     }
 }
@@ -367,7 +367,7 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
             words.append(QStringLiteral("%1 %2").arg(few->Text(i), CmnInt64WithThousands(few->Count(i))));
         report.Summary(roleSexes.m_Unknown.WithLines(
             QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4")
-                .arg(cols.m_Cols.at(c).m_Label.trimmed(), QStringLiteral("%1 words").arg(few->Size()),
+                .arg(BioImportColumnLabel(cols, c), QStringLiteral("%1 words").arg(few->Size()),
                      words.join(QStringLiteral(", ")), CmnInt64WithThousands(roleSexes.m_Unknown.Count()))));
     }
     if (rows.NoParentWords() > 0)

@@ -5,6 +5,7 @@
 #include "cmnframework.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -331,7 +332,17 @@ QString BioValidateImportCols(const QList<CBioImportCol> &cols)
 QString BioImportColumnLabel(const CBioImportCols &cols, qsizetype column)
 {
     const CBioImportCol &col = cols.m_Cols.at(column);
-    return col.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label.trimmed();
+    if (!col.m_Label.trimmed().isEmpty())
+        return col.m_Label.trimmed();
+    if (col.m_Field != BioImportFieldUser)
+        return BioImportFieldCaption(col.m_Field);
+    // Kept as a field of its own, it is the field the register names "User2"
+    // for the second such column, and the breeder finds it under that name.
+    const auto unnamed = std::count_if(
+        cols.m_Cols.cbegin(), cols.m_Cols.cbegin() + column, [](const CBioImportCol &before) {
+            return before.m_Field == BioImportFieldUser && before.m_Label.trimmed().isEmpty();
+        });
+    return QStringLiteral("User%1").arg(unnamed + 1);
 }
 
 CBioImportUnprovenDecision CBioImportUnprovenDecision::Of(qint32 field, qsizetype column, const QString &heading,

@@ -168,7 +168,9 @@ QString BioImportFieldCaption(qint32 field);
 // keeps them as written too: a sex, a date, a name or a parent's key may be a
 // colour, a chip number or a box number that happens to read so.
 bool BioImportKeepsGuessedValues(qint32 field);
-// A column as the import's messages name it: its heading, else its field's caption.
+// A column as the import's messages name it: its heading, else, kept as a
+// field of its own, the name of that field ("User1", "User2", counted among
+// such columns), else its field's caption.
 QString BioImportColumnLabel(const CBioImportCols &cols, qsizetype column);
 // "Text", "Date", "Integer", "Number"; empty for any other type.
 QString BioImportTypeName(qint32 type);

@@ -311,6 +311,7 @@ private slots:
     void leavesOutWhatNoValueHolds_data();
     void leavesOutWhatNoValueHolds();
     void storesValuesInFields();
+    void namesAFieldWithoutHeadingAsTheReportDoes();
     void keepsTheIdsBesideTheNames_data();
     void keepsTheIdsBesideTheNames();
     void keepsOrNamesEveryColumnByItself_data();
@@ -1314,6 +1315,18 @@ void TestBioRegImport::storesValuesInFields()
     QCOMPARE(rex->GetValue(field("User1").m_Id, CmnRegValueText).toString(), QStringLiteral("y"));
     QCOMPARE(rex->GetValue(field("Input ID").m_Id, CmnRegValueText).toString(), QStringLiteral("a1"));
     QCOMPARE(rex->GetValue(field("Input Line Number").m_Id, CmnRegValueInteger).toInt(), 2);
+}
+
+// A column without a heading, kept as a field, is named in the report as the
+// register names its field.
+void TestBioRegImport::namesAFieldWithoutHeadingAsTheReportDoes()
+{
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, "1,Dupont,,,red\n2,Smith,,,black\n3,Dupont,1,2,red\n4,Smith,1,2,black\n",
+                                  Columns("0;1:1,1,;2:12,1,Owner;3:2,1,;4:3,1,;5:12,1,"));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(UserFieldNames(reg), (QStringList{"Owner", "User1"}));
+    QCOMPARE(run.m_Summary.filter(QStringLiteral("The \"User1\" column holds 2 words (red 2, black 2)")).size(), 1);
 }
 
 void TestBioRegImport::keepsTheIdsBesideTheNames_data()

@@ -105,8 +105,8 @@ bool ImportIdHeadingNamesIds(const CBioImportCols &cols)
     return !label.isEmpty() && CBioImportHeadings().Meaning(label).m_Field == BioImportFieldId;
 }
 
-// By column, whether it is a text column under a heading no table knows in a
-// file without a column of the sex.
+// By column, whether it is a text column under a heading no table knows, or
+// none, in a file without a column of the sex.
 std::vector<bool> ImportColumnsOfUnknownWords(const CBioImportCols &cols)
 {
     std::vector<bool> unknown(size_t(cols.m_Cols.size()), false);
@@ -116,8 +116,8 @@ std::vector<bool> ImportColumnsOfUnknownWords(const CBioImportCols &cols)
     for (qsizetype i = 0; i < cols.m_Cols.size(); ++i) {
         const CBioImportCol &col = cols.m_Cols.at(i);
         const QString label = col.m_Label.trimmed();
-        unknown[size_t(i)] = col.m_Field == BioImportFieldUser && col.m_Type == BioImportTypeText && !label.isEmpty()
-                             && !headings.Meaning(label).IsKnown();
+        unknown[size_t(i)] = col.m_Field == BioImportFieldUser && col.m_Type == BioImportTypeText
+                             && (label.isEmpty() || !headings.Meaning(label).IsKnown());
     }
     return unknown;
 }

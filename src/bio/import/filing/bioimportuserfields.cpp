@@ -143,7 +143,6 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
     const CBioImportHeadings headings(BioImportDocumentFieldNames(reg, documentFields));
     const QStringList computed{reg.GetFieldLabel(kBioInbreedingFieldId, false),
                                reg.GetFieldLabel(kBioInbreedingFieldId, true)};
-    int unnamed = 0;
     for (const CBioImportCol &col : cols.m_Cols) {
         int fieldId = 0;
         int fieldType = ImportColumnFieldType(col.m_Type);
@@ -167,7 +166,8 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
             fieldId = maker.Add(own->m_Options.m_Name, def, own->m_Options.m_Contexts, own->m_Placement);
             fieldType = def.m_Type;
         } else {
-            const QString wanted = label.isEmpty() ? QStringLiteral("User%1").arg(++unnamed) : label;
+            // Named as the import's messages name the column: its label, else "User1", "User2", ...
+            const QString wanted = BioImportColumnLabel(cols, m_ColumnFields.size());
             fieldId = maker.Add(wanted, CCmnRegFieldDef(fieldType, CCmnRegFieldDef::kDefaultFlags), columnMask,
                                 CCmnRegNewFieldPlacement{});
         }
