@@ -333,8 +333,13 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes, const QDat
 QStringList OrvStatedDecisions(const QStringList &messages)
 {
     static const QRegularExpression stated(QStringLiteral("^The file does not prove (.+?): "));
+    static const QLatin1String codePageInDoubt("The file is not UTF-8 and its code page is in doubt: ");
     QStringList decisions;
     for (const QString &message : messages) {
+        if (decisions.isEmpty() && message.startsWith(codePageInDoubt)) {
+            decisions.append(QStringLiteral("the code page"));
+            continue;
+        }
         const QRegularExpressionMatch match = stated.match(message);
         if (!match.hasMatch())
             break;

@@ -342,5 +342,6 @@ QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBi
 
 // The decisions the import's report says first that the file does not prove,
 // as it names them ("the key", "the sire's column"): those it took by place,
-// a tie or for want of another, and asks the breeder to check.
+// a tie or for want of another, and asks the breeder to check; a code page in
+// doubt, which comes before them, as "the code page".
 QStringList OrvStatedDecisions(const QStringList &messages);

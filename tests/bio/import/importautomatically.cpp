@@ -8,7 +8,8 @@
 
 #include <QBuffer>
 
-COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers, const COrvTieAnswers &answers)
+COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers,
+                                           const COrvTieAnswers &answers, const CCmnTextEncoding &encoding)
 {
     COrvAutomaticImport run;
     QByteArray data = bytes;
@@ -18,8 +19,9 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     run.m_Cols.SetDefaults();
     const CCmnCsvFormat defaults;
     CBioImportEvidence evidence;
-    run.m_Result = steps.ReadWholeFile({CCmnTextEncoding(), defaults, run.m_Cols.m_MaleWords, run.m_Cols.m_FemaleWords},
-                                       true, true, defaults.CommentChar(), steps.GatherInto(&evidence));
+    run.m_Result = steps.ReadWholeFile({encoding, defaults, run.m_Cols.m_MaleWords, run.m_Cols.m_FemaleWords},
+                                       encoding == CCmnTextEncoding(), true, defaults.CommentChar(),
+                                       steps.GatherInto(&evidence));
     if (!run.m_Result.IsDone())
         return run;
     run.m_Encoding = steps.FileReading().m_Encoding;

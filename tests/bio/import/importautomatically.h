@@ -30,7 +30,9 @@ struct COrvAutomaticImport
 // the columns page offers: a check can then tell the rows' animals from the parents
 // added for them, whatever they are named.
 // The columns a breeder names where the Columns page asks which of several the
-// file means (a tie the file does not break); -1 leaves the column taken.
+// file means (a tie the file does not break); -1 leaves the column taken. An
+// encoding given is the one the breeder chose on the encoding page; the default
+// leaves it to the program.
 struct COrvTieAnswers
 {
     qsizetype m_Key = -1;
@@ -38,4 +40,5 @@ struct COrvTieAnswers
     qsizetype m_Dam = -1;
 };
 COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers = false,
-                                           const COrvTieAnswers &answers = {});
+                                           const COrvTieAnswers &answers = {},
+                                           const CCmnTextEncoding &encoding = CCmnTextEncoding());

@@ -119,6 +119,67 @@ QString ImportPropertyFaultKind(const QString &fault, const QStringList &message
            + kind.left(160);
 }
 
+// The code pages the report's first message names beside the one taken,
+// where it states that the file's code page is in doubt.
+QStringList CodePagesOfStatedDoubt(const QStringList &messages)
+{
+    static const QRegularExpression doubt(
+        QStringLiteral("^The file is not UTF-8 and its code page is in doubt: it was read as .+?, but (.+?) reads? it "
+                       "nearly as well"));
+    const QRegularExpressionMatch match = doubt.match(messages.value(0));
+    if (!match.hasMatch())
+        return {};
+    QStringList pages = match.captured(1).split(QStringLiteral(", "));
+    const QString lastTwo = pages.takeLast();
+    return pages + lastTwo.split(QStringLiteral(" and "));
+}
+
+// A sheet imported as the wizard does with its automatic choices, or with the
+// encoding the breeder chose, and what its check found.
+struct SImportedSheet
+{
+    COrvAutomaticImport m_Run;
+    QStringList m_Faults;
+    // The import's own checks named the register as possibly misread.
+    bool m_NamedByCheck = false;
+};
+
+SImportedSheet ImportSheet(const CTestSpreadsheet &sheet, CBioReg &reg,
+                           const CCmnTextEncoding &encoding = CCmnTextEncoding())
+{
+    SImportedSheet imported;
+    // Where the file leaves the key or a parent's column to the breeder, the breeder names the sheet's own.
+    imported.m_Run = OrvImportAutomatically(reg, sheet.m_Bytes, false,
+                                            {sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id),
+                                             sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Sire),
+                                             sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Dam)},
+                                            encoding);
+    const COrvAutomaticImport &run = imported.m_Run;
+    QStringList &faults = imported.m_Faults;
+    faults = run.m_Result.IsDone() ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
+                                   : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};
+    // Each sheet is read as written: the check of the finished register finds nothing misread.
+    const QStringList misreadings = run.m_Messages.filter(QStringLiteral("Possible misreading: "));
+    const bool roundTripFound = std::any_of(run.m_Messages.cbegin(), run.m_Messages.cend(), [](const QString &m) {
+        return m.startsWith(QStringLiteral("The import's own check found "));
+    });
+    imported.m_NamedByCheck = !faults.isEmpty() && (!misreadings.isEmpty() || roundTripFound);
+    for (const QString &misread : misreadings)
+        faults.append(QStringLiteral("A sound sheet is said to be misread: ") + misread);
+    return imported;
+}
+
+// A sheet whose code page the report stated in doubt, naming the sheet's own
+// among those that read it nearly as well, comes in exact when the breeder
+// chooses that one on the encoding page as the report advises.
+bool ComesInByStatedCodePage(const CTestSpreadsheet &sheet, const QStringList &messages)
+{
+    if (!CodePagesOfStatedDoubt(messages).contains(sheet.m_Codec))
+        return false;
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    return ImportSheet(sheet, reg, CCmnTextEncoding(sheet.m_Codec, QStringLiteral("LOCALE"), 0)).m_Faults.isEmpty();
+}
+
 // Imports the seeds' files of the shapes as the wizard does with its
 // automatic choices, and checks each against what its rows say.
 SImportPropertyRun RunImportProperty(quint32 first, quint32 seeds, quint64 shapes)
@@ -128,24 +189,16 @@ SImportPropertyRun RunImportProperty(quint32 first, quint32 seeds, quint64 shape
         const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed, shapes);
         const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, PropertyLocale()));
         CBioReg reg{BioTestDefaultFieldsSettings()};
-        // Where the file leaves the key or a parent's column to the breeder, the breeder names the sheet's own.
-        const COrvAutomaticImport run = OrvImportAutomatically(
-            reg, sheet.m_Bytes, false,
-            {sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id), sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Sire),
-             sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Dam)});
+        const SImportedSheet imported = ImportSheet(sheet, reg);
+        const COrvAutomaticImport &run = imported.m_Run;
+        const QStringList &faults = imported.m_Faults;
         WritePropertyFile(sheet, run);
-        QStringList faults = run.m_Result.IsDone()
-                                 ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
-                                 : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};
-        // Each sheet is read as written: the check of the finished register finds nothing misread.
-        const QStringList misreadings = run.m_Messages.filter(QStringLiteral("Possible misreading: "));
-        const bool roundTripFound = std::any_of(run.m_Messages.cbegin(), run.m_Messages.cend(), [](const QString &m) {
-            return m.startsWith(QStringLiteral("The import's own check found "));
-        });
-        if (!faults.isEmpty() && (!misreadings.isEmpty() || roundTripFound))
+        if (!faults.isEmpty() && ComesInByStatedCodePage(sheet, run.m_Messages)) {
+            result.m_Stated.append(seed);
+            continue;
+        }
+        if (imported.m_NamedByCheck)
             result.m_NamedByCheck.append(seed);
-        for (const QString &misread : misreadings)
-            faults.append(QStringLiteral("A sound sheet is said to be misread: ") + misread);
         if (faults.isEmpty()) {
             if (!OrvStatedDecisions(run.m_Messages).isEmpty())
                 result.m_Stated.append(seed);
@@ -258,11 +311,14 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // ends with the separator; a short file of Latin words below ten
     // labelled lines, whose only capitals beyond ASCII ("RÜDE") Windows-1256
     // read as its tatweel among Latin letters; a short file whose long name, a
-    // parent of several rows, gave them more blanks than commas.
+    // parent of several rows, gave them more blanks than commas; short
+    // Windows-1252 files whose one letter that Windows-1250 reads otherwise
+    // ("ø", "å") no other letter of the file places: read in the other page,
+    // the doubt stated first with the cell, and right in the page it names.
     for (const quint32 seed :
-         {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u,
-          150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u,
-          170076780u, 912381398u, 912416856u, 371067683u, 957341435u, 957369194u})
+         {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u, 150051862u,
+          150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u, 170076780u, 912381398u,
+          912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u, 980002606u})
         QTest::addRow("%u", seed) << seed;
 }
 
