@@ -23,6 +23,7 @@
 #include "cmnbackgroundrelease.h"
 #include "cmnnumbertext.h"
 #include "cmnprogressticker.h"
+#include "cmnspreadsheettextmark.h"
 
 #include <QDate>
 #include <QHash>
@@ -929,6 +930,26 @@ void CBioImportRegisterCheck::TallyDateOrder(QByteArrayView cell, const QString 
 
 int CBioImportRegisterCheck::SameAsWrittenSlowly(QByteArrayView cell, int utf8, const QString &text,
                                                  Qt::CaseSensitivity cs)
+{
+    const int same = ComparedAsWritten(cell, utf8, text, cs);
+    return same == 0 && DiffersUntold(cell) ? -1 : same;
+}
+
+// A line end inside a cell, which the register holds as LF however the file
+// writes it, and a spreadsheet's mark before a formula's first character,
+// which the program's own export writes and its reading drops, tell nothing
+// of how the cell was read: a small file of such names is no misreading.
+bool CBioImportRegisterCheck::DiffersUntold(QByteArrayView cell)
+{
+    if (cell.contains('\r'))
+        return true;
+    // Two characters tell a mark: at most two of UTF-8's longest.
+    const QString head = QString::fromUtf8(cell.first(std::min<qsizetype>(cell.size(), 8)));
+    return CmnWithoutSpreadsheetTextMark(head).size() != head.size();
+}
+
+int CBioImportRegisterCheck::ComparedAsWritten(QByteArrayView cell, int utf8, const QString &text,
+                                               Qt::CaseSensitivity cs)
 {
     if (utf8 < 0)
         return -1;

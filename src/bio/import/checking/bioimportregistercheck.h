@@ -165,6 +165,9 @@ private:
         return SameAsWrittenSlowly(cell, utf8, text, cs);
     }
     int SameAsWrittenSlowly(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs);
+    int ComparedAsWritten(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs);
+    // Whether a cell held otherwise than written may differ only where a right reading changes it.
+    static bool DiffersUntold(QByteArrayView cell);
     // Whether the cell is ASCII without a quote, the text as written: what
     // Utf8Kind's 0 and SameAsWritten's 1 tell, in one walk.
     static bool IsAsciiAsWritten(QByteArrayView cell, const QString &text)

@@ -19,6 +19,7 @@
 #include "cmnregvaluekind.h"
 #include "cmnsystemsettings.h"
 #include "cmntextencoding.h"
+#include "cmnspreadsheettextmark.h"
 #include "testsettingsscope.h"
 
 #include <QBuffer>
@@ -194,6 +195,38 @@ QByteArray MadeUpHerd(quint32 seed, const SScript &script, QChar separator, bool
         if (colour)
             cells.append(MadeUpWord(random, script));
         text += cells.join(separator) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// A small herd keyed by its names, parents by name, every text quoted and
+// parted by the separator given, with CR LF line ends: each name either
+// written behind a spreadsheet's mark before a formula's character, as the
+// program's export writes one, or of two lines, which the register holds
+// parted by LF. A right reading holds few of its cells byte for byte.
+QByteArray MarkedNamesHerd(quint32 seed, const SScript &script, QChar separator)
+{
+    static const QString kFormulaLeads = QStringLiteral("=+-@");
+    QRandomGenerator random(seed);
+    const auto quoted = [](const QString &text) { return u'"' + text + u'"'; };
+    QString text =
+        QStringList{QStringLiteral("Name"), QStringLiteral("Sex"), QStringLiteral("Sire"), QStringLiteral("Dam")}.join(
+            separator)
+        + QStringLiteral("\r\n");
+    QString lastMale;
+    QString lastFemale;
+    for (int row = 0, rows = 5 + random.bounded(3); row < rows; ++row) {
+        const QString word = MadeUpWord(random, script) + QString::number(row);
+        const QString name = random.bounded(3) == 0
+                                 ? word + QStringLiteral("\r\n") + MadeUpWord(random, script)
+                                 : QString(QChar(kCmnSpreadsheetTextMark)) + kFormulaLeads.at(random.bounded(4)) + word;
+        const bool male = row % 2 == 0;
+        text += QStringList{quoted(name), male ? QStringLiteral("M") : QStringLiteral("F"),
+                            lastMale.isEmpty() ? QString() : quoted(lastMale),
+                            lastFemale.isEmpty() ? QString() : quoted(lastFemale)}
+                    .join(separator)
+                + QStringLiteral("\r\n");
+        (male ? lastMale : lastFemale) = name;
     }
     return text.toUtf8();
 }
@@ -565,6 +598,8 @@ private slots:
     void keepsQuietOnRightImports_data();
     void keepsQuietOnRightImports();
     void keepsQuietOnNamesLikeAnotherCodePage();
+    void keepsQuietOnCellsARightReadingChanges_data();
+    void keepsQuietOnCellsARightReadingChanges();
     void keepsQuietOnNotesHoldingAnotherSeparator();
     void namesTextDecodedInAnotherCodePage_data();
     void namesTextDecodedInAnotherCodePage();
@@ -1035,6 +1070,29 @@ void TestBioImportRegisterCheck::keepsQuietOnNamesLikeAnotherCodePage()
             const QString misread = MisreadingsOfSoundFile(seed, MadeUpHerd(seed, kMarkLikeScript, separator, false));
             QVERIFY2(misread.isEmpty(), qPrintable(misread));
         }
+    }
+}
+
+void TestBioImportRegisterCheck::keepsQuietOnCellsARightReadingChanges_data()
+{
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QChar>("separator");
+    for (int script = 0; script < int(std::size(kScripts)); ++script) {
+        QTest::addRow("script %d, TAB", script) << script << QChar(u'\t');
+        QTest::addRow("script %d, comma", script) << script << QChar(u',');
+    }
+}
+
+// Generated herds whose names the reading changes as it should, a formula's
+// mark dropped and a line end held as LF, read with the wizard's automatic
+// choices: the check raises nothing.
+void TestBioImportRegisterCheck::keepsQuietOnCellsARightReadingChanges()
+{
+    QFETCH(int, script);
+    QFETCH(QChar, separator);
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QString misread = MisreadingsOfSoundFile(seed, MarkedNamesHerd(seed, kScripts[script], separator));
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
     }
 }
 
