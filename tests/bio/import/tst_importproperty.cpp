@@ -314,11 +314,13 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // parent of several rows, gave them more blanks than commas; short
     // Windows-1252 files whose one letter that Windows-1250 reads otherwise
     // ("ø", "å") no other letter of the file places: read in the other page,
-    // the doubt stated first with the cell, and right in the page it names.
+    // the doubt stated first with the cell, and right in the page it names; a
+    // five-row file whose names, nearly all behind a formula's mark or of two
+    // lines, the check's count of cells held as written took for a misreading.
     for (const quint32 seed :
          {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u, 150051862u,
           150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u, 170076780u, 912381398u,
-          912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u, 980002606u})
+          912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u, 980002606u, 985079251u})
         QTest::addRow("%u", seed) << seed;
 }
 
