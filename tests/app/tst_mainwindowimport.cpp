@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
     void changesComeBeforeFoldedNotices();
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void columnWithoutHeadingIsNamedAsThePageAndItsFieldAre();
     void columnsAreDeducedWhereTheFileIsRead();
     void tieAnsweredOnTheColumnsPageIsImported_data();
     void tieAnsweredOnTheColumnsPageIsImported();
@@ -1574,6 +1576,56 @@ void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
     const CBioReg &reg = *window.Document()->GetRegister();
     QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Sex"});
     QCOMPARE(UserFieldValues(reg), (QStringList{"Bella: Sex=F", "Pup: Sex=M", "Rex: Sex=M"}));
+}
+
+// A column without a heading is named in the report as the Columns page shows
+// it, and, kept as a field of its own, as that field is: the breeder finds it
+// in both. The page heads each column by its place and shows a field's name in
+// its Label row.
+void TestMainWindowImport::columnWithoutHeadingIsNamedAsThePageAndItsFieldAre()
+{
+    // Five texts each different are too few to prove them the names, so the
+    // second column stays a field, and the doubt names it; the last column is empty.
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+                                            "1,Rex,,,\n2,Bella,,,\n3,Max,1,2,\n4,Ida,1,2,\n5,Odin,3,4,\n");
+    QStringList headers;
+    QStringList labels;
+    QString question;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        auto *page = ColumnsPageAtTheEnd(wizard);
+        if (!page)
+            return int(QDialog::Rejected);
+        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+        const CCmnTableWidget *table = panel->Table();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            headers.append(table->horizontalHeaderItem(column)->text());
+            const QTableWidgetItem *label = table->item(CBioAutomaticOrCustomImportColsPanel::LabelRow, column);
+            labels.append(label ? label->text() : QString());
+        }
+        question = panel->Questions()->TieQuestionLabel()->text();
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(headers.size(), 5);
+    const QStringList messages = window.Messages();
+    const QString story = messages.join(u'\n');
+    const auto named = [&story](const QString &pattern) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(story);
+        return match.hasMatch() ? match.captured(1) : QString();
+    };
+    const QString kept = named(QStringLiteral("the \"([^\"]+)\" column holds texts each different"));
+    QVERIFY2(!kept.isEmpty(), qPrintable(story));
+    QCOMPARE(kept, labels.at(1));
+    QCOMPARE(OrvNamedListNames(window.Document()->GetRegister()->GetFieldsSettings().GetUserFields()),
+             QStringList{kept});
+    QVERIFY2(question.contains(u'"' + kept + u'"'), qPrintable(question));
+    QCOMPARE(named(QStringLiteral("Not imported: the \"([^\"]+)\" column, which has neither heading nor value")),
+             headers.at(4));
 }
 
 void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported_data()
