@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
     void changesComeBeforeFoldedNotices();
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void columnWithoutHeadingIsNamedAsThePageAndItsFieldAre();
     void columnsAreDeducedWhereTheFileIsRead();
     void tieAnsweredOnTheColumnsPageIsImported_data();
     void tieAnsweredOnTheColumnsPageIsImported();
@@ -576,7 +578,7 @@ void TestMainWindowImport::breedersFiles_data()
                       "5;Odin;3;4;long, red, bold, keen, shy\n")
         << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , 1, 2", "4: 2, , 1, 2", "5: 0, , 3, 4"}
         << QStringList{"5: User1=Odin", "5: User2=long, red, bold, keen, shy"}
-        << QStringList{"The file does not prove the Name column: the \"Column 2\" column holds texts each different, "
+        << QStringList{"The file does not prove the Name column: the \"User1\" column holds texts each different, "
                        "as names do, but 5 rows are too few to tell them from words that recur",
                        "The lines were read as separated by semicolons rather than commas, which their first lines "
                        "suggest: read so, the register links 6 of the parents to animals of the file"}
@@ -657,7 +659,8 @@ void TestMainWindowImport::breedersFiles_data()
                       "\"600\" \"Lucky\" \"M\" \"Odin\" \"Uschi\"\n\"613\" \"Tiny\" \"F\" \"Odin\" \"Uschi\"\n")
         << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Tiny: 2, , Odin, Uschi", "Uschi: 2, , , "}
         << QStringList()
-        << QStringList{"Column 1 holds a label in front of every row, as R writes row names: the heading line has "
+        << QStringList{"The \"Col 1\" column holds a label in front of every row, as R writes row names: the heading "
+                       "line has "
                        "one field fewer than every row, so its headings were taken for the columns after it, and "
                        "the labels were left out",
                        "The lines were read as separated by blanks: every line has 5 fields with them, or one fewer"}
@@ -665,7 +668,7 @@ void TestMainWindowImport::breedersFiles_data()
     QTest::newRow("R's row names that are words, before every row")
         << QByteArray("Name\tSex\tSire\tDam\nfirst\tOdin\tM\t\t\nsecond\tUschi\tF\t\t\nthird\tLucky\tM\tOdin\tUschi\n")
         << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
-        << QStringList{"Column 1 holds a label in front of every row"} << QStringList{"first", "third"};
+        << QStringList{"The \"Col 1\" column holds a label in front of every row"} << QStringList{"first", "third"};
     QTest::newRow("sqlite3's list mode: vertical bars, nothing quoted")
         << QByteArray("id|name|sex|sire|dam\n1|Odin|M||\n2|Uschi|F||\n3|Lucky \"Big\" Boy|M|1|2\n")
         << QStringList{"Lucky \"Big\" Boy: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
@@ -1256,11 +1259,11 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
                        "left out as a title.",
                        "6 lines: 3 animals, 1 title, 1 heading, 1 blank."};
     QTest::newRow("a total under the rows, columns with neither heading nor value")
-        << QByteArray("Name,Sex,,,\nRex,M,,,\nBella,F,,,\nTotal: 2\n")
-        << QStringList{"Bella: 2, , , ", "Rex: 1, , , "} << QStringList() << QStringList()
+        << QByteArray("Name,Sex,,,\nRex,M,,,\nBella,F,,,\nTotal: 2\n") << QStringList{"Bella: 2, , , ", "Rex: 1, , , "}
+        << QStringList() << QStringList()
         << QStringList{"Line 4 holds one value, \"Total: 2\", where the file's rows hold 5: it was not read as an "
                        "animal.",
-                       "Not imported: column 3, which has neither heading nor value.",
+                       "Not imported: the \"Col 3\" column, which has neither heading nor value.",
                        "4 lines: 2 animals, 1 heading, 1 named."};
 
     // The columns: a registry's numbers are kept, a sex under a heading the table lacks is proven.
@@ -1291,11 +1294,12 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
                       "\"3\",1,3,4,\"M\"\n\"4\",2,3,4,\"F\"\n\"5\",5,1,2,\"M\"\n")
         << QStringList{"1: 1, , 3, 4", "2: 2, , 3, 4", "3: 1, , , ", "4: 2, , , ", "5: 1, , 1, 2"} << QStringList()
         << QStringList()
-        << QStringList{"Column 1, without a heading, holds the numbers 1 to 5 in the order of the rows, as R and "
-                       "pandas write row numbers: it was left out.",
-                       "Not imported: column 1, which the columns say to ignore.",
-                       "The \"Ind\" column was taken as Animal ID: the sires and dams name 4 of its values (6 of the 6 "
-                       "parent cells that name an animal of the file)."};
+        << QStringList{
+               "The \"Col 1\" column, without a heading, holds the numbers 1 to 5 in the order of the rows, as R and "
+               "pandas write row numbers: it was left out.",
+               "Not imported: the \"Col 1\" column, which the columns say to ignore.",
+               "The \"Ind\" column was taken as Animal ID: the sires and dams name 4 of its values (6 of the 6 "
+               "parent cells that name an animal of the file)."};
     QTest::newRow("a studbook keyed by UELN")
         << QByteArray("UELN,Name,Sex,Sire UELN,Dam UELN\n528003199900001,Rex,M,,\n528003199900002,Bella,F,,\n"
                       "528003201500003,Pup,M,528003199900001,528003199900002\n"
@@ -1322,10 +1326,10 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
 
     QTest::newRow("pandas' index beside numbers as IDs")
         << QByteArray(",Ind,Dad,Mum,Sex\n0,2,,,M\n1,3,,,F\n2,1,2,3,F\n3,5,2,1,M\n")
-        << QStringList{"1: 2, , 2, 3", "2: 1, , , ", "3: 2, , , ", "5: 1, , 2, 1"} << QStringList()
-        << QStringList()
-        << QStringList{"Column 1, without a heading, holds the numbers 0 to 3 in the order of the rows, as R and "
-                       "pandas write row numbers: it was left out."};
+        << QStringList{"1: 2, , 2, 3", "2: 1, , , ", "3: 2, , , ", "5: 1, , 2, 1"} << QStringList() << QStringList()
+        << QStringList{
+               "The \"Col 1\" column, without a heading, holds the numbers 0 to 3 in the order of the rows, as R and "
+               "pandas write row numbers: it was left out."};
     QTest::newRow("a studbook's parents under its number's heading and a parent's word")
         << QByteArray("Stamboeknr;Naam;Geslacht;Stamboeknr vader;Stamboeknr moeder\nNL-101;Rex;M;;\nNL-102;Bella;F;;\n"
                       "NL-201;Pup;M;NL-101;NL-102\nNL-202;Pip;F;NL-101;NL-999\n")
@@ -1572,6 +1576,56 @@ void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
     const CBioReg &reg = *window.Document()->GetRegister();
     QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Sex"});
     QCOMPARE(UserFieldValues(reg), (QStringList{"Bella: Sex=F", "Pup: Sex=M", "Rex: Sex=M"}));
+}
+
+// A column without a heading is named in the report as the Columns page shows
+// it, and, kept as a field of its own, as that field is: the breeder finds it
+// in both. The page heads each column by its place and shows a field's name in
+// its Label row.
+void TestMainWindowImport::columnWithoutHeadingIsNamedAsThePageAndItsFieldAre()
+{
+    // Five texts each different are too few to prove them the names, so the
+    // second column stays a field, and the doubt names it; the last column is empty.
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+                                            "1,Rex,,,\n2,Bella,,,\n3,Max,1,2,\n4,Ida,1,2,\n5,Odin,3,4,\n");
+    QStringList headers;
+    QStringList labels;
+    QString question;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        auto *page = ColumnsPageAtTheEnd(wizard);
+        if (!page)
+            return int(QDialog::Rejected);
+        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+        const CCmnTableWidget *table = panel->Table();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            headers.append(table->horizontalHeaderItem(column)->text());
+            const QTableWidgetItem *label = table->item(CBioAutomaticOrCustomImportColsPanel::LabelRow, column);
+            labels.append(label ? label->text() : QString());
+        }
+        question = panel->Questions()->TieQuestionLabel()->text();
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(headers.size(), 5);
+    const QStringList messages = window.Messages();
+    const QString story = messages.join(u'\n');
+    const auto named = [&story](const QString &pattern) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(story);
+        return match.hasMatch() ? match.captured(1) : QString();
+    };
+    const QString kept = named(QStringLiteral("the \"([^\"]+)\" column holds texts each different"));
+    QVERIFY2(!kept.isEmpty(), qPrintable(story));
+    QCOMPARE(kept, labels.at(1));
+    QCOMPARE(OrvNamedListNames(window.Document()->GetRegister()->GetFieldsSettings().GetUserFields()),
+             QStringList{kept});
+    QVERIFY2(question.contains(u'"' + kept + u'"'), qPrintable(question));
+    QCOMPARE(named(QStringLiteral("Not imported: the \"([^\"]+)\" column, which has neither heading nor value")),
+             headers.at(4));
 }
 
 void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported_data()

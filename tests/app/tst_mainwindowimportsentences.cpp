@@ -75,15 +75,17 @@ void TestMainWindowImportSentences::everyImportLineEndsAsASentence_data()
         << QStringList{"and 10 more dates like these (lines 122, 123, 124, 125, 126, 127, 128, 129, 130 "
                        "and 131)."};
     QTest::newRow("R's row numbers, a stray quote, a total and notes among the rows")
-        << QByteArray("\"\",\"Ind\",\"Name\",\"Father\",\"Mother\",\"Sex\"\n\"1\",11,\"" + kennel
-                      + "\",NA,NA,\"M\"\n\"2\",12,\"Bella\",NA,NA,\"F\"\nMales\n\"3\",13,\"Smith & Jones <UK>\",11,12,\"M\"\n"
-                        "\"4\",14,\"Tiny \"\"Tim\"\"\",11,12,\"M\"\nTotal,4,,,,\n")
-        << QStringList{"Column 1, without a heading, holds the numbers 1 to 4 in the order of the rows, as R and "
-                       "pandas write row numbers: it was left out.",
-                       "Line 4 holds one value, \"Males\", where the file's rows hold 6: it was not read as an "
-                       "animal.",
-                       "Line 7, \"Total, 4\", looks like a total, not a row of the table: it was not read as an "
-                       "animal."};
+        << QByteArray(
+               "\"\",\"Ind\",\"Name\",\"Father\",\"Mother\",\"Sex\"\n\"1\",11,\"" + kennel
+               + "\",NA,NA,\"M\"\n\"2\",12,\"Bella\",NA,NA,\"F\"\nMales\n\"3\",13,\"Smith & Jones <UK>\",11,12,\"M\"\n"
+                 "\"4\",14,\"Tiny \"\"Tim\"\"\",11,12,\"M\"\nTotal,4,,,,\n")
+        << QStringList{
+               "The \"Col 1\" column, without a heading, holds the numbers 1 to 4 in the order of the rows, as R and "
+               "pandas write row numbers: it was left out.",
+               "Line 4 holds one value, \"Males\", where the file's rows hold 6: it was not read as an "
+               "animal.",
+               "Line 7, \"Total, 4\", looks like a total, not a row of the table: it was not read as an "
+               "animal."};
     QTest::newRow("a word for the sex no table knows")
         << QByteArray("Name,Sex\nSmith & Jones <UK>,Q\nBella,F\n")
         << QStringList{"1 animal has the sex 'Q', read as unknown (line 2)."};

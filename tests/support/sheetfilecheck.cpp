@@ -395,7 +395,8 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
                 headings.append(heading);
         }
         if (column == ETestSpreadsheetColumn::Empty && heading.isEmpty()
-            && Message(QStringLiteral("Not imported: column %1, which has neither heading nor value").arg(c + 1))
+            && Message(QStringLiteral("Not imported: the \"Col %1\" column, which has neither heading nor value")
+                           .arg(c + 1))
                    .isEmpty())
             m_Violations.append(QStringLiteral("Column %1 has neither heading nor value, and no message says it was "
                                                "not imported")
@@ -479,7 +480,8 @@ void CSheetFileCheck::CheckRowNumbers(int column)
                                          return animal.m_Cells.at(column) == QString::number(++row);
                                      });
     if (m_Sheet.m_FilteredRowNames && !keptAll) {
-        const QString named = QStringLiteral("Column %1 holds a label in front of every row, as R writes row names")
+        const QString named = QStringLiteral(
+                                  "The \"Col %1\" column holds a label in front of every row, as R writes row names")
                                   .arg(column + 1);
         if (Message(named).isEmpty())
             m_Violations.append(QStringLiteral("Column %1 holds the rows' numbers of a table R filtered, and no "
@@ -503,8 +505,9 @@ void CSheetFileCheck::CheckRowNumbers(int column)
         return;
     }
     const QString numbers = fromZero ? QStringLiteral("0 to %1").arg(rows - 1) : QStringLiteral("1 to %1").arg(rows);
-    const QString named = QStringLiteral("Column %1, without a heading, holds the numbers %2 in the order of the rows, "
-                                         "as R and pandas write row numbers: it was left out")
+    const QString named = QStringLiteral(
+                              "The \"Col %1\" column, without a heading, holds the numbers %2 in the order of "
+                              "the rows, as R and pandas write row numbers: it was left out")
                               .arg(QString::number(column + 1), numbers);
     if (Message(named).isEmpty())
         m_Violations.append(QStringLiteral("Column %1 holds the rows' numbers %2, and no message says it was left out "

@@ -382,13 +382,10 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
         if (col.m_Field != BioImportFieldIgnore)
             continue;
         report.NamedCells().MarkColumn(c);
-        if (!col.m_Label.trimmed().isEmpty())
-            report.Summary(QStringLiteral("Not imported: the \"%1\" column, which the columns say to ignore.")
-                               .arg(col.m_Label.trimmed()));
-        else if (rows.IgnoredValues(c) > 0)
-            report.Summary(QStringLiteral("Not imported: column %1, which the columns say to ignore.").arg(c + 1));
-        else
-            report.Summary(QStringLiteral("Not imported: column %1, which has neither heading nor value.").arg(c + 1));
+        const bool empty = col.m_Label.trimmed().isEmpty() && rows.IgnoredValues(c) == 0;
+        report.Summary(QStringLiteral("Not imported: the \"%1\" column, which %2.")
+                           .arg(BioImportColumnLabel(cols, c), empty ? QStringLiteral("has neither heading nor value")
+                                                                     : QStringLiteral("the columns say to ignore")));
     }
     if (findings > 0)
         report.Summary(QStringLiteral("The record check finds %1 %2 in the new %3, named above (a parent of the "

@@ -329,20 +329,44 @@ QString BioValidateImportCols(const QList<CBioImportCol> &cols)
     return QString();
 }
 
+QString BioImportUnnamedFieldName(qsizetype nth)
+{
+    return QStringLiteral("User%1").arg(nth);
+}
+
+QString BioImportColumnPlace(qsizetype column)
+{
+    return QStringLiteral("Col %1").arg(column + 1);
+}
+
 QString BioImportColumnLabel(const CBioImportCols &cols, qsizetype column)
 {
+    return BioImportColumnName(cols.m_Cols.at(column).m_Label, cols, column);
+}
+
+QString BioImportColumnName(const QString &heading, const CBioImportCols &cols, qsizetype column)
+{
+    if (!heading.trimmed().isEmpty())
+        return heading.trimmed();
+    return column < cols.m_Cols.size() ? BioImportUnlabelledColumnName(cols, column) : BioImportColumnPlace(column);
+}
+
+QString BioImportUnlabelledColumnName(const CBioImportCols &cols, qsizetype column)
+{
     const CBioImportCol &col = cols.m_Cols.at(column);
+    // Read for a field of the register's own, or left out, it has no name but
+    // its place, which the Columns page heads it by.
+    if (col.m_Field != BioImportFieldUser)
+        return BioImportColumnPlace(column);
     if (!col.m_Label.trimmed().isEmpty())
         return col.m_Label.trimmed();
-    if (col.m_Field != BioImportFieldUser)
-        return BioImportFieldCaption(col.m_Field);
     // Kept as a field of its own, it is the field the register names "User2"
     // for the second such column, and the breeder finds it under that name.
     const auto unnamed = std::count_if(
         cols.m_Cols.cbegin(), cols.m_Cols.cbegin() + column, [](const CBioImportCol &before) {
             return before.m_Field == BioImportFieldUser && before.m_Label.trimmed().isEmpty();
         });
-    return QStringLiteral("User%1").arg(unnamed + 1);
+    return BioImportUnnamedFieldName(unnamed + 1);
 }
 
 CBioImportUnprovenDecision CBioImportUnprovenDecision::Of(qint32 field, qsizetype column, const QString &heading,

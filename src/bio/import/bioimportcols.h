@@ -57,8 +57,11 @@ struct CBioImportCol
 struct CBioImportValueGuess
 {
     qsizetype m_Column = -1;
-    // The heading, or "Column N" for a column without one.
+    // The heading, or "Column N" for a column without one: fields of that
+    // name are stored, so it stays so.
     QString m_FieldName;
+    // The column as the messages name it: its heading, or its place ("Col N").
+    QString m_Name;
 
     bool operator==(const CBioImportValueGuess &other) const = default;
 };
@@ -168,10 +171,22 @@ QString BioImportFieldCaption(qint32 field);
 // keeps them as written too: a sex, a date, a name or a parent's key may be a
 // colour, a chip number or a box number that happens to read so.
 bool BioImportKeepsGuessedValues(qint32 field);
-// A column as the import's messages name it: its heading, else, kept as a
-// field of its own, the name of that field ("User1", "User2", counted among
-// such columns), else its field's caption.
+// The field the import makes of the nth column kept as a field of its own
+// without a label: "User1", "User2" ... Files store fields by it.
+QString BioImportUnnamedFieldName(qsizetype nth);
+// A column by its place, as the Columns page heads it: "Col 1", "Col 2" ...
+QString BioImportColumnPlace(qsizetype column);
+// A column as the import's messages name it: its label, else as a column
+// without a heading.
 QString BioImportColumnLabel(const CBioImportCols &cols, qsizetype column);
+// A column as the import's messages and questions name it: the heading, else
+// as a column without one, by the set (by its place where the set lacks it).
+QString BioImportColumnName(const QString &heading, const CBioImportCols &cols, qsizetype column);
+// A column without a heading as the import's messages and questions name it,
+// so that the breeder finds it: kept as a field of its own, the name of that
+// field (its label, else "User1", "User2" ... counted among such columns);
+// else its place on the Columns page.
+QString BioImportUnlabelledColumnName(const CBioImportCols &cols, qsizetype column);
 // "Text", "Date", "Integer", "Number"; empty for any other type.
 QString BioImportTypeName(qint32 type);
 // The value types a field code allows, in ascending order; none for 10, 11 and

@@ -481,7 +481,7 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("an apostrophe before a formula character is a spreadsheet's mark, and named")
         << QByteArray("1,,,'=Rex\n2,,,'Tis Max\n3,,,O'Brien\n") << kIdSireDamName << false
         << "=Rex/0// 'Tis Max/0// O'Brien/0//"
-        << QStringList{"Line 1: the apostrophe before \"=Rex\" in the \"Name\" column was read as a spreadsheet's "
+        << QStringList{"Line 1: the apostrophe before \"=Rex\" in the \"Col 4\" column was read as a spreadsheet's "
                        "mark for text and left out."};
     QTest::newRow("IDs are texts in a column of whole numbers too; the null ID is none")
         << QByteArray("1,x,,Rex\n2,x,y,Max\nz,1,,Bella\n-1,,,Gone\n3,-1,1,Ok\n") << kIdSireDamName + ";nullid:-1"
@@ -502,18 +502,18 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,,,Rex,2019-03-05,x7,2.5\n2,,,Max,05/03/2019,3,heavy %1\n3,,,Odin,,,\n")
         << kIdSireDamName + ";5:5,2,;6:12,3,Count;7:12,4,Weight;dateformat:dd/mm/yyyy" << false
         << "Rex/0// Max/0// Odin/0//"
-        << QStringList{"Line 1, Rex: \"2019-03-05\" in the \"Date of Birth\" column is not a date (day/month/year, "
+        << QStringList{"Line 1, Rex: \"2019-03-05\" in the \"Col 5\" column is not a date (day/month/year, "
                        "e.g. 01/02/2014 = 1 February 2014) and was left out.",
                        "Line 1, Rex: \"x7\" in the \"Count\" column is not a whole number and was left out.",
                        "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out.",
-                       "The dates of the \"Date of Birth\" column can be read day first or month first (1 date, the "
+                       "The dates of the \"Col 5\" column can be read day first or month first (1 date, the "
                        "first \"05/03/2019\" on line 2): they were read day first (day/month/year, e.g. 01/02/2014 = 1 "
                        "February 2014) (line 2)."};
     QTest::newRow("a column that proves its order says so where dates could be read either way")
         << QByteArray("1,,,Rex,03/25/2019\n2,,,Max,05/03/2019\n3,,,Odin,12/31/2018\n")
         << kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy" << false << "Rex/0// Max/0// Odin/0//"
         << QStringList{
-               "The dates of the \"Date of Birth\" column were read month first (month/day/year, e.g. "
+               "The dates of the \"Col 5\" column were read month first (month/day/year, e.g. "
                "02/01/2014 = 1 February 2014): 2 of them can only be read so, 1 could be read either way (line 2)."};
     QTest::newRow("the program's computed column is kept apart")
         << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
@@ -686,13 +686,13 @@ void TestBioRegImport::groupedMessagesNameTheirLines_data()
     QTest::newRow("dates read either way, with none to prove the order")
         << QByteArray("1,,,A,05/03/2019\n2,,,B,\n3,,,C,06/07/2018\n")
         << kIdSireDamName + ";5:5,2,;dateformat:dd/mm/yyyy"
-        << "The dates of the \"Date of Birth\" column can be read day first or month first (2 dates, the first "
+        << "The dates of the \"Col 5\" column can be read day first or month first (2 dates, the first "
            "\"05/03/2019\" on line 1): they were read day first (day/month/year, e.g. 01/02/2014 = 1 February 2014) "
            "(lines 1 and 3).";
     QTest::newRow("dates read either way beside dates that prove the order")
         << QByteArray("1,,,A,05/03/2019\n2,,,B,25/03/2019\n3,,,C,06/07/2018\n")
         << kIdSireDamName + ";5:5,2,;dateformat:dd/mm/yyyy"
-        << "The dates of the \"Date of Birth\" column were read day first (day/month/year, e.g. 01/02/2014 = 1 "
+        << "The dates of the \"Col 5\" column were read day first (day/month/year, e.g. 01/02/2014 = 1 "
            "February 2014): 1 of them can only be read so, 2 could be read either way (lines 1 and 3).";
     QByteArray sharedName;
     for (int i = 1; i <= 12; ++i)
@@ -710,13 +710,13 @@ void TestBioRegImport::groupedMessagesNameTheirLines_data()
     QTest::newRow("years of three digits first, as R writes them")
         << QByteArray("1,,,A,742-04-02\n2,,,B,1819-05-24\n3,,,C,0742-04-02\n4,,,D,7-04-02\n")
         << kIdSireDamName + ";5:5,2,;dateformat:yyyy[-mm[-dd]]"
-        << "The \"Date of Birth\" column writes 2 dates with a year of fewer than four digits, as R writes the years "
+        << "The \"Col 5\" column writes 2 dates with a year of fewer than four digits, as R writes the years "
            "before 1000 (the first \"742-04-02\" on line 1): read as that year, which the program writes with four "
            "digits (lines 1 and 4).";
     QTest::newRow("dashes among slashes, year first")
         << QByteArray("1,,,A,1819/05/24\n2,,,B,1292-06-15\n3,,,C,1984/03/21\n4,,,D,1300-01-02\n")
         << kIdSireDamName + ";5:5,2,;dateformat:yyyy[/mm[/dd]]"
-        << "The \"Date of Birth\" column writes 2 dates with \"-\" between its numbers where its format (year/month/"
+        << "The \"Col 5\" column writes 2 dates with \"-\" between its numbers where its format (year/month/"
            "day, e.g. 2014/02/01 = 1 February 2014) has \"/\" (the first \"1292-06-15\" on line 2): read in the "
            "format's order (lines 2 and 4).";
 }
@@ -1244,17 +1244,17 @@ void TestBioRegImport::leavesOutWhatNoValueHolds_data()
                       "3,\xE2\x81\xA6"
                       "1\xE2\x81\xA9,2\x01,Pu\x0Bp\n")
         << false << "Rex/1// Max/2/Rex/ Pup/0/Rex/Max"
-        << QStringList{"Line 1 holds control characters in the \"Dog ID\" column: they were left out.",
-                       "Line 1 holds control characters in the \"Name\" column: they were left out.",
-                       "Line 2 holds control characters in the \"Name\" column: they were left out.",
-                       "Line 3 holds control characters in the \"Sire ID\" column: they were left out.",
-                       "Line 3 holds control characters in the \"Dam ID\" column: they were left out.",
-                       "Line 3 holds control characters in the \"Name\" column: they were left out."}
+        << QStringList{"Line 1 holds control characters in the \"Col 1\" column: they were left out.",
+                       "Line 1 holds control characters in the \"Col 4\" column: they were left out.",
+                       "Line 2 holds control characters in the \"Col 4\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Col 2\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Col 3\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Col 4\" column: they were left out."}
         << QStringList{};
     QTest::newRow("NUL and control characters in one cell are named each")
         << QByteArray("1,,,R\0e\x1Fx\n", 10) << false << "Rex/0//"
-        << QStringList{"Line 1 holds NUL characters in the \"Name\" column: they were left out.",
-                       "Line 1 holds control characters in the \"Name\" column: they were left out."}
+        << QStringList{"Line 1 holds NUL characters in the \"Col 4\" column: they were left out.",
+                       "Line 1 holds control characters in the \"Col 4\" column: they were left out."}
         << QStringList{};
     QTest::newRow("a zero-width space and a TAB stay")
         << QByteArray("1,,,Li\xE2\x80\x8Bly\tII\n") << false << QString::fromUtf8("Li\u200Bly\tII/0//")
@@ -1418,8 +1418,8 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
     QTest::newRow("empty columns after the last heading")
         << QByteArray("ID,Name,Sex,,\n1,Rex,M,,\n2,Bella,F,,\n") << QStringList{"ID"} << "Rex/1// Bella/2//"
         << QStringList{"The values of the \"ID\" column were kept in the field \"ID\", for 2 dogs of the file.",
-                       "Not imported: column 4, which has neither heading nor value.",
-                       "Not imported: column 5, which has neither heading nor value.",
+                       "Not imported: the \"Col 4\" column, which has neither heading nor value.",
+                       "Not imported: the \"Col 5\" column, which has neither heading nor value.",
                        "The \"ID\" column is the key, as its heading says."};
     QTest::newRow("a registry's numbers, its parents outside the file")
         << QByteArray("Reg. No.,Name,Sex,Sire,Dam\nKC-AB1234/19,Rex,M,KC-XY0001/15,KC-XY0002/16\n"
@@ -1489,8 +1489,12 @@ void TestBioRegImport::keepsValuesReadFromThemAsWritten_data()
     QTest::addColumn<QString>("animals");
     QTest::addColumn<QString>("kept");
 
-    const QString kept = QStringLiteral("The \"%1\" column was read as %2 from its values; its values were kept as "
-                                        "written in the field \"%1\" too.");
+    // The column as the Columns page shows it, what it was read as, and the field.
+    const auto kept = [](const QString &column, const QString &meaning, const QString &field = QString()) {
+        return QStringLiteral("The \"%1\" column was read as %2 from its values; its values were kept as written in "
+                              "the field \"%3\" too.")
+            .arg(column, meaning, field.isEmpty() ? column : field);
+    };
     // Eight sires and eight dams, whose colours chance would hardly part so.
     QByteArray colours("ID,Vacht,Sire,Dam\n");
     QStringList colourTexts;
@@ -1506,24 +1510,27 @@ void TestBioRegImport::keepsValuesReadFromThemAsWritten_data()
         colourAnimals << QStringLiteral("P%1/%2/S%1/D%1").arg(i).arg(i % 2 ? 1 : 2);
     }
     QTest::newRow("a colour that splits the sires from the dams")
-        << colours << "Vacht" << colourTexts.join(u' ') << colourAnimals.join(u' ') << kept.arg("Vacht", "Sex");
+        << colours << "Vacht" << colourTexts.join(u' ') << colourAnimals.join(u' ') << kept("Vacht", "Sex");
     QTest::newRow("chip numbers that are all dates")
-        << QByteArray("ID,Sex,Chip\n1,M,20120921\n2,F,\n3,F,20130105\n") << "Chip" << "1=20120921 2= 3=20130105"
-        << "1/1// 2/2// 3/2//" << kept.arg("Chip", "Date of Birth");
-    QTest::newRow("sex words under a heading the table lacks")
-        << QByteArray("ID,Art\n1,M\n2,female\n") << "Art" << "1=M 2=female" << "1/1// 2/2//" << kept.arg("Art", "Sex");
-    QTest::newRow("dates under no heading")
-        << QByteArray("ID,Sex,\n1,M,20120921\n2,F,20130105\n") << "Column 3" << "1=20120921 2=20130105"
-        << "1/1// 2/2//" << kept.arg("Column 3", "Date of Birth");
+        << QByteArray("ID,Sex,Chip\n1,M,20120921\n2,F,\n3,F,20130105\n") << "Chip"
+        << "1=20120921 2= 3=20130105"
+        << "1/1// 2/2// 3/2//" << kept("Chip", "Date of Birth");
+    QTest::newRow("sex words under a heading the table lacks") << QByteArray("ID,Art\n1,M\n2,female\n") << "Art"
+                                                               << "1=M 2=female"
+                                                               << "1/1// 2/2//" << kept("Art", "Sex");
+    QTest::newRow("dates under no heading") << QByteArray("ID,Sex,\n1,M,20120921\n2,F,20130105\n") << "Column 3"
+                                            << "1=20120921 2=20130105"
+                                            << "1/1// 2/2//" << kept("Col 3", "Date of Birth", "Column 3");
     // Taken over the boxes, whose numbers name females too: were the boxes
     // the dams after all, nothing of the dams' column would be lost.
     QTest::newRow("a parent's column taken over another by its values")
         << QByteArray(",Tattoo,Sex,Box,Dier,Moederdier,Vaderdier\n0,595,w,,4,357A,\n1,677,m,8,9,,-\n2,396,w,10,8,4,9\n"
                       "3,558,m,20,1,357A,9\n4,85,w,2,6,4,-\n5,142,w,6,3,Import 33,9\n6,945,w,4,2,,9\n7,775,w,3,5,4,1\n"
                       "8,0233,m,4,7,3,1\n")
-        << "Moederdier" << "4=357A 9= 8=4 1=357A 6=4 3=Import 33 2= 5=4 7=3 357A= Import 33="
+        << "Moederdier"
+        << "4=357A 9= 8=4 1=357A 6=4 3=Import 33 2= 5=4 7=3 357A= Import 33="
         << "4/2//357A 9/1// 8/2/9/4 1/1/9/357A 6/2//4 3/2/9/Import 33 2/2/9/ 5/2/1/4 7/1/1/3 357A/2// Import 33/2//"
-        << kept.arg("Moederdier", "Dam ID");
+        << kept("Moederdier", "Dam ID");
 }
 
 void TestBioRegImport::keepsValuesReadFromThemAsWritten()
@@ -1799,8 +1806,10 @@ void TestBioRegImport::namesTheColumnsLeftOut_data()
         << QStringList{"Not imported: the \"Unused\" column, which the columns say to ignore.",
                        "Not imported: the \"Void\" column, which the columns say to ignore."};
     QTest::newRow("by its number") << kIdSireDamName + ";5:13,1,;6:13,1,"
-                                   << QStringList{"Not imported: column 5, which the columns say to ignore.",
-                                                  "Not imported: column 6, which has neither heading nor value."};
+                                   << QStringList{
+                                          "Not imported: the \"Col 5\" column, which the columns say to ignore.",
+                                          "Not imported: the \"Col 6\" column, which has neither heading nor "
+                                          "value."};
 }
 
 void TestBioRegImport::namesTheColumnsLeftOut()

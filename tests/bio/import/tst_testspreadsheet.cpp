@@ -276,19 +276,19 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
     for (int c = 0; c < sheet.m_Columns.size(); ++c) {
         if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::Empty && sheet.m_Headings.at(c).isEmpty())
             messages.append(
-                QStringLiteral("Not imported: column %1, which has neither heading nor value.").arg(c + 1));
+                QStringLiteral("Not imported: the \"Col %1\" column, which has neither heading nor value.").arg(c + 1));
         if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::RowNumber && sheet.m_FilteredRowNames) {
-            messages.append(QStringLiteral("Column %1 holds a label in front of every row, as R writes row names: "
-                                           "it was left out.")
+            messages.append(QStringLiteral("The \"Col %1\" column holds a label in front of every row, as R writes "
+                                           "row names: it was left out.")
                                 .arg(c + 1));
         } else if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::RowNumber) {
             const qsizetype rows = sheet.m_Animals.size();
             const bool fromZero = sheet.m_Animals.first().m_Cells.at(c) == u"0";
             const QString &heading = sheet.m_Headings.at(c);
-            messages.append(QStringLiteral("Column %1, %2, holds the numbers %3 to %4 in the order of the rows, as R "
-                                           "and pandas write row numbers: it was left out.")
-                                .arg(c + 1)
-                                .arg(heading.isEmpty() ? QStringLiteral("without a heading") : u'"' + heading + u'"')
+            messages.append(QStringLiteral("The \"%1\" column%2 holds the numbers %3 to %4 in the order of the rows, "
+                                           "as R and pandas write row numbers: it was left out.")
+                                .arg(heading.isEmpty() ? QStringLiteral("Col %1").arg(c + 1) : heading)
+                                .arg(heading.isEmpty() ? QStringLiteral(", without a heading,") : QString())
                                 .arg(fromZero ? 0 : 1)
                                 .arg(fromZero ? rows - 1 : rows));
         }
@@ -504,7 +504,7 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
     }
     case EmptyColumnUnnamed:
         for (int c = 0; c < sheet.m_Columns.size(); ++c) {
-            const QString named = QStringLiteral("Not imported: column %1,").arg(c + 1);
+            const QString named = QStringLiteral("Not imported: the \"Col %1\" column,").arg(c + 1);
             if (Unsay(made, named))
                 return QStringLiteral("Column %1 has neither").arg(c + 1);
         }

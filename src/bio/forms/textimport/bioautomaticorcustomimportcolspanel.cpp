@@ -395,7 +395,9 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateTieQuestions()
 {
-    m_Questions->ShowTies(m_DeductionFacts, FileHeaders(), [this](qint32 field) -> qsizetype {
+    CBioImportCols cols;
+    cols.m_Cols = TableColumns();
+    m_Questions->ShowTies(m_DeductionFacts, ColumnNames(cols), [this](qint32 field) -> qsizetype {
         return IsCustom() ? FirstColumnOf(field, -1) : m_Choice->m_Deduced.IndexOfField(field);
     });
 }
@@ -428,10 +430,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
         return CheckCols(context, m_Choice->m_Deduced);
     CBioImportCols &cols = custom ? m_Choice->m_Custom : m_Choice->m_Deduced;
     if (context->m_Save) {
-        cols.m_Cols.clear();
-        for (int column = 0; column < m_Table->columnCount(); ++column)
-            cols.m_Cols.append(ReadColumn(column));
-        cols.m_Cols.append(m_UnshownCols);
+        cols.m_Cols = TableColumns();
         if (!CheckCols(context, cols))
             return false;
     } else {
@@ -529,10 +528,27 @@ bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, 
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateDateWarning()
 {
+    CBioImportCols cols;
+    if (m_DeducedFrom)
+        cols.m_Cols = TableColumns();
+    m_Questions->ShowUnreadDates(m_DeducedFrom, cols.m_Cols, m_DateFormatComboBox->currentData().toString(), IsCustom(),
+                                 ColumnNames(cols));
+}
+
+QList<CBioImportCol> CBioAutomaticOrCustomImportColsPanel::TableColumns() const
+{
     QList<CBioImportCol> cols;
-    for (int column = 0; m_DeducedFrom && column < m_Table->columnCount(); ++column)
+    for (int column = 0; column < m_Table->columnCount(); ++column)
         cols.append(ReadColumn(column));
-    m_Questions->ShowUnreadDates(m_DeducedFrom, cols, m_DateFormatComboBox->currentData().toString(), IsCustom());
+    cols.append(m_UnshownCols);
+    return cols;
+}
+
+// The page names a column as the import's messages do: by the file's heading,
+// else as the columns make it, a field's name or its place.
+std::function<QString(qsizetype)> CBioAutomaticOrCustomImportColsPanel::ColumnNames(const CBioImportCols &cols) const
+{
+    return [this, cols](qsizetype column) { return BioImportColumnName(FileHeaders().value(column), cols, column); };
 }
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
@@ -549,7 +565,7 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateColumnHeaders()
 {
     QStringList labels;
     for (int column = 0; column < m_Table->columnCount(); ++column)
-        labels.append(QStringLiteral("Col %1").arg(column + 1));
+        labels.append(BioImportColumnPlace(column));
     m_Table->setHorizontalHeaderLabels(labels);
 }
 

@@ -135,6 +135,10 @@ public:
     void SetColumn(int column, const CBioImportCol &col);
     void SetTypeAndLabel(int column, const CBioImportCol &col);
     CBioImportCol ReadColumn(int column) const;
+    // The table's columns and those it does not show.
+    QList<CBioImportCol> TableColumns() const;
+    // The name of each column in the page's statements, by the given set.
+    std::function<QString(qsizetype column)> ColumnNames(const CBioImportCols &cols) const;
     qint32 FieldAt(int column) const;
     // The first column but the one excepted that feeds the field; -1 for none.
     int FirstColumnOf(qint32 field, int except) const;

@@ -24,11 +24,9 @@ constexpr int kFewestLines = 2;
 
 // How many of a date column's values the chosen format leaves unread, and what to
 // do; with the deduced set shown the format can be chosen only under Customize.
-QString UnreadDatesText(const QString &heading, int column, qsizetype unread, qsizetype values,
-                        const QString &format, bool custom)
+QString UnreadDatesText(const QString &name, qsizetype unread, qsizetype values, const QString &format, bool custom)
 {
-    const QString where = heading.isEmpty() ? QStringLiteral("column %1").arg(column + 1)
-                                            : QStringLiteral("the \"%1\" column").arg(heading);
+    const QString where = QStringLiteral("the \"%1\" column").arg(name);
     const QString shown = CmnStripDateFormatBrackets(format);
     const QString choose = custom ? QStringLiteral("choose") : QStringLiteral("tick Customize and choose");
     // One pass over each text, so that a heading holding "%1" stays as it is.
@@ -92,13 +90,11 @@ void CBioImportColumnQuestions::ShowUnshownColumns(qsizetype all, qsizetype show
 // Where the file reads several columns alike for the key or a parent, it does
 // not tell which it means: the user does, and the page asks. Every other
 // decision the file does not prove (a column taken by its place) is shown too.
-void CBioImportColumnQuestions::ShowTies(const CBioImportDeductionFacts &facts, const QStringList &headers,
+void CBioImportColumnQuestions::ShowTies(const CBioImportDeductionFacts &facts,
+                                         const std::function<QString(qsizetype column)> &name,
                                          const std::function<qsizetype(qint32 field)> &shownColumn)
 {
-    const auto heading = [&headers](qsizetype column) {
-        const QString label = headers.value(column).trimmed();
-        return QStringLiteral("\"%1\"").arg(label.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : label);
-    };
+    const auto heading = [&name](qsizetype column) { return QStringLiteral("\"%1\"").arg(name(column)); };
     // A question the user has answered in the table goes: the column shown for
     // the field is no longer the one the deduction took.
     QStringList questions;
@@ -141,7 +137,8 @@ void CBioImportColumnQuestions::ShowTies(const CBioImportDeductionFacts &facts, 
 // The shapes the evidence counted per column tell how many values a format reads,
 // without another pass over the file.
 void CBioImportColumnQuestions::ShowUnreadDates(const CBioImportEvidence *evidence, const QList<CBioImportCol> &cols,
-                                                const QString &format, bool custom)
+                                                const QString &format, bool custom,
+                                                const std::function<QString(qsizetype column)> &name)
 {
     QStringList lines;
     for (int column = 0; evidence && column < cols.size(); ++column) {
@@ -152,8 +149,7 @@ void CBioImportColumnQuestions::ShowUnreadDates(const CBioImportEvidence *eviden
         const qsizetype dates = values->m_Values - values->m_MissingWords;
         const qsizetype unread = CBioImportDateReading::UnreadCount(values->m_DateShapes, dates, format);
         if (unread > 0)
-            lines.append(UnreadDatesText(evidence->Headers().value(column).trimmed(), column, unread, dates, format,
-                                         custom));
+            lines.append(UnreadDatesText(name(column), unread, dates, format, custom));
     }
     Show(m_DateWarningLabel, lines);
 }

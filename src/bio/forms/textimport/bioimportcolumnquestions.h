@@ -33,13 +33,14 @@ public:
     void ShowUnshownColumns(qsizetype all, qsizetype shown, bool custom);
     // The columns the file reads alike for the key or a parent, and the other
     // decisions it does not prove, while the column shown for the field is the
-    // one the deduction took. shownColumn: that column, by the field.
-    void ShowTies(const CBioImportDeductionFacts &facts, const QStringList &headers,
+    // one the deduction took. name: a column as the statements name it;
+    // shownColumn: the column shown for a field.
+    void ShowTies(const CBioImportDeductionFacts &facts, const std::function<QString(qsizetype column)> &name,
                   const std::function<qsizetype(qint32 field)> &shownColumn);
     // The date columns of the page whose values the format leaves unread, by
     // the evidence of the whole file; none without it.
     void ShowUnreadDates(const CBioImportEvidence *evidence, const QList<CBioImportCol> &cols, const QString &format,
-                         bool custom);
+                         bool custom, const std::function<QString(qsizetype column)> &name);
 
     // Hidden while every date reads, or while the file's evidence cannot tell.
     CCmnLabel *DateWarningLabel() const { return m_DateWarningLabel; }

@@ -139,10 +139,11 @@ void CBioImportRowNumbersCheck::Check(const CBioImportCheckReading &reading, con
             continue;
         if (column.m_Counts && !column.m_Headed) {
             report.Notice(CBioImportReport::NoticeMisreading,
-                          QStringLiteral("Possible misreading: column %1, without a heading, holds the numbers %2 to "
-                                         "%3 in the order of the rows (from line %4), as R and pandas write the rows' "
-                                         "numbers, but the import kept them in a field as the file's data.")
-                                  .arg(QString::number(column.m_Column + 1), first, last, line)
+                          QStringLiteral("Possible misreading: the \"%1\" column, without a heading, holds the "
+                                         "numbers %2 to %3 in the order of the rows (from line %4), as R and pandas "
+                                         "write the rows' numbers, but the import kept them in a field as the file's "
+                                         "data.")
+                                  .arg(BioImportColumnLabel(m_Cols, column.m_Column), first, last, line)
                               + check);
         } else if (column.m_Counts && column.m_Offset == 0) {
             report.Notice(CBioImportReport::NoticeMisreading,

@@ -137,7 +137,8 @@ void TryParentAlternatives(const CBioImportColumnDeductionRun &run, const CBioIm
         // Taken by its values over another column, it may hold other numbers
         // that happen to name animals: they are kept as written too.
         if (alternative.m_Linked)
-            otherFacts.m_Guesses.append({alternative.m_Column, run.Heading(alternative.m_Column)});
+            otherFacts.m_Guesses.append({alternative.m_Column, run.KeptFieldName(alternative.m_Column),
+                                         otherRun.Heading(alternative.m_Column)});
         *cols = other;
         if (notes)
             *notes = otherNotes;

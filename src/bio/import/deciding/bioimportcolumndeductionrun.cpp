@@ -125,6 +125,12 @@ QList<CBioImportColumnDeductionRun::SParentAlternative> CBioImportColumnDeductio
 
 QString CBioImportColumnDeductionRun::Heading(qsizetype c) const
 {
+    return Label(c).isEmpty() && !m_Decided.value(c) ? BioImportColumnPlace(c)
+                                                     : BioImportColumnName(Label(c), *m_Cols, c);
+}
+
+QString CBioImportColumnDeductionRun::KeptFieldName(qsizetype c) const
+{
     return Label(c).isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : Label(c);
 }
 
@@ -298,16 +304,16 @@ void CBioImportColumnDeductionRun::LeaveOutRowNumbers()
             continue;
         Set(c, BioImportFieldIgnore);
         if (m_Evidence->HoldsRowLabels(c)) {
-            Note(QStringLiteral("Column %1 holds a label in front of every row, as R writes row names: the "
-                                "heading line has one field fewer than every row, so its headings were taken "
+            Note(QStringLiteral("The \"%1\" column holds a label in front of every row, as R writes row names: "
+                                "the heading line has one field fewer than every row, so its headings were taken "
                                 "for the columns after it, and the labels were left out")
-                     .arg(c + 1));
+                     .arg(Heading(c)));
             continue;
         }
         const int first = m_Evidence->Column(c)->m_FirstRowNumber;
-        const QString column = Label(c).isEmpty()
-                                   ? QStringLiteral("Column %1, without a heading,").arg(c + 1)
-                                   : QStringLiteral("The \"%1\" column").arg(Label(c));
+        const QString column = QStringLiteral("The \"%1\" column%2")
+                                   .arg(Heading(c),
+                                        Label(c).isEmpty() ? QStringLiteral(", without a heading,") : QString());
         Note(QStringLiteral("%1 holds the numbers %2 to %3 in the order of the rows, as R and pandas write row "
                             "numbers: it was left out")
                  .arg(column, QString::number(first), QString::number(first + m_Evidence->RowCount() - 1)));
@@ -397,7 +403,7 @@ void CBioImportColumnDeductionRun::KeepGuessesAsWritten()
     for (const qsizetype c : std::as_const(m_Guessed)) {
         if (!BioImportKeepsGuessedValues(Col(c).m_Field))
             continue;
-        m_Told->m_Guesses.append({c, Heading(c)});
+        m_Told->m_Guesses.append({c, KeptFieldName(c), Heading(c)});
     }
 }
 
@@ -429,7 +435,7 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
             return;
         names = c;
     }
-    if (names < 0 || !NamesProven(names))
+    if (names < 0 || !NamesProven(names, BioImportColumnLabel(*m_Cols, names)))
         return;
     Set(names, BioImportFieldName);
     NoteGuessed(names, QStringLiteral("by its values, texts each different beside the numbers of the key, as the "
@@ -441,7 +447,7 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
     }
 }
 
-bool CBioImportColumnDeductionRun::NamesProven(qsizetype names)
+bool CBioImportColumnDeductionRun::NamesProven(qsizetype names, const QString &kept)
 {
     // Parents that name the animals by the column's values prove it the names.
     const CBioImportParentRole &roles = m_Roles;
@@ -466,7 +472,7 @@ bool CBioImportColumnDeductionRun::NamesProven(qsizetype names)
         Unproven(BioImportFieldName, -1,
                  QStringLiteral("the \"%1\" column holds texts, as names do, but only %2 different ones in %3 "
                                 "cells, and no parent names an animal by them: it was kept as a field of its own")
-                     .arg(Heading(names), CmnInt64WithThousands(different), CmnInt64WithThousands(filled)));
+                     .arg(kept, CmnInt64WithThousands(different), CmnInt64WithThousands(filled)));
         return false;
     }
     // Texts each different prove names only over more rows than a column of
@@ -482,7 +488,7 @@ bool CBioImportColumnDeductionRun::NamesProven(qsizetype names)
              QStringLiteral("the \"%1\" column holds texts each different, as names do, but %2 rows are too few to "
                             "tell them from words that recur, such as colours, and its heading is in no list: it was "
                             "kept as a field of its own")
-                 .arg(Heading(names), CmnInt64WithThousands(filled)));
+                 .arg(kept, CmnInt64WithThousands(filled)));
     return false;
 }
 
@@ -1298,7 +1304,7 @@ void CBioImportColumnDeductionRun::ByValues()
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
             if (!m_Decided.at(c))
-                SetUser(c, Label(c).isEmpty() ? QStringLiteral("User%1").arg(userCounter++) : Label(c));
+                SetUser(c, Label(c).isEmpty() ? BioImportUnnamedFieldName(userCounter++) : Label(c));
         }
         return;
     }
@@ -1335,6 +1341,9 @@ void CBioImportColumnDeductionRun::ByValues()
         const CBioImportColumnFacts &facts = m_Facts.at(c);
         if (GuessByKind(c))
             continue;
+        // The name it keeps where it stays a field of its own, which a doubt
+        // about it names before it is kept.
+        const QString kept = Label(c).isEmpty() ? BioImportUnnamedFieldName(userCounter) : Label(c);
         const bool text = facts.Has(CEvidence::KindText);
         const bool parentIds = parentsByPlace && facts.Has(CEvidence::KindInteger)
                                && !facts.Has(CEvidence::KindDecimal | CEvidence::KindDate) && numericIds;
@@ -1350,7 +1359,7 @@ void CBioImportColumnDeductionRun::ByValues()
         // or a note's few words differ on most of a few rows too, and no
         // heading tells them from names where there is none. Where not, they
         // stay a field, said.
-        if (text && words && numericIds && !Has(BioImportFieldName) && (!m_WholeFile || NamesProven(c))) {
+        if (text && words && numericIds && !Has(BioImportFieldName) && (!m_WholeFile || NamesProven(c, kept))) {
             Set(c, BioImportFieldName);
             if (m_WholeFile)
                 NoteGuessed(c, QStringLiteral("by its values, texts beside the numbers of the key, as the "
@@ -1362,7 +1371,8 @@ void CBioImportColumnDeductionRun::ByValues()
             Set(c, BioImportFieldDamId);
             Unproven(BioImportFieldDamId, c, QStringLiteral("by its place, from the first lines alone"));
         } else {
-            SetUser(c, Label(c).isEmpty() ? QStringLiteral("User%1").arg(userCounter++) : Label(c));
+            SetUser(c, kept);
+            userCounter += Label(c).isEmpty() ? 1 : 0;
             continue;
         }
     }

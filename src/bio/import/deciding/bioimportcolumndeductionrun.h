@@ -60,7 +60,13 @@ public:
 
     const CBioImportHeadings &Headings() const { return m_Headings; }
 
+    // A column as the messages name it, so that the breeder finds it: its
+    // heading; kept as a field of its own, that field's name; else its place
+    // on the Columns page. A column not yet decided goes by its place.
     QString Heading(qsizetype c) const;
+    // The name of the field that keeps a column's values as written beside a
+    // meaning read from them: files store fields by it.
+    QString KeptFieldName(qsizetype c) const;
 
 private:
     QString Label(qsizetype c) const { return m_Headers.value(c).trimmed(); }
@@ -136,8 +142,8 @@ private:
     // names: the parents name the animals by it, or its texts are each
     // different and fill more rows than words that recur would without
     // repeating one. Where not, the decision is stated and the column stays a
-    // field.
-    bool NamesProven(qsizetype names);
+    // field, named kept.
+    bool NamesProven(qsizetype names, const QString &kept);
 
     // A column of sex words only is the sex, one of dates only the date of birth.
     bool GuessByKind(qsizetype c);

@@ -233,7 +233,7 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
                                            CCmnRegNewFieldPlacement{}, &made);
         }
         if (m_KeptAsWritten.at(c))
-            m_KeptNames.append({guess.m_FieldName, BioImportFieldCaption(field), made});
+            m_KeptNames.append({guess.m_Name, BioImportFieldCaption(field), made});
     }
     m_InputIdType = idColumn >= 0 && cols.m_Cols.at(idColumn).m_Type == BioImportTypeInteger ? CmnRegFieldInteger
                                                                                              : CmnRegFieldText;
@@ -245,10 +245,10 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
 
 void CBioImportUserFields::ReportValuesKeptAsWritten(CBioImportReport &report) const
 {
-    for (const auto &[heading, meaning, field] : m_KeptNames)
+    for (const auto &[column, meaning, field] : m_KeptNames)
         report.Summary(QStringLiteral("The \"%1\" column was read as %2 from its values; its values were kept as "
                                       "written in the field \"%3\" too")
-                           .arg(heading, meaning, field));
+                           .arg(column, meaning, field));
 }
 
 void CBioImportUserFields::ReportColumnsLeftOut(CBioImportReport &report, qsizetype setColumns,

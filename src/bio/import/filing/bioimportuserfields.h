@@ -89,7 +89,7 @@ private:
     int m_InputIdType = 0;
     int m_LineNumberField = 0;
     QList<int> m_KeptAsWritten;
-    // What the report says of each: the column's heading, what it was read as,
+    // What the report says of each: the column's name, what it was read as,
     // and the field made.
     QList<std::array<QString, 3>> m_KeptNames;
     qsizetype m_ComputedColumn = -1;

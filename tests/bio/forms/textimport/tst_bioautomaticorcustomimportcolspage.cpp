@@ -563,6 +563,10 @@ void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread
     QTest::newRow("one that no format reads")
         << QByteArray("ID,Born\n1,25/03/2019\n2,05/03/2019\n3,?\n") << ""
         << "1 of the 3 dates of the \"Born\" column does not read as dd/mm/yyyy and will be left out.";
+    // Named as the table heads it.
+    QTest::newRow("no heading")
+        << QByteArray("ID,\n1,20120921\n2,20130105\n") << "[[dd/]mm/]yyyy"
+        << "None of the 2 dates of the \"Col 2\" column reads as dd/mm/yyyy: choose their format below.";
     QTest::newRow("two columns")
         << QByteArray("ID,Born,Died\n1,2019-03-25,20200101\n2,2019-03-05,\n") << ""
         << "The date of the \"Died\" column does not read as yyyy-mm-dd: tick Customize and choose its format "

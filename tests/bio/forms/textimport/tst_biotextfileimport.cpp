@@ -491,7 +491,8 @@ void TestBioTextFileImport::statementsLeaveTheTableItsRoom()
                     QStringLiteral("Kennel name %1 of the Smith & Jones <UK> breeding register, as the club writes it")
                         .arg(doubt),
                     QStringLiteral("by its place, as no heading tells the names from the kennels")));
-            questions->ShowTies(facts, panel->FileHeaders(), [&fields](qint32 field) -> qsizetype {
+            const auto heading = [panel](qsizetype column) { return panel->FileHeaders().value(column); };
+            questions->ShowTies(facts, heading, [&fields](qint32 field) -> qsizetype {
                 return std::find(std::begin(fields), std::end(fields), field) - std::begin(fields);
             });
         }

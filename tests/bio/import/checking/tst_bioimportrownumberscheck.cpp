@@ -144,7 +144,8 @@ void TestBioImportRowNumbersCheck::namesRowNumbersKept_data()
     QTest::addColumn<bool>("headed");
     QTest::addColumn<bool>("headingShort");
     QTest::addColumn<QString>("named");
-    const QString unheaded = QStringLiteral("column 1, without a heading, holds the numbers");
+    // Named by the field that keeps them, the first of its kind.
+    const QString unheaded = QStringLiteral("the \"User1\" column, without a heading, holds the numbers");
     QTest::newRow("from 0") << int(RowNumbersFromZero) << false << false << unheaded;
     QTest::newRow("from 1") << int(RowNumbersFromOne) << false << false << unheaded;
     // pandas' index under a heading of any words: counted from 0, as no breeder counts.

@@ -658,8 +658,9 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     // The columns whose values are kept as written beside the meaning guessed.
     QTest::addColumn<QStringList>("kept");
 
-    const QString rowNumbers = QStringLiteral("Column 1, without a heading, holds the numbers %1 to %2 in the order "
-                                              "of the rows, as R and pandas write row numbers: it was left out");
+    const QString rowNumbers = QStringLiteral(
+        "The \"Col 1\" column, without a heading, holds the numbers %1 to %2 "
+        "in the order of the rows, as R and pandas write row numbers: it was left out");
     const QString byInd = QStringLiteral("The \"Ind\" column was taken as Animal ID: the sires and dams name 6 of its "
                                          "values (8 of the 8 parent cells that name an animal of the file)");
     QTest::newRow("R's row numbers beside numeric IDs")
@@ -683,7 +684,7 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     QTest::newRow("the parents point at the row numbers")
         << QByteArray(",Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Pup,1,2\n4,Pip,1,2\n")
         << QStringList{"1,1,", "6,1,Name", "2,1,Sire", "3,1,Dam"}
-        << "The \"Column 1\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
+        << "The \"Col 1\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
            "cells that name an animal of the file)"
         << QStringList{} << QStringList{};
     // The same numbers in two columns, the row's and the animal's: the sexes
@@ -799,10 +800,8 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << QStringList{"1:Vacht"};
     QTest::newRow("chip numbers that are all dates of eight digits")
         << QByteArray("ID,Name,Sex,\n1,Rex,M,20120921\n2,Bella,F,20130105\n3,Max,M,20120922\n")
-        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "5,2,"}
-        << "The \"ID\" column is the key, as its heading says"
-        << QStringList{"The \"Column 4\" column was taken as Date of Birth: it holds dates"}
-        << QStringList{"3:Column 4"};
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "5,2,"} << "The \"ID\" column is the key, as its heading says"
+        << QStringList{"The \"Col 4\" column was taken as Date of Birth: it holds dates"} << QStringList{"3:Column 4"};
     QTest::newRow("sex words under a heading the table lacks")
         << QByteArray("ID,Art\n1,M\n2,F\n") << QStringList{"1,1,ID", "4,1,Art"}
         << "The \"ID\" column is the key, as its heading says"
