@@ -573,6 +573,13 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             const QList<QByteArrayView> &values = reading.Values();
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, values);
+            const auto animalAt = [this](int at) {
+                const int id = at > 0 && size_t(at) < m_AnimalAt.size() ? m_AnimalAt[size_t(at)] : 0;
+                return id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
+            };
+            // Most rows are a line each: the parents of the animals a line or
+            // two below are asked for while this one is weighed.
+            m_Writer.Prefetch(animalAt(line + 2));
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
             const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
             rowsLeftOut.TallyRow(line, values, animal != nullptr, named.IsLineNamed(line));
