@@ -8,6 +8,7 @@
 #include "cmnexporttablecontroller.h"
 #include "cmnlocaledates.h"
 #include "cmnregfieldssettings.h"
+#include "cmnregrecordvaluefinder.h"
 
 #include <algorithm>
 
@@ -69,6 +70,8 @@ CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportC
         default:
             break;
         }
+        if (column.m_Whose != Own && column.m_Source != SourceNone)
+            m_ParentColumns.push_back(SParentColumn{column.m_Whose, column.m_Source});
     }
 }
 
@@ -216,4 +219,30 @@ CCmnDate CBioImportCellWriter::Date(const CBioRegRecord &record, qsizetype c) co
 int CBioImportCellWriter::Sex(const CBioRegRecord &record)
 {
     return record.m_Sex;
+}
+
+void CBioImportCellWriter::Prefetch(const CBioRegRecord *afterNext)
+{
+    for (SParentColumn &column : m_ParentColumns) {
+        // The parent asked for a row before: its record has come, and shows
+        // where its values or its name's letters lie.
+        if (const CBioRegRecord *next = column.m_Asked; next && column.m_Source == SourceField) {
+            CCmnRegRecordValueFinder::Prefetch(nullptr, next);
+        } else if (next && column.m_Source == SourceName) {
+#if defined(__GNUC__)
+            __builtin_prefetch(next->m_Name.constData());
+#endif
+        }
+        const int parent = !afterNext ? 0 : column.m_Whose == Sire ? afterNext->m_Sire : afterNext->m_Dam;
+        column.m_Asked = parent > 0 ? m_Reg.GetBioRecord(parent) : nullptr;
+        if (!column.m_Asked)
+            continue;
+        if (column.m_Source == SourceField) {
+            CCmnRegRecordValueFinder::Prefetch(column.m_Asked, nullptr);
+        } else {
+#if defined(__GNUC__)
+            __builtin_prefetch(&column.m_Asked->m_Name);
+#endif
+        }
+    }
 }

@@ -50,6 +50,12 @@ public:
     CCmnDate Date(const CBioRegRecord &record, qsizetype column) const;
     // The animal's sex as the register holds it (0 unknown, 1 male, 2 female).
     static int Sex(const CBioRegRecord &record);
+    // Asks the processor early for what the parents' columns of records
+    // written soon read: a parent's record lies anywhere in memory, and each
+    // such cell otherwise waits for it. Called once a row with the record two
+    // rows ahead (null for none): its parents' records are asked for now, and
+    // their values or names at the next call, once the records have come.
+    void Prefetch(const CBioRegRecord *afterNext);
 
 private:
     enum ESource { SourceNone, SourceField, SourceName, SourceSex };
@@ -100,4 +106,13 @@ private:
     // Whether each column's texts were last made from no value: an empty
     // column's cells are all alike.
     std::vector<bool> m_NothingMade;
+    // The parents' columns, and the parent of each whose record Prefetch
+    // asked for last.
+    struct SParentColumn
+    {
+        EWhose m_Whose;
+        ESource m_Source;
+        const CBioRegRecord *m_Asked = nullptr;
+    };
+    std::vector<SParentColumn> m_ParentColumns;
 };

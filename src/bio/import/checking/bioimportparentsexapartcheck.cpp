@@ -31,12 +31,29 @@ bool CBioImportParentSexApartCheck::Check(const CBioReg &reg, const std::vector<
     const auto lineOfRecord = [&lineOf](int id) {
         return id > 0 && size_t(id) < lineOf.size() ? lineOf[size_t(id)] : 0;
     };
+    // The names of the parents without a line: most files have few or none,
+    // and only rows of those names are looked up below.
+    QSet<QString> linelessNames;
+    for (const CBioImportRoundTrip::SRow &row : rows) {
+        const CBioRegRecord *animal = row.m_RecordId > 0 ? reg.GetBioRecord(row.m_RecordId) : nullptr;
+        if (!animal)
+            continue;
+        for (const int id : {animal->m_Sire, animal->m_Dam}) {
+            const CBioRegRecord *parent = id > 0 && lineOfRecord(id) == 0 ? reg.GetBioRecord(id) : nullptr;
+            if (parent && !parent->m_Name.isEmpty())
+                linelessNames.insert(parent->m_Name);
+        }
+        if (ticker.Tick())
+            return false;
+    }
+    if (linelessNames.isEmpty())
+        return true;
     // By name, the first line of a row's animal of each sex: male, female.
     QHash<QString, std::array<int, 2>> rowsByName;
     for (const CBioImportRoundTrip::SRow &row : rows) {
         const CBioRegRecord *animal = row.m_RecordId > 0 && row.m_Line > 0 ? reg.GetBioRecord(row.m_RecordId) : nullptr;
         const int sex = animal ? CBioImportCellWriter::Sex(*animal) : 0;
-        if (sex != 0 && !animal->m_Name.isEmpty()) {
+        if (sex != 0 && linelessNames.contains(animal->m_Name)) {
             int &first = rowsByName[animal->m_Name][size_t(sex - 1)];
             first = first == 0 ? row.m_Line : first;
         }

@@ -574,6 +574,13 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             const QList<QByteArrayView> &values = reading.Values();
             if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, values);
+            const auto animalAt = [this](int at) {
+                const int id = at > 0 && size_t(at) < m_AnimalAt.size() ? m_AnimalAt[size_t(at)] : 0;
+                return id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
+            };
+            // Most rows are a line each: the parents of the animals a line or
+            // two below are asked for while this one is weighed.
+            m_Writer.Prefetch(animalAt(line + 2));
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
             const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
             rowsLeftOut.TallyRow(line, values, animal != nullptr, named.IsLineNamed(line));
@@ -1482,6 +1489,19 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
     // Whether a parent's cell links a row of the file: parents read by another
     // column than the key link none, which the links' own rule names.
     bool linksARow = false;
+    // The sex of each row's animal by its record's ID, kNoRecord for none,
+    // taken in the rows' order: a parent's own record lies anywhere in
+    // memory, and fetching it for each parent's cell cost more than the
+    // rule's own work.
+    constexpr int kNoRecord = INT_MIN;
+    std::vector<int> rowSexes(m_LineOf.size(), kNoRecord);
+    for (const CBioImportRoundTrip::SRow &row : rows) {
+        const CBioRegRecord *animal = LineOf(row.m_RecordId) > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+        if (animal)
+            rowSexes[size_t(row.m_RecordId)] = CBioImportCellWriter::Sex(*animal);
+        if (m_Ticker.Tick())
+            return false;
+    }
     for (const bool sire : {true, false}) {
         qsizetype column = m_Cols.IndexOfField(sire ? BioImportFieldSireId : BioImportFieldDamId);
         if (column < 0)
@@ -1496,14 +1516,14 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
         for (const CBioImportRoundTrip::SRow &row : rows) {
             const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
             const int id = animal ? (sire ? animal->m_Sire : animal->m_Dam) : 0;
-            const CBioRegRecord *parent = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
-            if (!parent)
-                continue;
             const bool hasLine = LineOf(id) > 0;
+            const CBioRegRecord *parent = id > 0 && !hasLine ? m_Reg.GetBioRecord(id) : nullptr;
+            if (hasLine ? rowSexes[size_t(id)] == kNoRecord : !parent)
+                continue;
             linksARow = linksARow || hasLine;
             if (!hasLine && sire && animal->m_Dam == id)
                 ++bothParents[id];
-            const int sex = CBioImportCellWriter::Sex(*parent);
+            const int sex = hasLine ? rowSexes[size_t(id)] : CBioImportCellWriter::Sex(*parent);
             // The rows' keys are written before the parent's, which the next
             // key written would overwrite.
             if (!hasLine && m_KeyColumn >= 0 && !rowKeysMade && !makeRowKeys())
@@ -1516,6 +1536,7 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             // apart from a row's animal of the same key says the role was not its.
             if ((hasLine && sex == otherSex) || keptApart) {
                 if (wrong++ == 0) {
+                    parent = parent ? parent : m_Reg.GetBioRecord(id);
                     const QString written = key.isEmpty() && m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : key;
                     example = written.isEmpty() ? parent->m_Name : written;
                     exampleLine = row.m_Line;

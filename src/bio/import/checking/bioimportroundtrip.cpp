@@ -112,6 +112,9 @@ bool CBioImportRoundTrip::Check(const CCmnCsvFormat &format, CCmnTextReader &rea
         }
         shape.Arrange(cells);
         ++next;
+        // The parents of the rows ahead are asked for while this one is compared.
+        const int ahead = next + 1 < rowCount ? row(next + 1).m_RecordId : 0;
+        writer.Prefetch(ahead > 0 ? reg.GetBioRecord(ahead) : nullptr);
         const CBioRegRecord *record = at.m_RecordId ? reg.GetBioRecord(at.m_RecordId) : nullptr;
         if (record) {
             CmnDropSpreadsheetTextMarks(cells);
