@@ -217,6 +217,27 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
         return proof.m_LikeRows == 0
                && (proof.m_TextOverNumbers > 0 || (LettersMakeHeading(records.at(index).m_Fields) && !namesBelow(index)));
     };
+    // A word over every column that holds values, none a number or a date,
+    // words over the columns of figures, none a value below (a founder's key
+    // that its offspring name): what no row of the table writes, whatever
+    // words the table knows.
+    const auto headsFigures = [&](qsizetype index) {
+        if (namesBelow(index))
+            return false;
+        const QStringList &cells = records.at(index).m_Fields;
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const QString cell = cells.at(column).trimmed();
+            const bool valuesBelow = std::any_of(
+                records.cbegin() + index + 1, records.cend(), [column](const STableStartRecord &row) {
+                    return !CCmnCsvTablePlace::IsBlankField(row.m_Fields.value(column));
+                });
+            if (CCmnCsvTablePlace::IsBlankField(cell) ? valuesBelow : CmnIsNumberOrDigitDateText(cell))
+                return false;
+        }
+        // One column of figures may hold a first row's word by chance.
+        const SHeadingProof proof = ProveHeading(records, index, tableFields);
+        return proof.m_LikeRows == 0 && proof.m_TextOverNumbers >= 2;
+    };
     // A heading by its words may stand below notes of a value or two, fewer
     // than the table's columns.
     qsizetype table = 0;
@@ -266,21 +287,31 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
     // heading is the lowest line that heads the rows with every line from the
     // table's first over it, each grouping its columns or holding fewer words
     // than it. The line on top need not read as a heading itself: a group's
-    // few words over a column of blanks prove nothing.
+    // few words over a column of blanks prove nothing. Words no table knows
+    // over a line that heads the columns of figures as no row does are a
+    // heading row above it: read as a row, the lower would put its words
+    // over those figures.
     {
         const qsizetype top = table;
-        for (qsizetype below = top + 1; below + 1 < records.size() && below - top <= CCmnCsvHeadingLine::kMostGroupRows;
-             ++below) {
+        const auto overHeading = [&](qsizetype group, qsizetype below) {
+            const STableStartRecord &upper = records.at(group);
+            const STableStartRecord &heading = records.at(below);
+            // Words placed as the upper line's writer chose, none a number or a date.
+            const bool stacked = !byWords(group) && headsFigures(below)
+                                 && std::none_of(upper.m_Fields.cbegin(), upper.m_Fields.cend(),
+                                                 [](const QString &cell) { return CmnIsNumberOrDigitDateText(cell); });
             // A group's words are no values of the rows, as a founder's name
             // and sex over blanks are.
-            const STableStartRecord &heading = records.at(below);
-            if (std::all_of(records.cbegin() + top, records.cbegin() + below,
-                            [&](const STableStartRecord &group) {
-                                return (CCmnCsvHeadingLine::GroupsColumns(group.m_Fields, heading.m_Fields)
-                                        || group.m_Values < heading.m_Values)
-                                       && !valueBelow(group.m_Fields, below);
-                            })
-                && isHeading(below))
+            return (CCmnCsvHeadingLine::GroupsColumns(upper.m_Fields, heading.m_Fields)
+                    || upper.m_Values < heading.m_Values || stacked)
+                   && !valueBelow(upper.m_Fields, below);
+        };
+        for (qsizetype below = top + 1; below + 1 < records.size() && below - top <= CCmnCsvHeadingLine::kMostGroupRows;
+             ++below) {
+            bool grouped = true;
+            for (qsizetype group = top; group < below && grouped; ++group)
+                grouped = overHeading(group, below);
+            if (grouped && isHeading(below))
                 table = below;
         }
     }

@@ -26,6 +26,30 @@ qsizetype HeadingLineFilled(const QStringList &cells)
                          [](const QString &cell) { return !CCmnCsvTablePlace::IsBlankField(cell); });
 }
 
+// The columns of figures or codes that the line's words stand over.
+qsizetype HeadingLineWordsOverFigures(const QStringList &cells, const QList<QStringList> &rowsBelow)
+{
+    qsizetype over = 0;
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+        const QString cell = cells.at(column).trimmed();
+        if (CCmnCsvTablePlace::IsBlankField(cell) || CmnIsNumberOrDigitDateText(cell))
+            continue;
+        qsizetype values = 0;
+        qsizetype figures = 0;
+        qsizetype coded = 0;
+        for (const QStringList &row : rowsBelow) {
+            const QString value = row.value(column).trimmed();
+            if (CCmnCsvTablePlace::IsBlankField(value))
+                continue;
+            ++values;
+            figures += CmnIsNumberOrDigitDateText(value) ? 1 : 0;
+            coded += HeadingLineHoldsDigit(value) ? 1 : 0;
+        }
+        over += (values > 0 && figures * 2 > values) || CCmnCsvHeadingLine::WordOverCodes(cell, values, coded) ? 1 : 0;
+    }
+    return over;
+}
+
 } // namespace
 
 CCmnCsvHeadingLine::CCmnCsvHeadingLine(const CCmnCsvFormat &format, qsizetype tableFields)
@@ -72,7 +96,9 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Find(const QStringList &firstLi
     };
     // Group rows stand over the heading, line after line: the heading is the
     // lowest line that heads the rows with every line from the first over it,
-    // none of their words a value of the rows.
+    // none of their words a value of the rows. A line that heads those rows
+    // as well is a heading row above a line whose words stand over two
+    // columns of figures or more: read as a row, it would put words over them.
     qsizetype heading = first;
     for (qsizetype below = first + 1; within(below) && below - first <= kMostGroupRows
                                       && tableLines.at(below) == tableLines.at(below - 1) + 1;
@@ -82,7 +108,10 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Find(const QStringList &firstLi
         bool grouped = true;
         for (qsizetype above = first; above < below && grouped; ++above) {
             const QStringList group = cellsOf(tableLines.at(above));
-            grouped = GroupsColumns(group, cells) && ValueBelow(group, rows) < 0;
+            // One column of figures may hold a first row's word by chance.
+            const bool stacked = Judge(tableLines.at(above), group, rows).m_HeadingLine != 0
+                                 && HeadingLineWordsOverFigures(cells, rows) >= 2;
+            grouped = (GroupsColumns(group, cells) || stacked) && ValueBelow(group, rows) < 0;
         }
         if (grouped && Judge(tableLines.at(below), cells, rows).m_HeadingLine != 0)
             heading = below;

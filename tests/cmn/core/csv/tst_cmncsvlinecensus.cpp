@@ -1,4 +1,5 @@
 #include "cmncsvformat.h"
+#include "cmncsvformatdeduction.h"
 #include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
@@ -101,6 +102,18 @@ QByteArray CensusMadeUpHerd(const QString &script, bool headed, bool again)
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
+// The herd under two lines of made-up headings, each a word over every
+// column: a line of groups over the line that names the columns, in words of
+// another draw, which no row holds.
+QByteArray CensusMadeUpHerdUnderTwoHeadings(const QString &script, quint32 draw)
+{
+    CSheetMadeUpWords words{CSheetRandom(draw)};
+    QStringList upper;
+    for (int column = 0; column < 6; ++column)
+        upper.append(words.Capitalised());
+    return (upper.join(u',') + u'\n').toUtf8() + CensusMadeUpHerd(script, true, false);
+}
+
 } // namespace
 
 // The second reading of a file's lines: where records begin, the lines and
@@ -124,6 +137,8 @@ private slots:
     void tellsAHeadingFromARow();
     void takesNoLineOfTheRowsValuesForTheHeading_data();
     void takesNoLineOfTheRowsValuesForTheHeading();
+    void readsTheLowerOfTwoHeadingRows_data();
+    void readsTheLowerOfTwoHeadingRows();
     void takesItsOwnHeadingLineWhateverEndsTheLines_data();
     void takesItsOwnHeadingLineWhateverEndsTheLines();
 };
@@ -578,6 +593,33 @@ void TestCmnCsvLineCensus::takesNoLineOfTheRowsValuesForTheHeading()
     CCmnCsvLineCensus census;
     QVERIFY(TakeCensus(bytes, "LF", format, census));
     QVERIFY2(census.OwnHeadingLine() == heading, bytes.constData());
+    QCOMPARE(census.HeadingDisagreement(format), QString());
+}
+
+void TestCmnCsvLineCensus::readsTheLowerOfTwoHeadingRows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (const char *script : {"Latin", "Cyrillic", "Greek", "Hebrew", "Devanagari", "CJK", "hangul"}) {
+        for (quint32 draw = 1; draw <= 3; ++draw)
+            QTest::addRow("%s, draw %u", script, draw)
+                << CensusMadeUpHerdUnderTwoHeadings(QString::fromLatin1(script), draw);
+    }
+}
+
+// Two lines of words no list knows, each over the columns of codes as only a
+// heading is: read as a row, the lower would give every such column a word.
+// The format's deduction and the census each take it for the heading, the
+// line above for a title.
+void TestCmnCsvLineCensus::readsTheLowerOfTwoHeadingRows()
+{
+    QFETCH(QByteArray, bytes);
+
+    CCmnCsvFormat format = CensusFormat(u',', u'"');
+    CCmnCsvFormatDeduction::Deduce(format, QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts), u'#');
+    QVERIFY2(format.HeaderFlag() && format.TableLine() == 2, qPrintable(format.ToText()));
+    CCmnCsvLineCensus census;
+    QVERIFY(TakeCensus(bytes, "LF", format, census));
+    QCOMPARE(census.OwnHeadingLine(), qint64(2));
     QCOMPARE(census.HeadingDisagreement(format), QString());
 }
 
