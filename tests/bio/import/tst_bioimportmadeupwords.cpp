@@ -969,6 +969,42 @@ CPensHerd MakePensHerd(const QString &script, bool dams)
     return herd;
 }
 
+// A herd without a heading line, keyed by made-up names that its parents'
+// columns name, beside a box's small numbers and a column of tags each
+// different, some of them numbers too: each box names the tag of an animal
+// born after its own, as the tags' numbers happen to fall. The tags are no
+// names for all that: a parent is born before its offspring.
+struct CBoxesHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Names;
+};
+
+CBoxesHerd MakeBoxesHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CBoxesHerd herd;
+    constexpr int kAnimals = 12;
+    constexpr int kFounders = 4;
+    for (int i = 0; i < kAnimals; ++i)
+        herd.m_Names.append(fresh(true));
+    const auto tag = [](int i) {
+        return i % 2 == 0 ? QString::number(i + 1) : QStringLiteral("%1%2").arg(QChar(u'A' + i % 4)).arg(i);
+    };
+    QStringList lines;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString sire = i < kFounders ? QString() : herd.m_Names.at(i % 2 == 0 ? 0 : 2);
+        const QString dam = i < kFounders ? QString() : herd.m_Names.at(i % 2 == 0 ? 1 : 3);
+        // The next animal with a tag of digits alone, else the first.
+        const int boxed = i + 2 - i % 2 < kAnimals ? i + 2 - i % 2 : 0;
+        const QString born = QDate(2010, 1, 3).addDays(i * 97).toString(Qt::ISODate);
+        lines.append(QStringList{born, QString::number(boxed + 1), tag(i), herd.m_Names.at(i), sire, dam}.join(u','));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // A small herd keyed by made-up names, its sexes in made-up words, parents
 // by name: each female's one offspring is the next animal, so that the dams'
 // column names the key's values as much as the key names the dams', and
@@ -1166,6 +1202,8 @@ private slots:
     void takesNoSiresBeforeTheKeyForTheKey();
     void takesNoParentTheBirthsDeny_data();
     void takesNoParentTheBirthsDeny();
+    void takesNoNamesByLinksTheBirthsDeny_data();
+    void takesNoNamesByLinksTheBirthsDeny();
     void countsALineWrittenAgainOnceForTheKey_data();
     void countsALineWrittenAgainOnceForTheKey();
     void tellsParentsFromOutsideByTheWordTheyShare_data();
@@ -1777,6 +1815,36 @@ void TestBioImportMadeUpWords::takesNoParentTheBirthsDeny()
         QCOMPARE(NameOf(reg, animal->m_Sire), given.first);
         QCOMPARE(NameOf(reg, animal->m_Dam), given.second);
     }
+}
+
+void TestBioImportMadeUpWords::takesNoNamesByLinksTheBirthsDeny_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Georgian", "Devanagari", "kana", "hangul"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Where a column's values name a column of unique texts as parents' do, the
+// births must not deny those links before the texts are taken for the names:
+// a box's small numbers that name tags of animals born after their own are
+// no parents, and the tags stay a field. Each animal keeps its name and the
+// parents the file gives.
+void TestBioImportMadeUpWords::takesNoNamesByLinksTheBirthsDeny()
+{
+    QFETCH(QString, script);
+    const CBoxesHerd herd = MakeBoxesHerd(script);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldName) != 2, qPrintable(story));
+    QStringList names;
+    for (const int id : reg.GetRecordIds())
+        names.append(reg.GetBioRecord(id)->m_Name);
+    names.sort();
+    QStringList expected = herd.m_Names;
+    expected.sort();
+    QCOMPARE(names, expected);
 }
 
 void TestBioImportMadeUpWords::countsALineWrittenAgainOnceForTheKey_data()

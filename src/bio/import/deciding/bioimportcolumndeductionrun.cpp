@@ -1471,6 +1471,10 @@ void CBioImportColumnDeductionRun::TakeTheNamesTheParentsName(const QList<qsizet
             const std::optional<SLinkedRole> role = roles.Of(c, {qint32(names)});
             if (!role || role->m_Links.m_Hits <= m_Evidence->Links(c, key).m_Hits)
                 continue;
+            // Small numbers (a box's, a litter's) name unique values by
+            // chance as well; a parent is born before the animals naming it.
+            if (BirthsDeny(c, names))
+                continue;
             Set(names, BioImportFieldName);
             NoteGuessed(names, QStringLiteral("the \"%1\" column names %2 of the file by it")
                                    .arg(Heading(c), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
