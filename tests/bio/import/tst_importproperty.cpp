@@ -371,8 +371,14 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // came in with a column kept as a field and no word of it: beside sires
     // taken by their place, a dams' column naming a dam or two from outside
     // in a few rows, written unlike the animals; a dams' heading over no
-    // value at all.
-    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u})
+    // value at all. Files that came in wrong: a line of made-up headings
+    // over the line of headings, each of its words over a column, read as
+    // the heading and the lower line as an animal; without a heading line,
+    // a box's small numbers taken for parents naming a column of tags, which
+    // became the names, though they name animals born after their own; a
+    // column kept as a field without a heading, which the report named as
+    // "Column 8" and the register as "User5".
+    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 27600u})
         QTest::addRow("%u", seed) << seed;
 }
 
