@@ -88,10 +88,11 @@ struct SFileShapesHerd
 // nameHeading: the name column's heading, "Name" where empty. uniqueOwn: each
 // row's own values made up anew, else drawn from three words a column repeats.
 // parentsByName: the parents' cells name them, else give their IDs.
-// fewest: the fewest rows the herd has.
+// fewest: the fewest rows the herd has; more: the most it has beyond them.
 // narrow: words of scripts one column wide a letter alone.
 SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, const QString &nameHeading = QString(),
-                               bool uniqueOwn = true, bool parentsByName = false, int fewest = 6, bool narrow = false)
+                               bool uniqueOwn = true, bool parentsByName = false, int fewest = 6, bool narrow = false,
+                               int more = 24)
 {
     const auto word = [&random, taken, narrow] { return FileShapesWord(random, taken, narrow); };
     SFileShapesHerd herd;
@@ -111,7 +112,7 @@ SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, c
     std::shuffle(order.begin(), order.end(), random);
     for (const int column : order)
         herd.m_Headings.append(headings.at(column));
-    const int count = fewest + random.bounded(25);
+    const int count = fewest + random.bounded(more + 1);
     QStringList names;
     QList<int> sexes;
     for (int n = 0; n < count; ++n) {
@@ -182,6 +183,46 @@ QStringList FileShapesAnimals(const CBioReg &reg, const QStringList &ownHeadings
     return animals;
 }
 
+// The herd with what leaves its register in doubt, by the doubt given: 0
+// nothing, 1 no parent at all (a list of founders links none), 2 a parent
+// born after its offspring, as a date typed wrong makes it.
+void DoubtFileShapesHerd(SFileShapesHerd *herd, int doubt)
+{
+    const qsizetype sireColumn = herd->m_Headings.indexOf(QStringLiteral("Sire"));
+    const qsizetype damColumn = herd->m_Headings.indexOf(QStringLiteral("Dam"));
+    const qsizetype bornColumn = herd->m_Headings.indexOf(QStringLiteral("Born"));
+    const qsizetype nameColumn = herd->m_Headings.indexOf(QStringLiteral("Name"));
+    const qsizetype idColumn = herd->m_Headings.indexOf(QStringLiteral("ID"));
+    // By the animal's name, its parts: name, sex, sire, dam, days of birth, own values.
+    QHash<QString, QStringList> animals;
+    for (const QString &animal : std::as_const(herd->m_Animals))
+        animals.insert(animal.section(u'/', 0, 0), animal.split(u'/'));
+    if (doubt == 1) {
+        for (QStringList &row : herd->m_Rows) {
+            row[sireColumn].clear();
+            row[damColumn].clear();
+        }
+        for (QStringList &parts : animals)
+            parts[2] = parts[3] = QString();
+    } else if (doubt == 2) {
+        for (QStringList &row : herd->m_Rows) {
+            const QString &sire = row.at(sireColumn);
+            if (sire.isEmpty())
+                continue;
+            const auto parent = std::find_if(herd->m_Rows.begin(), herd->m_Rows.end(), [&](const QStringList &other) {
+                return other.at(idColumn) == sire || other.at(nameColumn) == sire;
+            });
+            std::swap(row[bornColumn], (*parent)[bornColumn]);
+            std::swap(animals[row.at(nameColumn)][4], animals[parent->at(nameColumn)][4]);
+            break;
+        }
+    }
+    herd->m_Animals.clear();
+    for (const QStringList &parts : std::as_const(animals))
+        herd->m_Animals.append(parts.join(u'/'));
+    herd->m_Animals.sort();
+}
+
 } // namespace
 
 // The shapes of a file's lines the import's automatic steps read: the rows of
@@ -199,6 +240,8 @@ private slots:
     void readsTheHeadingBelowGroupRows();
     void readsAHeadingOverCodesBelowSparseTitles_data();
     void readsAHeadingOverCodesBelowSparseTitles();
+    void readsAShortTableBelowPaddedTitles_data();
+    void readsAShortTableBelowPaddedTitles();
     void tellsAHeadingFromAFirstRow_data();
     void tellsAHeadingFromAFirstRow();
     void readsAFirstRowOfNamesAsAnAnimal_data();
@@ -395,6 +438,106 @@ void TestBioImportFileShapes::readsAHeadingOverCodesBelowSparseTitles()
     QCOMPARE(animals, expected);
     QVERIFY2(run.m_Messages.filter(QStringLiteral("second reading")).isEmpty(),
              qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
+}
+
+void TestBioImportFileShapes::readsAShortTableBelowPaddedTitles_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<quint32>("seed");
+    for (const auto &[name, separator] : {std::pair{"TAB", "\t"}, std::pair{";", ";"}, std::pair{",", ","}}) {
+        for (quint32 seed = 1; seed <= 60; ++seed)
+            QTest::addRow("%s, seed %u", name, seed) << QString::fromLatin1(separator) << seed;
+    }
+}
+
+// A short table below more lines of titles than it has rows, each title
+// padded with empty cells to the table's width as a spreadsheet writes a
+// sheet whose title rows leave cells empty: labels ending with a colon
+// beside their values, in one cell or two, values alone that the labels'
+// values repeat, and perhaps a long line of prose. Some tables leave their
+// own register in doubt (no parent at all, a parent born after its
+// offspring), so that other readings of the file are weighed. The colons part
+// only the titles, and the values alone give them something to link: neither
+// makes them the table. The separator parts the rows, the heading stands on
+// its line, every row is an animal and every title is named as one.
+void TestBioImportFileShapes::readsAShortTableBelowPaddedTitles()
+{
+    QFETCH(QString, separator);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    const bool parentsByName = random.bounded(2);
+    SFileShapesHerd herd = FileShapesHerd(random, &taken, QString(), true, parentsByName, 3, false, 5);
+    DoubtFileShapesHerd(&herd, random.bounded(3));
+    const auto word = [&random, &taken] { return FileShapesWord(random, &taken); };
+    QStringList labels;
+    QStringList values;
+    for (int i = 0; i < 3; ++i) {
+        labels.append(word() + u':');
+        values.append(random.bounded(2) ? word() : word() + QStringLiteral(", ") + word());
+    }
+    const int count = 5 + random.bounded(16);
+    const int prose = random.bounded(2) ? random.bounded(count) : -1;
+    QList<QStringList> titles;
+    for (int title = 0; title < count; ++title) {
+        const QString &label = labels.at(random.bounded(labels.size()));
+        const QString &value = values.at(random.bounded(values.size()));
+        QStringList cells;
+        if (title == prose) {
+            QString text = word();
+            for (const int length = 200 + random.bounded(4000); text.size() < length;)
+                text += QStringList{" ", " ", " ", ", ", ". "}.at(random.bounded(5)) + word();
+            cells.append(text + u'.');
+        } else {
+            const int form = random.bounded(3);
+            cells = form == 0   ? QStringList{label, value}
+                    : form == 1 ? QStringList{label + u' ' + value}
+                                : QStringList{value};
+        }
+        // Prose may stand in one cell of its own, as a note pasted in.
+        if (title != prose || random.bounded(2)) {
+            while (cells.size() < herd.m_Headings.size())
+                cells.append(QString());
+        }
+        titles.append(cells);
+    }
+    const auto line = [&separator](const QStringList &cells) {
+        QStringList written;
+        for (const QString &cell : cells)
+            written.append(cell.contains(separator) ? u'"' + cell + u'"' : cell);
+        return written.join(separator);
+    };
+    QStringList lines;
+    for (const QStringList &cells : std::as_const(titles))
+        lines.append(line(cells));
+    lines.append(line(herd.m_Headings));
+    for (const QStringList &row : herd.m_Rows)
+        lines.append(line(row));
+    const QString end = random.bounded(2) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const QByteArray bytes = (lines.join(end) + end).toUtf8();
+    const QString file = QString::fromUtf8(bytes);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString story = run.m_Messages.join(u'\n') + u'\n' + file;
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + file));
+    QCOMPARE(run.m_Format.Separator(), separator.at(0));
+    QVERIFY2(run.m_Format.HeaderFlag(), qPrintable(story));
+    QCOMPARE(run.m_Format.TableLine(), qsizetype(count + 1));
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    static const QRegularExpression titleNamed(QStringLiteral(
+        "^Line (\\d+), \".*\", stands before the headings on line (\\d+): it was left out as a title\\.$"));
+    QList<int> named;
+    for (const QString &message : run.m_Messages) {
+        const QRegularExpressionMatch match = titleNamed.match(message);
+        if (match.hasMatch() && match.captured(2).toInt() == count + 1)
+            named.append(match.captured(1).toInt());
+    }
+    QList<int> expected(count);
+    std::iota(expected.begin(), expected.end(), 1);
+    QCOMPARE(named, expected);
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("second reading")).isEmpty(), qPrintable(story));
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("Possible misreading")).isEmpty(), qPrintable(story));
 }
 
 const QString kFileShapesUnprovenHeading = QStringLiteral("The file does not prove that the table's first line");

@@ -316,11 +316,15 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // ("ø", "å") no other letter of the file places: read in the other page,
     // the doubt stated first with the cell, and right in the page it names; a
     // five-row file whose names, nearly all behind a formula's mark or of two
-    // lines, the check's count of cells held as written took for a misreading.
+    // lines, the check's count of cells held as written took for a misreading;
+    // a six-row file of TABs below eighteen titles padded with TABs, labels
+    // ending with a colon among them, whose colons parted the titles alone
+    // and linked their values as parents, where a parent of both sexes
+    // contradicted the TABs' register.
     for (const quint32 seed :
          {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u, 150051862u,
           150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u, 170076780u, 912381398u,
-          912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u, 980002606u, 985079251u})
+          912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u, 980002606u, 985079251u, 986000208u})
         QTest::addRow("%u", seed) << seed;
 }
 

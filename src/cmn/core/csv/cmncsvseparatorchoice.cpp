@@ -616,6 +616,42 @@ const CCmnCsvSeparatorChoice::SFit::STypedMark *CCmnCsvSeparatorChoice::SFit::Sp
     return (dates ? it->m_DateRows : it->m_Rows) * kSeparatorChoiceSplitShare >= m_Rows ? &*it : nullptr;
 }
 
+bool CCmnCsvSeparatorChoice::SFit::PartsOnlyTitlesAbove(const SFit &table) const
+{
+    // The blank parts the words of prose and names: it proves no table.
+    if (table.m_Separator == u' ' || !table.Consistent() || table.m_Fields <= m_Fields)
+        return false;
+    const auto lastParted = std::find_if(m_RecordFields.crbegin(), m_RecordFields.crend(),
+                                         [](const SRecordFields &record) { return record.m_Fields >= 2; });
+    if (lastParted == m_RecordFields.crend())
+        return false;
+    const auto parted = [&table](qint64 line) {
+        const auto at = std::lower_bound(
+            table.m_RecordFields.cbegin(), table.m_RecordFields.cend(), line,
+            [](const SRecordFields &record, qint64 wanted) { return record.m_Line < wanted; });
+        return at != table.m_RecordFields.cend() && at->m_Line == line && at->m_Fields >= 2;
+    };
+    qsizetype mine = 0;
+    qsizetype both = 0;
+    for (const SRecordFields &record : m_RecordFields) {
+        if (record.m_Fields >= 2) {
+            ++mine;
+            both += parted(record.m_Line) ? 1 : 0;
+        }
+    }
+    if (both * 2 <= mine)
+        return false;
+    qsizetype below = 0;
+    qsizetype rows = 0;
+    for (const SRecordFields &record : table.m_RecordFields) {
+        if (record.m_Line <= lastParted->m_Line)
+            continue;
+        ++below;
+        rows += record.m_Fields == table.m_Fields || record.m_Fields + 1 == table.m_Fields ? 1 : 0;
+    }
+    return rows >= 2 && rows * 2 > below;
+}
+
 bool CCmnCsvSeparatorChoice::SFit::Consistent() const
 {
     constexpr qsizetype kFewAgainst = 20;
@@ -637,6 +673,10 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     SFit result;
     result.m_Separator = separator;
     result.m_Fields = census.FieldsOfMostCells();
+    for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
+        if (!record.IsBlank() && !record.IsComment())
+            result.m_RecordFields.push_back({record.m_Line, record.m_Fields});
+    }
     // The table starts at the first line of its count, or one fewer (a
     // heading without the row names' field, which may stand below titles
     // padded to the table's width); titles may stand above it.
@@ -685,6 +725,8 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
 
 bool CCmnCsvSeparatorChoice::Eligible(const SFit &fit) const
 {
+    if (fit.m_TitlesOnly)
+        return false;
     if (fit.m_Separator != QChar(u' '))
         return fit.m_Fields >= 2;
     // Names and notes hold blanks: a blank's table must hold with one line
@@ -721,6 +763,13 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
                                    ? doubleQuoteBackslash
                                    : CCmnCsvQuoteEscape::Backslashed(lines, lineComment, quote);
         fits.push_back(Fit(lines, text, separator, lineComment, quote, backslash, isHeadingLine));
+    }
+    // A mark that parts the titles above a table and none of its rows ("Label:"
+    // over a table of TABs) is no separator, however alike its lines.
+    for (SFit &fit : fits) {
+        fit.m_TitlesOnly = std::any_of(fits.cbegin(), fits.cend(), [&fit](const SFit &table) {
+            return &table != &fit && fit.PartsOnlyTitlesAbove(table);
+        });
     }
     // Where another separator gives one count and keeps quoted values as whole
     // as the blank does, the blank is no separator; unless it cuts the dates or

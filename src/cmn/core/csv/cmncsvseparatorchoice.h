@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <vector>
 
 // The separator of a delimited text file, chosen among TAB, ";", "," and the
 // blank and the other characters that split the sample lines alike, no letter
@@ -27,7 +28,10 @@
 // one keeping a tie; one whose first line of the table heads it by its words;
 // one whose rows do not often put a cell in a column of another kind (a date
 // among names, a name split over the columns after it); between two common
-// ones, the plainly more consistent data; last the most cells. The blank is the weakest: names and notes hold blanks,
+// ones, the plainly more consistent data; last the most cells. A mark that
+// parts only the titles padded above a table that another parts, none of its
+// rows ("Printed:" beside its value over a table of TABs), is none, however
+// alike the titles it parts. The blank is the weakest: names and notes hold blanks,
 // so it is taken only where no other gives one count, but for one that
 // would split the dates or numbers it reads whole. Where none does, the
 // lines may still be columns aligned by runs of blanks, where they prove it.
@@ -101,6 +105,17 @@ public:
             QString m_Column;     // its heading, or its number
         };
         QList<STypedMark> m_TypedMarks = {};
+        // Each record neither blank nor a comment: the line it begins on,
+        // from 1, and its fields.
+        struct SRecordFields
+        {
+            qint64 m_Line = 0;
+            quint32 m_Fields = 0;
+        };
+        std::vector<SRecordFields> m_RecordFields = {};
+        // It parts only titles above the table another reads (see
+        // PartsOnlyTitlesAbove): no reading of the table.
+        bool m_TitlesOnly = false;
 
         qint64 Cells() const { return qint64(m_Agreeing) * m_Fields; }
         bool Consistent() const;
@@ -109,6 +124,13 @@ public:
         // times, where enough do for a reading to break on; null where too
         // few do.
         const STypedMark *SplitBy(QChar mark, bool dates = false) const;
+        // Whether the lines this parts are titles above the table `table`
+        // reads, padded to its width, and none of its rows: `table` parts
+        // most of the lines this does into more fields, and reads with its
+        // count most of the records below the last of them, a heading and a
+        // row at least, which this leaves whole ("Printed:<TAB>3 March<TAB>
+        // <TAB>" parted by its colon above a table of TABs).
+        bool PartsOnlyTitlesAbove(const SFit &table) const;
     };
 
 private:

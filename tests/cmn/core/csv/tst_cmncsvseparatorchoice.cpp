@@ -186,6 +186,10 @@ private slots:
     void generatedTablesTakeTheSeparatorWritten();
     void takesAnyMarkThatSplitsEveryLineAlike();
     void offersNoRivalThatSplitsTheDates();
+    void offersNoRivalThatPartsOnlyTheTitles_data();
+    void offersNoRivalThatPartsOnlyTheTitles();
+    void keepsANarrowTableAboveNotesOfAnotherMark_data();
+    void keepsANarrowTableAboveNotesOfAnotherMark();
 };
 
 void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole_data()
@@ -434,6 +438,98 @@ void TestCmnCsvSeparatorChoice::offersNoRivalThatSplitsTheDates()
                                    QString::number(choice.Rival().unicode(), 16), lines.join(u'\n')));
     }
     QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 tables\n").arg(failed.size()) + failed.mid(0, 3).join(u'\n')));
+}
+
+void TestCmnCsvSeparatorChoice::offersNoRivalThatPartsOnlyTheTitles_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("mark");
+    QTest::addColumn<quint32>("seed");
+    for (const auto &[name, separator] : {std::pair{"TAB", u'\t'}, std::pair{";", u';'}, std::pair{",", u','}}) {
+        for (const QChar mark : {QChar(u':'), QChar(u'=')}) {
+            for (quint32 seed = 1; seed <= 6; ++seed)
+                QTest::addRow("%s, '%c', seed %u", name, mark.toLatin1(), seed) << QChar(separator) << mark << seed;
+        }
+    }
+}
+
+// A short table of made-up words below more titles than it has rows, each
+// padded with the separator to the table's width as a spreadsheet writes
+// them, most a label ending with a mark beside its value: the mark parts
+// those lines alike and leaves every line of the table whole. It is no
+// separator, nor a rival for the whole file's register to weigh: the titles'
+// values that it parts link as a table's parents would.
+void TestCmnCsvSeparatorChoice::offersNoRivalThatPartsOnlyTheTitles()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QChar, mark);
+    QFETCH(quint32, seed);
+    CSheetRandom random(seed);
+    CSheetMadeUpWords words(random);
+    const int columns = 4 + random.Roll(5);
+    const QStringList values{words.Name(), words.Name(), words.Name()};
+    QStringList lines;
+    for (int title = 5 + random.Roll(16); title > 0; --title) {
+        QStringList cells{values.at(random.Roll(3))};
+        if (random.Chance(75))
+            cells.prepend(words.Capitalised() + mark);
+        while (cells.size() < columns)
+            cells.append(QString());
+        lines.append(cells.join(separator));
+    }
+    QStringList heading;
+    for (int column = 0; column < columns; ++column)
+        heading.append(words.Name());
+    lines.append(heading.join(separator));
+    for (int row = 0, rows = 3 + random.Roll(6); row < rows; ++row) {
+        QStringList cells{words.RegistryNumber(), words.Name()};
+        for (int column = 2; column < columns; ++column)
+            cells.append(column % 2 == 0 ? QString::number(random.Roll(1000)) : words.Name());
+        lines.append(cells.join(separator));
+    }
+    CCmnCsvSeparatorChoice choice;
+    choice.Choose(lines, u'#', IsHeadingLine);
+    QCOMPARE(choice.Separator(), separator);
+    QVERIFY2(choice.Rival().isNull(), qPrintable(choice.Note(true) + u'\n' + lines.join(u'\n')));
+}
+
+void TestCmnCsvSeparatorChoice::keepsANarrowTableAboveNotesOfAnotherMark_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<quint32>("seed");
+    for (const auto &[name, separator] : {std::pair{"TAB", u'\t'}, std::pair{";", u';'}, std::pair{"|", u'|'}}) {
+        for (quint32 seed = 1; seed <= 6; ++seed)
+            QTest::addRow("%s, seed %u", name, seed) << QChar(separator) << seed;
+    }
+}
+
+// A table of two or three columns of made-up words and numbers, and below it
+// notes whose commas part them into more fields than its rows have. The
+// commas part none of the table's rows: the notes are no table whose titles
+// the separator parts, and the separator stands.
+void TestCmnCsvSeparatorChoice::keepsANarrowTableAboveNotesOfAnotherMark()
+{
+    QFETCH(QChar, separator);
+    QFETCH(quint32, seed);
+    CSheetRandom random(seed);
+    CSheetMadeUpWords words(random);
+    const int columns = 2 + random.Roll(2);
+    QStringList lines;
+    for (int row = 0, rows = 4 + random.Roll(8); row < rows; ++row) {
+        QStringList cells{words.Name()};
+        for (int column = 1; column < columns; ++column)
+            cells.append(QString::number(random.Roll(1000)));
+        lines.append(cells.join(separator));
+    }
+    for (int note = 2 + random.Roll(2); note > 0; --note) {
+        QStringList parts;
+        for (int part = columns + 1; part > 0; --part)
+            parts.append(words.Name());
+        lines.append(parts.join(QStringLiteral(", ")));
+    }
+    CCmnCsvSeparatorChoice choice;
+    choice.Choose(lines, u'#', IsHeadingLine);
+    QCOMPARE(choice.Separator(), separator);
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvSeparatorChoice)
