@@ -155,6 +155,17 @@ SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype st
     return proof;
 }
 
+// The values of `lower` over the columns that `upper`, a line above it, may
+// head: a row's name under an empty first cell is none, as pandas leaves its
+// index's heading empty. Counted so, a heading over the rows' names holds no
+// fewer words than its first row and so is no title over it.
+qsizetype WordsHeaded(const STableStartRecord &upper, const STableStartRecord &lower)
+{
+    const bool rowName = !upper.m_Fields.isEmpty() && CCmnCsvTablePlace::IsBlankField(upper.m_Fields.first())
+                         && !lower.m_Fields.isEmpty() && !CCmnCsvTablePlace::IsBlankField(lower.m_Fields.first());
+    return lower.m_Values - (rowName ? 1 : 0);
+}
+
 } // namespace
 
 // The table begins on the first line whose fields are headings by their words,
@@ -303,7 +314,7 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
             // A group's words are no values of the rows, as a founder's name
             // and sex over blanks are.
             return (CCmnCsvHeadingLine::GroupsColumns(upper.m_Fields, heading.m_Fields)
-                    || upper.m_Values < heading.m_Values || stacked)
+                    || upper.m_Values < WordsHeaded(upper, heading) || stacked)
                    && !valueBelow(upper.m_Fields, below);
         };
         for (qsizetype below = top + 1; below + 1 < records.size() && below - top <= CCmnCsvHeadingLine::kMostGroupRows;

@@ -36,6 +36,8 @@ private slots:
     void hostileInputStaysLinear();
     void deduce_data();
     void deduce();
+    void indexedHeadingBelowTitlesHeadsItsRows_data();
+    void indexedHeadingBelowTitlesHeadsItsRows();
     void wholeFileVotesDecideTheQuote();
     void quoteIsTheOneThatEnclosesSeparators();
     void namesWithApostrophesBesideRowNamesProveNoQuote();
@@ -562,6 +564,123 @@ void TestCmnCsvFormat::deduce()
 
     CCmnCsvFormat format = FormatFrom(start);
     QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, lines, comment).ToText(), deduced);
+}
+
+void TestCmnCsvFormat::indexedHeadingBelowTitlesHeadsItsRows_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("titles");
+    QTest::addColumn<bool>("blank");
+    QTest::addColumn<bool>("groups");
+    QTest::addColumn<bool>("trailing");
+    for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t')}) {
+        for (int titles = 0; titles <= 3; ++titles) {
+            for (const bool blank : {false, true}) {
+                for (const bool groups : {false, true}) {
+                    for (const bool trailing : {false, true})
+                        QTest::addRow("U+%04x, %d titles%s%s%s", separator.unicode(), titles,
+                                      blank ? ", a blank line" : "", groups ? ", group lines" : "",
+                                      trailing ? ", a separator ending each line" : "")
+                            << separator << titles << blank << groups << trailing;
+                }
+            }
+        }
+    }
+}
+
+// A data frame written with its index, as pandas writes it: the heading's
+// first cell empty over the row numbers or names, below titles of a cell each
+// and a blank line, perhaps with group lines and a total among the rows, each
+// padded to the table's width. The heading's words and the rows' values are
+// made-up words of any script; the first animal is a founder whose parents
+// the file's word for none names, over columns of registry numbers, and so
+// fills every cell of its row where the heading leaves the index's empty. The
+// heading line begins the table, whatever its words and however many lines
+// stand above it.
+void TestCmnCsvFormat::indexedHeadingBelowTitlesHeadsItsRows()
+{
+    QFETCH(QChar, separator);
+    QFETCH(int, titles);
+    QFETCH(bool, blank);
+    QFETCH(bool, groups);
+    QFETCH(bool, trailing);
+    QStringList failed;
+    qsizetype failures = 0;
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        CSheetRandom random(seed);
+        CSheetMadeUpWords words(random);
+        // Every word and number once: a heading's word that a row repeats is a value.
+        QStringList used;
+        const auto fresh = [&used](auto draw) {
+            for (;;) {
+                const QString word = draw();
+                if (!used.contains(word, Qt::CaseInsensitive)) {
+                    used.append(word);
+                    return word;
+                }
+            }
+        };
+        const auto freshWord = [&] { return fresh([&] { return words.Capitalised(); }); };
+        QStringList heading{QString(), freshWord(), freshWord(), freshWord()};
+        const bool namedRows = random.Chance(50);
+        const bool figures = random.Chance(30);
+        if (!namedRows)
+            heading.insert(2, freshWord());
+        if (figures)
+            heading.append(freshWord());
+        const qsizetype fields = heading.size() + (trailing ? 1 : 0);
+        const auto line = [&](QStringList cells) {
+            while (cells.size() < fields)
+                cells.append(QString());
+            return cells.join(separator);
+        };
+        QStringList lines;
+        for (int title = 0; title < titles; ++title)
+            lines.append(freshWord() + u' ' + QString::number(1990 + random.Roll(40)));
+        if (blank)
+            lines.append(QString());
+        // Blank lines alone above the table need no title's line.
+        const qsizetype headingLine = titles > 0 ? lines.size() + 1 : 1;
+        lines.append(line(heading));
+        // Registry numbers of one style a file, digits alone or a prefix of the script before them.
+        const QString prefix = random.Chance(25) ? QString() : words.Word().toUpper() + u'-';
+        const QString none = fresh([&] { return words.Word(); });
+        QStringList ids;
+        const int rows = 4 + random.Roll(6);
+        for (int row = 0; row < rows; ++row) {
+            if (groups && row > 0 && random.Chance(80))
+                lines.append(line({freshWord()}));
+            const QString id = fresh([&] { return prefix + QString::number(100000 + random.Roll(900000)); });
+            const auto parent = [&] {
+                if (row == 0)
+                    return none;
+                if (random.Chance(20))
+                    return random.Chance(20) ? none : QString();
+                return ids.at(random.Roll(int(ids.size())));
+            };
+            QStringList cells{namedRows ? freshWord() : QString::number(row), id};
+            if (!namedRows)
+                cells.append(freshWord() + (random.Chance(40) ? u' ' + freshWord() : QString()));
+            cells.append(parent());
+            cells.append(parent());
+            if (figures)
+                cells.append(QString::number(20 + random.Roll(30)) + u'.' + QString::number(random.Roll(10)));
+            lines.append(line(cells));
+            ids.append(id);
+        }
+        if (groups)
+            lines.append(line({freshWord() + QStringLiteral(": ") + QString::number(rows)}));
+        CCmnCsvFormat format;
+        CCmnCsvFormatDeduction::Deduce(format, lines, u'#');
+        if (format.Separator() != separator || format.TableLine() != headingLine || !format.HeaderFlag()) {
+            if (++failures <= 3)
+                failed.append(QStringLiteral("seed %1 (%2): the table on line %3%4, by U+%5\n%6")
+                                  .arg(QString::number(seed), words.ScriptName(), QString::number(format.TableLine()),
+                                       format.HeaderFlag() ? QString() : QStringLiteral(" without heading"),
+                                       QString::number(format.Separator().unicode(), 16), lines.join(u'\n')));
+        }
+    }
+    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 files misread\n").arg(failures) + failed.join(u'\n')));
 }
 
 // The sample's first lines may enclose names in apostrophes that the rest of the
