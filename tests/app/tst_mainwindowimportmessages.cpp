@@ -13,8 +13,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QListWidgetItem>
-#include <QPointer>
-#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -163,12 +161,13 @@ void TestMainWindowImportMessages::cancelOnTheReadingOpensNoWizard_data()
     QTest::newRow("Open of a .csv") << false;
 }
 
-// The user chooses a text file, and clicks Cancel on the box that reads it
-// once its bar is full: the reading has ended, and what is left before the
-// wizard hears the Cancel all the same. No wizard, no box, the document as it was.
+// The user chooses a text file, and clicks Cancel on the box that reads it as
+// soon as it shows: no wizard, no box, the document as it was.
 void TestMainWindowImportMessages::cancelOnTheReadingOpensNoWizard()
 {
     QFETCH(bool, byImportCommand);
+    // Rows enough that the reading outlasts many polls of its box in any build:
+    // the box shows only once the reading has run through one.
     QByteArray herd("ID,Name,Sire,Dam,Born\n");
     for (int i = 1; i <= 100000; ++i)
         herd += QByteArray::number(i) + ",Dog " + QByteArray::number(i) + ",,,01/02/2003\n";
@@ -183,31 +182,29 @@ void TestMainWindowImportMessages::cancelOnTheReadingOpensNoWizard()
     const QString title = window.windowTitle();
     const QStringList messages = window.Messages();
 
-    // The box's bar is watched from its showing: a poll of the bar may miss the
-    // moment it is full, when the reading hides the box right after.
+    // Only a box that shows before the wizard is the reading's: the import's
+    // own box, which comes after the wizard, is the same dialog.
+    bool wizardRan = false;
     bool clicked = false;
-    QPointer<QProgressDialog> readingBox;
     QTimer clicker;
     QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (wizardRan || clicked)
+            return;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *progress = qobject_cast<QProgressDialog *>(widget);
-            if (readingBox || !progress || !progress->isVisible())
+            auto *cancel = progress && progress->isVisible() ? progress->findChild<QPushButton *>() : nullptr;
+            if (!cancel)
                 continue;
-            readingBox = progress;
-            auto *bar = progress->findChild<QProgressBar *>();
-            QVERIFY(bar);
-            QObject::connect(bar, &QProgressBar::valueChanged, progress, [&, bar](int value) {
-                if (clicked || bar->maximum() <= 0 || value < bar->maximum() || !readingBox->isVisible())
-                    return;
-                if (auto *cancel = readingBox->findChild<QPushButton *>()) {
-                    ClickAsUser(cancel);
-                    clicked = true;
-                }
-            });
+            ClickAsUser(cancel);
+            clicked = true;
+            return;
         }
     });
     clicker.start(1);
-    CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    CTestDialogRunnerScope runner([&wizardRan](QDialog &dialog) {
+        wizardRan = true;
+        return OrvFinishWizard(dialog);
+    });
     CTestMessageBoxScope boxes;
     if (byImportCommand) {
         const CTestFileChooserScope chooser(path);
@@ -216,7 +213,7 @@ void TestMainWindowImportMessages::cancelOnTheReadingOpensNoWizard()
         QVERIFY(!window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
     }
     clicker.stop();
-    QVERIFY2(clicked, "the reading ended before its box showed a full bar");
+    QVERIFY2(clicked, "the reading ended before its box showed");
     QCOMPARE(runner.Titles(), QStringList());
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(window.Document().data(), document);

@@ -34,6 +34,11 @@ CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJ
                                                                     : QEventLoop::ExcludeUserInputEvents);
     }
     job.Wait(-1);
+    // A click on the shown dialog's Cancel as the work ended still waits among
+    // the events: heard now, before the caller opens a question or a wizard,
+    // which would take the input and drop the click.
+    if (alive && alive->isVisible())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (alive)
         alive->SetEventsLeftToCaller(false);
     return job.Result();

@@ -11,5 +11,7 @@ class CCmnProgressDialog;
 // what the windows would change. The dialog's Cancel is passed on to the work. The
 // dialog stays the caller's, set up by it and left as the work left it; with no
 // dialog the call just waits for the work. A Cancel is waited for too: work
-// given up never runs on unseen, so the work must ask about Cancel often.
+// given up never runs on unseen, so the work must ask about Cancel often. A Cancel
+// clicked as the work ended is heard before the call returns: the work's outcome
+// stands, and the caller asks the dialog before it goes on.
 [[nodiscard]] CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work);

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -71,6 +72,19 @@ private:
     int m_Paints = 0;
 };
 
+// A click on the button as the window system queues it: heard at the next
+// pass of the events, not now.
+void QueueClick(QAbstractButton *button)
+{
+    QWidget *window = button->window();
+    const QPointF at = button->mapTo(window, button->rect().center());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(window->windowHandle(), new QMouseEvent(type, at, window->mapToGlobal(at),
+                                                                            Qt::LeftButton, held, Qt::NoModifier));
+    }
+}
+
 } // namespace
 
 class TestCmnRunWithProgressDialog : public QObject
@@ -81,6 +95,7 @@ private slots:
     void withoutDialogWaitsForWork();
     void shortWorkKeepsPaintingAndNeverShowsDialog();
     void longWorkShowsDialogAndItsCancelStops();
+    void cancelClickedAsWorkEndsIsHeard();
     void dialogGoneCancelsWork();
 };
 
@@ -166,6 +181,40 @@ void TestCmnRunWithProgressDialog::longWorkShowsDialogAndItsCancelStops()
     QCOMPARE(labelWhenShown, QStringLiteral("Counting"));
     QVERIFY(dialog.WasCanceled());
     QVERIFY(!dialog.isVisible());
+}
+
+// The user clicks Cancel on the shown dialog, and the work ends before the
+// events hear the click: the call hears it before it returns, as a wizard or a
+// question the caller opens next would take the input and drop the click. The
+// work was done all the same; the dialog tells the caller of the Cancel.
+void TestCmnRunWithProgressDialog::cancelClickedAsWorkEndsIsHeard()
+{
+    const CTestProgressDelayScope progressAtOnce(0);
+    CCmnProgressDialog dialog;
+    dialog.Setup(QStringLiteral("Importing"));
+    auto *cancel = dialog.findChild<QPushButton *>();
+    QVERIFY(cancel);
+
+    QSemaphore clicked;
+    QTimer user;
+    connect(&user, &QTimer::timeout, &dialog, [&] {
+        if (!dialog.isVisible())
+            return;
+        user.stop();
+        QueueClick(cancel);
+        clicked.release();
+    });
+    user.start(1);
+
+    const CCmnOutcome result = CmnRunWithProgressDialog(&dialog, [&clicked](CCmnProgress &progress) {
+        progress.NextPhase(QStringLiteral("Counting"));
+        progress.SetMaximum(10);
+        progress.SetProgress(5);
+        return clicked.tryAcquire(1, kNeverStoppedMs) ? CCmnOutcome()
+                                                      : CCmnOutcome::FromError(QStringLiteral("never clicked"));
+    });
+    QCOMPARE(result, CCmnOutcome());
+    QVERIFY(dialog.WasCanceled());
 }
 
 void TestCmnRunWithProgressDialog::dialogGoneCancelsWork()
