@@ -1290,7 +1290,7 @@ void CBioImportColumnDeductionRun::ByValues()
                 idColumn = c;
         }
     }
-    const SNamedKey named = KeyTheParentsName(idColumn);
+    SNamedKey named = KeyTheParentsName(idColumn);
     if (named.m_Key >= 0)
         idColumn = named.m_Key;
     // Where no parent names any, numbers or tags that tell the animals apart
@@ -1307,6 +1307,13 @@ void CBioImportColumnDeductionRun::ByValues()
                 SetUser(c, Label(c).isEmpty() ? BioImportUnnamedFieldName(userCounter++) : Label(c));
         }
         return;
+    }
+    // Where no parent names a row by any column, the file tells the key no
+    // better from the other columns that tell the animals apart: it was taken
+    // by its place, and the others are asked.
+    if (named.m_Unlinked) {
+        named.m_Tie = KeyLikeColumns();
+        named.m_Tie.removeAll(idColumn);
     }
     Set(idColumn, BioImportFieldId);
     QList<qsizetype> candidates;
@@ -1383,6 +1390,17 @@ void CBioImportColumnDeductionRun::ByValues()
     }
 }
 
+QList<qsizetype> CBioImportColumnDeductionRun::KeyLikeColumns() const
+{
+    QList<qsizetype> columns;
+    for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+        if (!m_Decided.at(c) && !IsRowNumbers(c)
+            && (m_Facts.at(c).LooksLikeIds() || (RepeatsInEveryRow(c) && m_Key.RepeatsOnlyWholeLines(c))))
+            columns.append(c);
+    }
+    return columns;
+}
+
 bool CBioImportColumnDeductionRun::MostHoldLetters(qsizetype c) const
 {
     qsizetype values = 0;
@@ -1434,8 +1452,10 @@ CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyThePare
     };
     std::stable_sort(weighed.begin(), weighed.end(),
                      [&better](const auto &a, const auto &b) { return better(a.second, b.second); });
-    if (weighed.isEmpty())
+    if (weighed.isEmpty()) {
+        named.m_Unlinked = firstLinks.m_Hits == 0;
         return named;
+    }
     const auto alike = [&better](const auto &a, const auto &b) { return !better(a, b) && !better(b, a); };
     // The unique values keep the key where no column's links are better, as
     // before; where as good, the file tells neither, and asks.

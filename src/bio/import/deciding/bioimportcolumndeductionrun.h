@@ -288,8 +288,13 @@ private:
         bool m_Proven = true;
         // The columns the parents name as much, the file telling none of them better.
         QList<qsizetype> m_Tie;
+        // No column's values name a row by any column that may be the key.
+        bool m_Unlinked = false;
     };
     SNamedKey KeyTheParentsName(qsizetype first) const;
+    // The columns whose values tell the animals apart, as a key's do: all
+    // different and none empty, or repeated only on lines written again whole.
+    QList<qsizetype> KeyLikeColumns() const;
     // Why a key the parents' links do not prove was taken.
     static QString KeyByChanceLinks();
     // Where no heading is known, the parents may name the animals by a
