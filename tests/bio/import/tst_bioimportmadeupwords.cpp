@@ -6,6 +6,7 @@
 #include "cmnappdescriptor.h"
 #include "cmndate.h"
 #include "cmnframework.h"
+#include "cmnreguserfieldset.h"
 #include "cmnsystemsettings.h"
 #include "importautomatically.h"
 #include "sheetgenerator.h"
@@ -1054,7 +1055,7 @@ struct COutsideWordHerd
     QString m_NoParent;
 };
 
-COutsideWordHerd MakeOutsideWordHerd(const QString &script, int wordRows)
+COutsideWordHerd MakeOutsideWordHerd(const QString &script, int wordRows, bool headed = true)
 {
     CSheetMadeUpWords words = MadeUpWordsOf(script);
     CSheetRandom random(3);
@@ -1069,7 +1070,9 @@ COutsideWordHerd MakeOutsideWordHerd(const QString &script, int wordRows)
     const QStringList dams{fresh(true), fresh(true), fresh(true), fresh(true)};
     constexpr int kAnimals = 9;
     constexpr int kFounders = 3;
-    QStringList lines{herd.m_Headings.join(u';')};
+    QStringList lines;
+    if (headed)
+        lines.append(herd.m_Headings.join(u';'));
     for (int i = 0; i < kAnimals; ++i) {
         const QString none = i < wordRows ? herd.m_NoParent : QString();
         const QString sire = i < kFounders ? none : sires.at(random.Roll(int(sires.size())));
@@ -1260,6 +1263,8 @@ private slots:
     void saysTheDamsMayStandBesideSiresTakenByPlace();
     void asksTheKeyWhereNoParentNamesARow_data();
     void asksTheKeyWhereNoParentNamesARow();
+    void namesTheColumnsInDoubtByTheirFields_data();
+    void namesTheColumnsInDoubtByTheirFields();
 
 private:
     CTestSettingsScope m_Settings;
@@ -2044,6 +2049,34 @@ void TestBioImportMadeUpWords::asksTheKeyWhereNoParentNamesARow()
     const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false, {herd.m_Registry});
     QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Registry,
              qPrintable(RunStory(answered, herd.m_Bytes)));
+}
+
+void TestBioImportMadeUpWords::namesTheColumnsInDoubtByTheirFields_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Georgian", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Without a heading line, the columns that may hold the parents from outside
+// are kept as fields the register names by their order ("User2"): the doubt
+// stated first names them so, as the breeder finds them.
+void TestBioImportMadeUpWords::namesTheColumnsInDoubtByTheirFields()
+{
+    QFETCH(QString, script);
+    const COutsideWordHerd herd = MakeOutsideWordHerd(script, 3, false);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    static const QRegularExpression doubt(QStringLiteral(
+        "^The file does not prove the sire's column: the \"([^\"]+)\" and \"([^\"]+)\" columns may hold the sires"));
+    const QRegularExpressionMatch match = doubt.match(run.m_Messages.value(0));
+    QVERIFY2(match.hasMatch(), qPrintable(story));
+    const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+    for (const int named : {1, 2})
+        QVERIFY2(fields.FindField(match.captured(named), Qt::CaseSensitive) >= 0,
+                 qPrintable(match.captured(named) + u'\n' + story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -386,8 +386,12 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // where no parent names a row by any column, the first of the columns
     // that tell the animals apart (small numbers of a box, registry numbers,
     // numbers repeated only on lines written again whole) beside the IDs or
-    // the names.
-    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u})
+    // the names. Files without a heading line whose doubt, stated first,
+    // named columns by their place ("Col 8") where they were kept as fields
+    // the register names by their order ("User5"): the parents from outside
+    // that share a word for none, the dams beside sires taken by their place.
+    for (const quint32 seed :
+         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u})
         QTest::addRow("%u", seed) << seed;
 }
 
