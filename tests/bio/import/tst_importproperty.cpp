@@ -390,8 +390,10 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // named columns by their place ("Col 8") where they were kept as fields
     // the register names by their order ("User5"): the parents from outside
     // that share a word for none, the dams beside sires taken by their place.
+    // A file keyed by names, the parents by them, whose names the breeder's
+    // answer to the key's tie took from the parents.
     for (const quint32 seed :
-         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u})
+         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u, 22282u})
         QTest::addRow("%u", seed) << seed;
 }
 
