@@ -38,6 +38,12 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
                                                                                                    : answers.m_Dam;
         if (!tie.m_Others.contains(meant) || run.m_Cols.IndexOfField(field) != tie.m_Taken)
             continue;
+        // The names the parents are read by stay the names: the page takes
+        // no other field for them while a parent's column is read by name.
+        const bool parentsByName = run.m_Cols.IndexOfField(BioImportFieldSireName) >= 0
+                                   || run.m_Cols.IndexOfField(BioImportFieldDamName) >= 0;
+        if (parentsByName && run.m_Cols.m_Cols.at(meant).m_Field == BioImportFieldName)
+            continue;
         run.m_Cols.m_Cols[meant].m_Field = field;
         run.m_Cols.m_Cols[meant].m_Type = BioImportTypeText;
         run.m_Cols.m_Cols[tie.m_Taken].m_Field = BioImportFieldUser;

@@ -6,6 +6,7 @@
 #include "cmnappdescriptor.h"
 #include "cmndate.h"
 #include "cmnframework.h"
+#include "cmnreguserfieldset.h"
 #include "cmnsystemsettings.h"
 #include "importautomatically.h"
 #include "sheetgenerator.h"
@@ -1054,7 +1055,7 @@ struct COutsideWordHerd
     QString m_NoParent;
 };
 
-COutsideWordHerd MakeOutsideWordHerd(const QString &script, int wordRows)
+COutsideWordHerd MakeOutsideWordHerd(const QString &script, int wordRows, bool headed = true)
 {
     CSheetMadeUpWords words = MadeUpWordsOf(script);
     CSheetRandom random(3);
@@ -1069,12 +1070,62 @@ COutsideWordHerd MakeOutsideWordHerd(const QString &script, int wordRows)
     const QStringList dams{fresh(true), fresh(true), fresh(true), fresh(true)};
     constexpr int kAnimals = 9;
     constexpr int kFounders = 3;
-    QStringList lines{herd.m_Headings.join(u';')};
+    QStringList lines;
+    if (headed)
+        lines.append(herd.m_Headings.join(u';'));
     for (int i = 0; i < kAnimals; ++i) {
         const QString none = i < wordRows ? herd.m_NoParent : QString();
         const QString sire = i < kFounders ? none : sires.at(random.Roll(int(sires.size())));
         const QString dam = i < kFounders ? none : dams.at(random.Roll(int(dams.size())));
         lines.append(QStringList{fresh(true), i % 2 == 0 ? male : female, sire, dam, notes.at(i % 2)}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A small herd whose parents all come from outside, by made-up names no
+// row holds, so that no parent names a row by any column; under made-up
+// headings or none. Its IDs are numbers, each different, in the second
+// column; with registry, registry numbers, each different too, beside them.
+struct CUnlinkedKeysHerd
+{
+    QByteArray m_Bytes;
+    qsizetype m_Ids = 1;
+    qsizetype m_Registry = -1;
+};
+
+CUnlinkedKeysHerd MakeUnlinkedKeysHerd(const QString &script, bool headed, bool registry)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CSheetRandom random(5);
+    CFreshWords fresh(words);
+    CUnlinkedKeysHerd herd;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QStringList sires{fresh(true), fresh(true)};
+    const QStringList dams{fresh(true), fresh(true), fresh(true)};
+    QStringList headings{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    if (registry) {
+        herd.m_Registry = herd.m_Ids + 1;
+        headings.insert(herd.m_Registry, fresh(false));
+    }
+    QStringList lines;
+    if (headed)
+        lines.append(headings.join(u';'));
+    QStringList numbers;
+    constexpr int kAnimals = 7;
+    for (int i = 0; i < kAnimals; ++i) {
+        QStringList cells{i % 2 == 0 ? male : female, QString::number(1201 + i * 13)};
+        if (registry) {
+            QString number = words.RegistryNumber();
+            while (numbers.contains(number))
+                number = words.RegistryNumber();
+            numbers.append(number);
+            cells.append(number);
+        }
+        cells += QStringList{sires.at(random.Roll(int(sires.size()))), dams.at(random.Roll(int(dams.size()))),
+                             QDate(2010, 1, 1).addDays(i * 50).toString(Qt::ISODate)};
+        lines.append(cells.join(u';'));
     }
     herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
     return herd;
@@ -1210,6 +1261,10 @@ private slots:
     void tellsParentsFromOutsideByTheWordTheyShare();
     void saysTheDamsMayStandBesideSiresTakenByPlace_data();
     void saysTheDamsMayStandBesideSiresTakenByPlace();
+    void asksTheKeyWhereNoParentNamesARow_data();
+    void asksTheKeyWhereNoParentNamesARow();
+    void namesTheColumnsInDoubtByTheirFields_data();
+    void namesTheColumnsInDoubtByTheirFields();
 
 private:
     CTestSettingsScope m_Settings;
@@ -1956,6 +2011,72 @@ void TestBioImportMadeUpWords::saysTheDamsMayStandBesideSiresTakenByPlace()
     for (const int id : reg.GetRecordIds())
         QVERIFY2(reg.GetBioRecord(id)->m_Name != herd.m_OutsideDam, qPrintable(story));
     QCOMPARE(reg.GetRecordIds().size(), 8);
+}
+
+void TestBioImportMadeUpWords::asksTheKeyWhereNoParentNamesARow_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("headed");
+    QTest::addColumn<bool>("registry");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "kana", "hangul"}) {
+        for (const bool headed : {false, true}) {
+            const char *heading = headed ? "made-up headings" : "no heading";
+            QTest::addRow("%s, %s, registry numbers", script, heading) << QString::fromLatin1(script) << headed << true;
+            QTest::addRow("%s, %s, IDs alone", script, heading) << QString::fromLatin1(script) << headed << false;
+        }
+    }
+}
+
+// Where no parent names a row by any column, nothing tells the IDs from the
+// registry numbers beside them as the key: the first is taken by its place,
+// the report says so first, and the breeder's choice of the other on the
+// Columns page stands. IDs alone are the key without a doubt.
+void TestBioImportMadeUpWords::asksTheKeyWhereNoParentNamesARow()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, headed);
+    QFETCH(bool, registry);
+    const CUnlinkedKeysHerd herd = MakeUnlinkedKeysHerd(script, headed, registry);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), herd.m_Ids);
+    QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the key")) == registry, qPrintable(story));
+    if (!registry)
+        return;
+    CBioReg chosen{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false, {herd.m_Registry});
+    QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Registry,
+             qPrintable(RunStory(answered, herd.m_Bytes)));
+}
+
+void TestBioImportMadeUpWords::namesTheColumnsInDoubtByTheirFields_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Georgian", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Without a heading line, the columns that may hold the parents from outside
+// are kept as fields the register names by their order ("User2"): the doubt
+// stated first names them so, as the breeder finds them.
+void TestBioImportMadeUpWords::namesTheColumnsInDoubtByTheirFields()
+{
+    QFETCH(QString, script);
+    const COutsideWordHerd herd = MakeOutsideWordHerd(script, 3, false);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    static const QRegularExpression doubt(QStringLiteral(
+        "^The file does not prove the sire's column: the \"([^\"]+)\" and \"([^\"]+)\" columns may hold the sires"));
+    const QRegularExpressionMatch match = doubt.match(run.m_Messages.value(0));
+    QVERIFY2(match.hasMatch(), qPrintable(story));
+    const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+    for (const int named : {1, 2})
+        QVERIFY2(fields.FindField(match.captured(named), Qt::CaseSensitive) >= 0,
+                 qPrintable(match.captured(named) + u'\n' + story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -148,9 +148,11 @@ SImportedSheet ImportSheet(const CTestSpreadsheet &sheet, CBioReg &reg,
                            const CCmnTextEncoding &encoding = CCmnTextEncoding())
 {
     SImportedSheet imported;
-    // Where the file leaves the key or a parent's column to the breeder, the breeder names the sheet's own.
+    // Where the file leaves the key or a parent's column to the breeder, the
+    // breeder names the sheet's own: its IDs, or its names where it has none.
+    const qsizetype ids = sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id);
     imported.m_Run = OrvImportAutomatically(reg, sheet.m_Bytes, false,
-                                            {sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id),
+                                            {ids >= 0 ? ids : sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Name),
                                              sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Sire),
                                              sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Dam)},
                                             encoding);
@@ -382,7 +384,18 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // the heading and the lower line as an animal; without a heading line,
     // a box's small numbers taken for parents naming a column of tags, which
     // became the names, though they name animals born after their own.
-    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u})
+    // Files whose key was taken by the order of the columns, no word said:
+    // where no parent names a row by any column, the first of the columns
+    // that tell the animals apart (small numbers of a box, registry numbers,
+    // numbers repeated only on lines written again whole) beside the IDs or
+    // the names. Files without a heading line whose doubt, stated first,
+    // named columns by their place ("Col 8") where they were kept as fields
+    // the register names by their order ("User5"): the parents from outside
+    // that share a word for none, the dams beside sires taken by their place.
+    // A file keyed by names, the parents by them, whose names the breeder's
+    // answer to the key's tie took from the parents.
+    for (const quint32 seed :
+         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u, 22282u})
         QTest::addRow("%u", seed) << seed;
 }
 

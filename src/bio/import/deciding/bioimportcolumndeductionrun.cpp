@@ -99,7 +99,10 @@ void CBioImportColumnDeductionRun::Run()
         if (!m_Key.Tie().isEmpty())
             m_Told->m_Ties.append({BioImportFieldId, IndexOf(BioImportFieldId), m_Key.Tie()});
         KeepGuessesAsWritten();
-        m_Told->m_Unproven = m_Unproven;
+        for (const SPendingDoubt &doubt : std::as_const(m_Unproven))
+            m_Told->m_Unproven.append(CBioImportUnprovenDecision::Of(
+                doubt.m_Field, doubt.m_Column, doubt.m_Column < 0 ? QString() : Heading(doubt.m_Column),
+                doubt.m_Why()));
     }
 }
 
@@ -149,7 +152,12 @@ void CBioImportColumnDeductionRun::SetUser(qsizetype c, const QString &label)
 
 void CBioImportColumnDeductionRun::Unproven(qint32 field, qsizetype c, const QString &why)
 {
-    m_Unproven.append(CBioImportUnprovenDecision::Of(field, c, c < 0 ? QString() : Heading(c), why));
+    Unproven(field, c, [why] { return why; });
+}
+
+void CBioImportColumnDeductionRun::Unproven(qint32 field, qsizetype c, std::function<QString()> why)
+{
+    m_Unproven.append({field, c, std::move(why)});
 }
 
 QString CBioImportColumnDeductionRun::Listed(const QList<qsizetype> &columns) const
@@ -435,7 +443,7 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
             return;
         names = c;
     }
-    if (names < 0 || !NamesProven(names, BioImportColumnLabel(*m_Cols, names)))
+    if (names < 0 || !NamesProven(names))
         return;
     Set(names, BioImportFieldName);
     NoteGuessed(names, QStringLiteral("by its values, texts each different beside the numbers of the key, as the "
@@ -447,7 +455,7 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
     }
 }
 
-bool CBioImportColumnDeductionRun::NamesProven(qsizetype names, const QString &kept)
+bool CBioImportColumnDeductionRun::NamesProven(qsizetype names)
 {
     // Parents that name the animals by the column's values prove it the names.
     const CBioImportParentRole &roles = m_Roles;
@@ -469,10 +477,11 @@ bool CBioImportColumnDeductionRun::NamesProven(qsizetype names, const QString &k
             different += it->m_Missing ? 0 : 1;
     }
     if (column && !facts.m_Capped && different < filled) {
-        Unproven(BioImportFieldName, -1,
-                 QStringLiteral("the \"%1\" column holds texts, as names do, but only %2 different ones in %3 "
-                                "cells, and no parent names an animal by them: it was kept as a field of its own")
-                     .arg(kept, CmnInt64WithThousands(different), CmnInt64WithThousands(filled)));
+        Unproven(BioImportFieldName, -1, [this, names, different, filled] {
+            return QStringLiteral("the \"%1\" column holds texts, as names do, but only %2 different ones in %3 "
+                                  "cells, and no parent names an animal by them: it was kept as a field of its own")
+                .arg(Heading(names), CmnInt64WithThousands(different), CmnInt64WithThousands(filled));
+        });
         return false;
     }
     // Texts each different prove names only over more rows than a column of
@@ -484,11 +493,12 @@ bool CBioImportColumnDeductionRun::NamesProven(qsizetype names, const QString &k
         return true;
     // Its values stay in a field of its heading, as written, and the breeder
     // is told where to take them for the names.
-    Unproven(BioImportFieldName, -1,
-             QStringLiteral("the \"%1\" column holds texts each different, as names do, but %2 rows are too few to "
-                            "tell them from words that recur, such as colours, and its heading is in no list: it was "
-                            "kept as a field of its own")
-                 .arg(kept, CmnInt64WithThousands(filled)));
+    Unproven(BioImportFieldName, -1, [this, names, filled] {
+        return QStringLiteral("the \"%1\" column holds texts each different, as names do, but %2 rows are too few "
+                              "to tell them from words that recur, such as colours, and its heading is in no list: it "
+                              "was kept as a field of its own")
+            .arg(Heading(names), CmnInt64WithThousands(filled));
+    });
     return false;
 }
 
@@ -849,16 +859,18 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
     // and the report says so first.
     if (!shared.isEmpty()) {
         const auto it = shared.cbegin();
-        Unproven(BioImportFieldSireId, -1,
-                 QStringLiteral("the %1 may hold the %2 and %3: they share %4 as both parents of %5, as a file "
-                                "writes its word for no parent, but no value of theirs names an %6 of the file: kept "
-                                "as written in fields of their own")
-                     .arg(Listed({it.key().first, it.key().second}),
-                          GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
-                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase), quoted(it->m_Words),
-                          it->m_Rows == 1 ? QStringLiteral("a row")
-                                          : QStringLiteral("%1 rows").arg(CmnInt64WithThousands(it->m_Rows)),
-                          DeductionTerm(kBioTermAnimal)));
+        const QList<qsizetype> pair{it.key().first, it.key().second};
+        const QString words = quoted(it->m_Words);
+        const QString rows = it->m_Rows == 1 ? QStringLiteral("a row")
+                                             : QStringLiteral("%1 rows").arg(CmnInt64WithThousands(it->m_Rows));
+        Unproven(BioImportFieldSireId, -1, [this, pair, words, rows] {
+            return QStringLiteral("the %1 may hold the %2 and %3: they share %4 as both parents of %5, as a file "
+                                  "writes its word for no parent, but no value of theirs names an %6 of the file: "
+                                  "kept as written in fields of their own")
+                .arg(Listed(pair), GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                     GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase), words, rows,
+                     DeductionTerm(kBioTermAnimal));
+        });
     }
 }
 
@@ -1006,14 +1018,15 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     // herd's numbers for its parents, or a box's or pen's: nothing in the
     // file tells them, so the breeder is told first and the values stay.
     if (shaped.isEmpty() && tagged.isEmpty() && !bare.isEmpty()) {
-        Unproven(field, -1,
-                 QStringLiteral("the %1 may hold the %2, written with digits alone (such as \"%3\"), as a registry "
-                                "may write a %4 from another herd, unlike the %5 of the file, written with letters; "
-                                "but boxes and pens are written so too, and no value names an %6 of the file: kept as "
-                                "written in a field of %7 own")
-                     .arg(Listed(bare), parents, FirstValue(bare.front()), parent,
-                          GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), DeductionTerm(kBioTermAnimal),
-                          bare.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+        Unproven(field, -1, [this, bare, parents, parent] {
+            return QStringLiteral("the %1 may hold the %2, written with digits alone (such as \"%3\"), as a "
+                                  "registry may write a %4 from another herd, unlike the %5 of the file, written with "
+                                  "letters; but boxes and pens are written so too, and no value names an %6 of the "
+                                  "file: kept as written in a field of %7 own")
+                .arg(Listed(bare), parents, FirstValue(bare.front()), parent,
+                     GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), DeductionTerm(kBioTermAnimal),
+                     bare.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+        });
         return;
     }
     const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
@@ -1029,10 +1042,11 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
         return;
     }
     if (shaped.size() > 1) {
-        Unproven(field, -1,
-                 QStringLiteral("the %1 may hold the %2, but no value of theirs names an %3 of the file: each is %4; "
-                                "they were kept as fields of their own")
-                     .arg(Listed(shaped), parents, DeductionTerm(kBioTermAnimal), written));
+        Unproven(field, -1, [this, shaped, parents, written] {
+            return QStringLiteral("the %1 may hold the %2, but no value of theirs names an %3 of the file: each is "
+                                  "%4; they were kept as fields of their own")
+                .arg(Listed(shaped), parents, DeductionTerm(kBioTermAnimal), written);
+        });
         return;
     }
     const qsizetype c = shaped.front();
@@ -1050,9 +1064,8 @@ void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, 
 {
     // Beside a parent's column the file proves, a column that names none of
     // its animals and is not written as they are is a field like any other.
-    const bool takenUnproven = std::any_of(
-        m_Unproven.cbegin(), m_Unproven.cend(),
-        [taken](const CBioImportUnprovenDecision &d) { return d.m_Column == taken; });
+    const bool takenUnproven = std::any_of(m_Unproven.cbegin(), m_Unproven.cend(),
+                                           [taken](const SPendingDoubt &d) { return d.m_Column == taken; });
     if (!takenUnproven)
         return;
     // Beside one the file does not prove, nothing tells the other parent's
@@ -1068,22 +1081,23 @@ void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, 
     const QString parents = GetBioTerm(field == BioImportFieldSireId || field == BioImportFieldSireName ? kBioTermSire
                                                                                                         : kBioTermDam,
                                        BioTermPlural | BioTermLowerCase);
-    QStringList may;
-    if (!unlike.isEmpty())
-        may.append(
-            QStringLiteral("the %1 may hold the %2 from outside the file: %3 no %4 of the file, and are "
-                           "written unlike its %5")
-                .arg(Listed(unlike), parents,
-                     unlike.size() == 1 ? QStringLiteral("its values name") : QStringLiteral("their values name"),
-                     DeductionTerm(kBioTermAnimal), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
-    if (!empty.isEmpty())
-        may.append(QStringLiteral("the %1 hold%2 no value, as the %3' column does where none of them is known")
-                       .arg(Listed(empty), empty.size() == 1 ? QStringLiteral("s") : QString(), parents));
-    Unproven(field, -1,
-             QStringLiteral("%1; and the \"%2\" column beside, the other parent's, is not proven either: kept as "
-                            "written in a field of %3 own")
-                 .arg(may.join(QStringLiteral("; ")), Heading(taken),
-                      unlike.size() + empty.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+    Unproven(field, -1, [this, taken, unlike, empty, parents] {
+        QStringList may;
+        if (!unlike.isEmpty())
+            may.append(
+                QStringLiteral("the %1 may hold the %2 from outside the file: %3 no %4 of the file, and are "
+                               "written unlike its %5")
+                    .arg(Listed(unlike), parents,
+                         unlike.size() == 1 ? QStringLiteral("its values name") : QStringLiteral("their values name"),
+                         DeductionTerm(kBioTermAnimal), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
+        if (!empty.isEmpty())
+            may.append(QStringLiteral("the %1 hold%2 no value, as the %3' column does where none of them is known")
+                           .arg(Listed(empty), empty.size() == 1 ? QStringLiteral("s") : QString(), parents));
+        return QStringLiteral("%1; and the \"%2\" column beside, the other parent's, is not proven either: kept as "
+                              "written in a field of %3 own")
+            .arg(may.join(QStringLiteral("; ")), Heading(taken),
+                 unlike.size() + empty.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+    });
 }
 
 void CBioImportColumnDeductionRun::DoubtUnlinkedParents(qint32 key)
@@ -1106,15 +1120,16 @@ void CBioImportColumnDeductionRun::DoubtUnlinkedParents(qint32 key)
     }
     if (written.isEmpty())
         return;
-    Unproven(BioImportFieldSireId, -1,
-             QStringLiteral("the %1 may hold the %2 and %3: %4 written as the %5 of the file are, some of them in "
-                            "several rows, as a parent of several offspring is; but no value names an %6 of the file, "
-                            "and no parent's column does: kept as written in a field of %7 own")
-                 .arg(Listed(written), GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
-                      GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase),
-                      written.size() == 1 ? QStringLiteral("its values are") : QStringLiteral("their values are"),
-                      GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), DeductionTerm(kBioTermAnimal),
-                      written.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+    Unproven(BioImportFieldSireId, -1, [this, written] {
+        return QStringLiteral("the %1 may hold the %2 and %3: %4 written as the %5 of the file are, some of them in "
+                              "several rows, as a parent of several offspring is; but no value names an %6 of the "
+                              "file, and no parent's column does: kept as written in a field of %7 own")
+            .arg(Listed(written), GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                 GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase),
+                 written.size() == 1 ? QStringLiteral("its values are") : QStringLiteral("their values are"),
+                 GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), DeductionTerm(kBioTermAnimal),
+                 written.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+    });
 }
 
 QString CBioImportColumnDeductionRun::FirstValue(qsizetype c) const
@@ -1165,15 +1180,19 @@ void CBioImportColumnDeductionRun::ProveSexByRoles()
                                                    : QStringLiteral("the list says")));
     }
     // The column stays a field of its own: its words may be a box's numbers.
-    if (proof.m_ByChanceColumn >= 0 && sexColumn < 0)
-        Unproven(BioImportFieldSex, -1,
-                 QStringLiteral("the \"%1\" column holds %2: it was kept as a field of its own")
-                     .arg(Heading(proof.m_ByChanceColumn), proof.m_ByChance));
-    else if (proof.m_ByChanceColumn >= 0)
-        Unproven(BioImportFieldSex, sexColumn,
-                 QStringLiteral("as the sex, as its heading says; the \"%1\" column holds %2: it was kept as a field "
-                                "of its own")
-                     .arg(Heading(proof.m_ByChanceColumn), proof.m_ByChance));
+    const qsizetype byChance = proof.m_ByChanceColumn;
+    const QString byChanceWords = proof.m_ByChance;
+    if (byChance >= 0 && sexColumn < 0)
+        Unproven(BioImportFieldSex, -1, [this, byChance, byChanceWords] {
+            return QStringLiteral("the \"%1\" column holds %2: it was kept as a field of its own")
+                .arg(Heading(byChance), byChanceWords);
+        });
+    else if (byChance >= 0)
+        Unproven(BioImportFieldSex, sexColumn, [this, byChance, byChanceWords] {
+            return QStringLiteral("as the sex, as its heading says; the \"%1\" column holds %2: it was kept as a "
+                                  "field of its own")
+                .arg(Heading(byChance), byChanceWords);
+        });
     if (proof.m_Column < 0)
         return;
     m_SexByRoles = true;
@@ -1290,7 +1309,7 @@ void CBioImportColumnDeductionRun::ByValues()
                 idColumn = c;
         }
     }
-    const SNamedKey named = KeyTheParentsName(idColumn);
+    SNamedKey named = KeyTheParentsName(idColumn);
     if (named.m_Key >= 0)
         idColumn = named.m_Key;
     // Where no parent names any, numbers or tags that tell the animals apart
@@ -1307,6 +1326,13 @@ void CBioImportColumnDeductionRun::ByValues()
                 SetUser(c, Label(c).isEmpty() ? BioImportUnnamedFieldName(userCounter++) : Label(c));
         }
         return;
+    }
+    // Where no parent names a row by any column, the file tells the key no
+    // better from the other columns that tell the animals apart: it was taken
+    // by its place, and the others are asked.
+    if (named.m_Unlinked) {
+        named.m_Tie = KeyLikeColumns();
+        named.m_Tie.removeAll(idColumn);
     }
     Set(idColumn, BioImportFieldId);
     QList<qsizetype> candidates;
@@ -1359,7 +1385,7 @@ void CBioImportColumnDeductionRun::ByValues()
         // or a note's few words differ on most of a few rows too, and no
         // heading tells them from names where there is none. Where not, they
         // stay a field, said.
-        if (text && words && numericIds && !Has(BioImportFieldName) && (!m_WholeFile || NamesProven(c, kept))) {
+        if (text && words && numericIds && !Has(BioImportFieldName) && (!m_WholeFile || NamesProven(c))) {
             Set(c, BioImportFieldName);
             if (m_WholeFile)
                 NoteGuessed(c, QStringLiteral("by its values, texts beside the numbers of the key, as the "
@@ -1381,6 +1407,17 @@ void CBioImportColumnDeductionRun::ByValues()
         if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser && Col(c).m_Field != BioImportFieldIgnore)
             Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
     }
+}
+
+QList<qsizetype> CBioImportColumnDeductionRun::KeyLikeColumns() const
+{
+    QList<qsizetype> columns;
+    for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+        if (!m_Decided.at(c) && !IsRowNumbers(c)
+            && (m_Facts.at(c).LooksLikeIds() || (RepeatsInEveryRow(c) && m_Key.RepeatsOnlyWholeLines(c))))
+            columns.append(c);
+    }
+    return columns;
 }
 
 bool CBioImportColumnDeductionRun::MostHoldLetters(qsizetype c) const
@@ -1434,8 +1471,10 @@ CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyThePare
     };
     std::stable_sort(weighed.begin(), weighed.end(),
                      [&better](const auto &a, const auto &b) { return better(a.second, b.second); });
-    if (weighed.isEmpty())
+    if (weighed.isEmpty()) {
+        named.m_Unlinked = firstLinks.m_Hits == 0;
         return named;
+    }
     const auto alike = [&better](const auto &a, const auto &b) { return !better(a, b) && !better(b, a); };
     // The unique values keep the key where no column's links are better, as
     // before; where as good, the file tells neither, and asks.

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -77,6 +78,9 @@ private:
     void Set(qsizetype c, qint32 field, qint32 type = BioImportTypeText);
     void SetUser(qsizetype c, const QString &label);
     void Unproven(qint32 field, qsizetype c, const QString &why);
+    // A doubt written once every column is settled: a column it names that
+    // ends kept as a field goes by that field's name, as the breeder finds it.
+    void Unproven(qint32 field, qsizetype c, std::function<QString()> why);
     // "the "A" column", "the "A" and "B" columns".
     QString Listed(const QList<qsizetype> &columns) const;
     void Note(const QString &text);
@@ -142,8 +146,8 @@ private:
     // names: the parents name the animals by it, or its texts are each
     // different and fill more rows than words that recur would without
     // repeating one. Where not, the decision is stated and the column stays a
-    // field, named kept.
-    bool NamesProven(qsizetype names, const QString &kept);
+    // field.
+    bool NamesProven(qsizetype names);
 
     // A column of sex words only is the sex, one of dates only the date of birth.
     bool GuessByKind(qsizetype c);
@@ -288,8 +292,13 @@ private:
         bool m_Proven = true;
         // The columns the parents name as much, the file telling none of them better.
         QList<qsizetype> m_Tie;
+        // No column's values name a row by any column that may be the key.
+        bool m_Unlinked = false;
     };
     SNamedKey KeyTheParentsName(qsizetype first) const;
+    // The columns whose values tell the animals apart, as a key's do: all
+    // different and none empty, or repeated only on lines written again whole.
+    QList<qsizetype> KeyLikeColumns() const;
     // Why a key the parents' links do not prove was taken.
     static QString KeyByChanceLinks();
     // Where no heading is known, the parents may name the animals by a
@@ -333,7 +342,14 @@ private:
     QList<qsizetype> m_NotParents;
     // Columns the births deny as parents', each noted once.
     QList<qsizetype> m_DeniedByBirths;
-    QList<CBioImportUnprovenDecision> m_Unproven;
+    // The decisions the file does not prove, each with why, written at the end.
+    struct SPendingDoubt
+    {
+        qint32 m_Field = 0;
+        qsizetype m_Column = -1;
+        std::function<QString()> m_Why;
+    };
+    QList<SPendingDoubt> m_Unproven;
     // The key's election, which keeps why the key is the key for its note.
     CBioImportKeyElection m_Key;
     // Each column weighed as a parent's, with the file's words for no parent
