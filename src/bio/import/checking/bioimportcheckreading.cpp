@@ -214,7 +214,7 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         ChooseSeparator();
         for (const SHeld &held : std::as_const(m_Held)) {
             m_LineEnds = held.m_LineEnds;
-            if (Split(held.m_Bytes) && !TakeSplit(held.m_Line, row))
+            if (!TakeChosen(held.m_Line, held.m_Bytes, row))
                 return false;
         }
         m_Held.clear();
@@ -233,7 +233,7 @@ bool CBioImportCheckReading::Take(int line, QByteArrayView record, bool lineEnds
 {
     m_LineEnds = lineEnds;
     if (m_Chosen)
-        return !Split(record) || TakeSplit(line, row);
+        return TakeChosen(line, record, row);
     m_Held.append(SHeld{line, record.toByteArray(), lineEnds});
     if (m_Held.size() < kCheckReadingSampleRecords)
         return true;
@@ -241,7 +241,7 @@ bool CBioImportCheckReading::Take(int line, QByteArrayView record, bool lineEnds
     const QList<SHeld> held = std::exchange(m_Held, {});
     for (const SHeld &each : held) {
         m_LineEnds = each.m_LineEnds;
-        if (Split(each.m_Bytes) && !TakeSplit(each.m_Line, row))
+        if (!TakeChosen(each.m_Line, each.m_Bytes, row))
             return false;
     }
     return true;
@@ -469,6 +469,58 @@ bool CBioImportCheckReading::Split(QByteArrayView record)
     return any;
 }
 
+bool CBioImportCheckReading::TakeChosen(int line, QByteArrayView record, const TRow &row)
+{
+    if (m_Separator != kBlankRuns && m_Separator != ' ' && !record.contains('"'))
+        return TakePlain(line, record, row);
+    return !Split(record) || TakeSplit(line, row);
+}
+
+// Most records hold no quote and are parted by one mark that is no blank:
+// their cells, trims and marks are read in one walk, where Split and
+// TakeSplit read them in two.
+bool CBioImportCheckReading::TakePlain(int line, QByteArrayView record, const TRow &row)
+{
+    const char *const data = record.data();
+    const qsizetype size = record.size();
+    // A byte order mark before a record is none of its cells.
+    qsizetype start = size >= 3 && uchar(data[0]) == 0xEF && uchar(data[1]) == 0xBB && uchar(data[2]) == 0xBF ? 3 : 0;
+    const char separator = m_Separator;
+    // Sized first and written in place: appended one by one, the cells cost
+    // more than the walk.
+    qsizetype count = 1;
+    for (qsizetype i = start; i < size; ++i)
+        count += data[i] == separator ? 1 : 0;
+    m_Cells.resize(count);
+    m_Values.resize(count);
+    m_CellMarks.resize(size_t(count));
+    QByteArrayView *const cells = m_Cells.data();
+    QByteArrayView *const trimmed = m_Values.data();
+    quint8 *const marks = m_CellMarks.data();
+    qsizetype values = 0;
+    bool figures = false;
+    qsizetype c = 0;
+    for (qsizetype i = start;; ++i) {
+        if (i < size && data[i] != separator)
+            continue;
+        cells[c] = QByteArrayView(data + start, i - start);
+        const QByteArrayView value = Trimmed(cells[c]);
+        trimmed[c] = value;
+        marks[c] = 0;
+        if (!value.isEmpty()) {
+            ++values;
+            const bool figure = CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back());
+            marks[c] = figure ? 3 : 1;
+            figures = figures || figure;
+        }
+        ++c;
+        if (i == size)
+            break;
+        start = i + 1;
+    }
+    return TakeMarked(line, values, figures, row);
+}
+
 // The record just split, as a title, the heading, a heading repeated or a row.
 bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
 {
@@ -490,6 +542,11 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
         m_CellMarks[size_t(c)] = figure ? 3 : 1;
         figures = figures || figure;
     }
+    return TakeMarked(line, values, figures, row);
+}
+
+bool CBioImportCheckReading::TakeMarked(int line, qsizetype values, bool figures, const TRow &row)
+{
     if (values < 2)
         return true;
     if (m_HeadingLine == 0 && line < m_HeadingTarget)
