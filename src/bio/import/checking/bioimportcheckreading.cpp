@@ -486,23 +486,29 @@ bool CBioImportCheckReading::TakePlain(int line, QByteArrayView record, const TR
     // A byte order mark before a record is none of its cells.
     qsizetype start = size >= 3 && uchar(data[0]) == 0xEF && uchar(data[1]) == 0xBB && uchar(data[2]) == 0xBF ? 3 : 0;
     const char separator = m_Separator;
-    // Sized first and written in place: appended one by one, the cells cost
-    // more than the walk.
-    qsizetype count = 1;
-    for (qsizetype i = start; i < size; ++i)
-        count += data[i] == separator ? 1 : 0;
-    m_Cells.resize(count);
-    m_Values.resize(count);
-    m_CellMarks.resize(size_t(count));
-    QByteArrayView *const cells = m_Cells.data();
-    QByteArrayView *const trimmed = m_Values.data();
-    quint8 *const marks = m_CellMarks.data();
+    // Written in place, and resized only where a record holds another count
+    // of cells than the last: appended one by one, or sized anew for each
+    // record, the cells cost more than the walk.
+    // Split leaves the cells without their trims and marks.
+    qsizetype room = std::min({m_Cells.size(), m_Values.size(), qsizetype(m_CellMarks.size())});
+    QByteArrayView *cells = m_Cells.data();
+    QByteArrayView *trimmed = m_Values.data();
+    quint8 *marks = m_CellMarks.data();
     qsizetype values = 0;
     bool figures = false;
     qsizetype c = 0;
     for (qsizetype i = start;; ++i) {
         if (i < size && data[i] != separator)
             continue;
+        if (c == room) {
+            room = std::max<qsizetype>(8, room * 2);
+            m_Cells.resize(room);
+            m_Values.resize(room);
+            m_CellMarks.resize(size_t(room));
+            cells = m_Cells.data();
+            trimmed = m_Values.data();
+            marks = m_CellMarks.data();
+        }
         cells[c] = QByteArrayView(data + start, i - start);
         const QByteArrayView value = Trimmed(cells[c]);
         trimmed[c] = value;
@@ -517,6 +523,11 @@ bool CBioImportCheckReading::TakePlain(int line, QByteArrayView record, const TR
         if (i == size)
             break;
         start = i + 1;
+    }
+    if (c != m_Cells.size() || c != m_Values.size() || size_t(c) != m_CellMarks.size()) {
+        m_Cells.resize(c);
+        m_Values.resize(c);
+        m_CellMarks.resize(size_t(c));
     }
     return TakeMarked(line, values, figures, row);
 }
