@@ -71,6 +71,15 @@ bool CheckReadingIsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A trimmed cell's mark: 0 for no value, 1 for a value, 3 for a figure (a
+// value that begins or ends with a digit).
+quint8 CheckReadingValueMark(QByteArrayView value)
+{
+    if (value.isEmpty())
+        return 0;
+    return CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back()) ? 3 : 1;
+}
+
 } // namespace
 
 bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker, const TRow &row)
@@ -512,13 +521,9 @@ bool CBioImportCheckReading::TakePlain(int line, QByteArrayView record, const TR
         cells[c] = QByteArrayView(data + start, i - start);
         const QByteArrayView value = Trimmed(cells[c]);
         trimmed[c] = value;
-        marks[c] = 0;
-        if (!value.isEmpty()) {
-            ++values;
-            const bool figure = CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back());
-            marks[c] = figure ? 3 : 1;
-            figures = figures || figure;
-        }
+        marks[c] = CheckReadingValueMark(value);
+        values += marks[c] & 1;
+        figures = figures || marks[c] == 3;
         ++c;
         if (i == size)
             break;
@@ -544,14 +549,10 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
     for (qsizetype c = 0; c < m_Cells.size(); ++c) {
         const QByteArrayView value = Trimmed(m_Cells.at(c));
         trimmed[c] = value;
-        if (value.isEmpty()) {
-            m_CellMarks[size_t(c)] = 0;
-            continue;
-        }
-        ++values;
-        const bool figure = CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back());
-        m_CellMarks[size_t(c)] = figure ? 3 : 1;
-        figures = figures || figure;
+        const quint8 mark = CheckReadingValueMark(value);
+        m_CellMarks[size_t(c)] = mark;
+        values += mark & 1;
+        figures = figures || mark == 3;
     }
     return TakeMarked(line, values, figures, row);
 }
