@@ -73,6 +73,22 @@ void WriteFailedSeed(quint32 seed, const QString &fault)
     file.write(QStringLiteral("%1\t%2\n").arg(seed).arg(QString(fault).replace(u'\n', u' ')).toUtf8());
 }
 
+// Where ORV_IMPORT_PROPERTY_REPORTS names a file, each seed's decisions, report
+// and faults go there: two builds that must decide alike are compared byte for
+// byte.
+void WriteSeedReport(quint32 seed, const COrvAutomaticImport &run, const QStringList &faults)
+{
+    const QString path = qEnvironmentVariable("ORV_IMPORT_PROPERTY_REPORTS");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::Append), qPrintable(file.errorString()));
+    file.write(QStringLiteral("seed %1\nformat: %2\ncolumns: %3\n%4\nfaults:\n%5\n\n")
+                   .arg(seed)
+                   .arg(run.m_Format.ToText(), run.m_Cols.ToString(), run.m_Messages.join(u'\n'), faults.join(u'\n'))
+                   .toUtf8());
+}
+
 // What a run of seeds gave: the seeds that fail, each with its first fault;
 // by kind of fault, the seeds whose first fault it is and those it turns up
 // in at all; and the seeds that came in with a decision the report states
@@ -195,6 +211,7 @@ SImportPropertyRun RunImportProperty(quint32 first, quint32 seeds, quint64 shape
         const COrvAutomaticImport &run = imported.m_Run;
         const QStringList &faults = imported.m_Faults;
         WritePropertyFile(sheet, run);
+        WriteSeedReport(seed, run, faults);
         if (!faults.isEmpty() && ComesInByStatedCodePage(sheet, run.m_Messages)) {
             result.m_Stated.append(seed);
             continue;

@@ -71,6 +71,15 @@ bool CheckReadingIsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A trimmed cell's mark: 0 for no value, 1 for a value, 3 for a figure (a
+// value that begins or ends with a digit).
+quint8 CheckReadingValueMark(QByteArrayView value)
+{
+    if (value.isEmpty())
+        return 0;
+    return CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back()) ? 3 : 1;
+}
+
 } // namespace
 
 bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker, const TRow &row)
@@ -214,7 +223,7 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         ChooseSeparator();
         for (const SHeld &held : std::as_const(m_Held)) {
             m_LineEnds = held.m_LineEnds;
-            if (Split(held.m_Bytes) && !TakeSplit(held.m_Line, row))
+            if (!TakeChosen(held.m_Line, held.m_Bytes, row))
                 return false;
         }
         m_Held.clear();
@@ -233,7 +242,7 @@ bool CBioImportCheckReading::Take(int line, QByteArrayView record, bool lineEnds
 {
     m_LineEnds = lineEnds;
     if (m_Chosen)
-        return !Split(record) || TakeSplit(line, row);
+        return TakeChosen(line, record, row);
     m_Held.append(SHeld{line, record.toByteArray(), lineEnds});
     if (m_Held.size() < kCheckReadingSampleRecords)
         return true;
@@ -241,7 +250,7 @@ bool CBioImportCheckReading::Take(int line, QByteArrayView record, bool lineEnds
     const QList<SHeld> held = std::exchange(m_Held, {});
     for (const SHeld &each : held) {
         m_LineEnds = each.m_LineEnds;
-        if (Split(each.m_Bytes) && !TakeSplit(each.m_Line, row))
+        if (!TakeChosen(each.m_Line, each.m_Bytes, row))
             return false;
     }
     return true;
@@ -469,6 +478,65 @@ bool CBioImportCheckReading::Split(QByteArrayView record)
     return any;
 }
 
+bool CBioImportCheckReading::TakeChosen(int line, QByteArrayView record, const TRow &row)
+{
+    if (m_Separator != kBlankRuns && m_Separator != ' ' && !record.contains('"'))
+        return TakePlain(line, record, row);
+    return !Split(record) || TakeSplit(line, row);
+}
+
+// Most records hold no quote and are parted by one mark that is no blank:
+// their cells, trims and marks are read in one walk, where Split and
+// TakeSplit read them in two.
+bool CBioImportCheckReading::TakePlain(int line, QByteArrayView record, const TRow &row)
+{
+    const char *const data = record.data();
+    const qsizetype size = record.size();
+    // A byte order mark before a record is none of its cells.
+    qsizetype start = size >= 3 && uchar(data[0]) == 0xEF && uchar(data[1]) == 0xBB && uchar(data[2]) == 0xBF ? 3 : 0;
+    const char separator = m_Separator;
+    // Written in place, and resized only where a record holds another count
+    // of cells than the last: appended one by one, or sized anew for each
+    // record, the cells cost more than the walk.
+    // Split leaves the cells without their trims and marks.
+    qsizetype room = std::min({m_Cells.size(), m_Values.size(), qsizetype(m_CellMarks.size())});
+    QByteArrayView *cells = m_Cells.data();
+    QByteArrayView *trimmed = m_Values.data();
+    quint8 *marks = m_CellMarks.data();
+    qsizetype values = 0;
+    bool figures = false;
+    qsizetype c = 0;
+    for (qsizetype i = start;; ++i) {
+        if (i < size && data[i] != separator)
+            continue;
+        if (c == room) {
+            room = std::max<qsizetype>(8, room * 2);
+            m_Cells.resize(room);
+            m_Values.resize(room);
+            m_CellMarks.resize(size_t(room));
+            cells = m_Cells.data();
+            trimmed = m_Values.data();
+            marks = m_CellMarks.data();
+        }
+        cells[c] = QByteArrayView(data + start, i - start);
+        const QByteArrayView value = Trimmed(cells[c]);
+        trimmed[c] = value;
+        marks[c] = CheckReadingValueMark(value);
+        values += marks[c] & 1;
+        figures = figures || marks[c] == 3;
+        ++c;
+        if (i == size)
+            break;
+        start = i + 1;
+    }
+    if (c != m_Cells.size() || c != m_Values.size() || size_t(c) != m_CellMarks.size()) {
+        m_Cells.resize(c);
+        m_Values.resize(c);
+        m_CellMarks.resize(size_t(c));
+    }
+    return TakeMarked(line, values, figures, row);
+}
+
 // The record just split, as a title, the heading, a heading repeated or a row.
 bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
 {
@@ -481,15 +549,16 @@ bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
     for (qsizetype c = 0; c < m_Cells.size(); ++c) {
         const QByteArrayView value = Trimmed(m_Cells.at(c));
         trimmed[c] = value;
-        if (value.isEmpty()) {
-            m_CellMarks[size_t(c)] = 0;
-            continue;
-        }
-        ++values;
-        const bool figure = CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back());
-        m_CellMarks[size_t(c)] = figure ? 3 : 1;
-        figures = figures || figure;
+        const quint8 mark = CheckReadingValueMark(value);
+        m_CellMarks[size_t(c)] = mark;
+        values += mark & 1;
+        figures = figures || mark == 3;
     }
+    return TakeMarked(line, values, figures, row);
+}
+
+bool CBioImportCheckReading::TakeMarked(int line, qsizetype values, bool figures, const TRow &row)
+{
     if (values < 2)
         return true;
     if (m_HeadingLine == 0 && line < m_HeadingTarget)

@@ -111,6 +111,12 @@ private:
     void ChooseHeading();
     bool Split(QByteArrayView record);
     bool TakeSplit(int line, const TRow &row);
+    // A record once the separator is chosen.
+    bool TakeChosen(int line, QByteArrayView record, const TRow &row);
+    bool TakePlain(int line, QByteArrayView record, const TRow &row);
+    // The rest of TakeSplit, once the cells' trims and marks are read: values
+    // and figures are the cells that hold a value and those of a figure.
+    bool TakeMarked(int line, qsizetype values, bool figures, const TRow &row);
 
     char m_Separator = 0;
     qsizetype m_Width = 0;

@@ -383,8 +383,9 @@ void TestBioImportCheckReading::splitsRecordsWithAndWithoutQuotesAlike_data()
     QTest::newRow("a control that is no blank") << QByteArray(" ,\x01,x") << QList<QByteArray>{" ", "\x01", "x"};
 }
 
-// A record without a quote is read in a walk of its own: its cells, and whether
-// it is a row at all, are those of the same record with a quoted cell beside.
+// A record without a quote is read in a walk of its own: its cells, their
+// trimmed values, and whether it is a row at all, are those of the same record
+// with a quoted cell beside.
 void TestBioImportCheckReading::splitsRecordsWithAndWithoutQuotesAlike()
 {
     QFETCH(QByteArray, record);
@@ -397,6 +398,7 @@ void TestBioImportCheckReading::splitsRecordsWithAndWithoutQuotesAlike()
         CCmnProgressTicker ticker(nullptr, 0);
         CBioImportCheckReading reading;
         QList<QByteArray> read;
+        QList<QByteArray> values;
         bool met = false;
         QVERIFY(reading.Read(buffer, ticker, [&](int line, const QList<QByteArrayView> &row) {
             if (line != 3)
@@ -404,6 +406,8 @@ void TestBioImportCheckReading::splitsRecordsWithAndWithoutQuotesAlike()
             met = true;
             for (const QByteArrayView cell : row)
                 read.append(cell.toByteArray());
+            for (const QByteArrayView value : reading.Values())
+                values.append(value.toByteArray());
             return true;
         }));
         QCOMPARE(reading.Separator(), ',');
@@ -415,6 +419,10 @@ void TestBioImportCheckReading::splitsRecordsWithAndWithoutQuotesAlike()
             expected.clear();
         QCOMPARE(met, !expected.isEmpty());
         QCOMPARE(read, expected);
+        QList<QByteArray> trimmed;
+        for (const QByteArray &cell : std::as_const(expected))
+            trimmed.append(CBioImportCheckReading::Trimmed(cell).toByteArray());
+        QCOMPARE(values, trimmed);
         QCOMPARE(reading.Rows(), expected.isEmpty() ? 2 : 3);
     }
 }
