@@ -381,10 +381,12 @@ void TestImportProperty::madeUpWordsArriveOrAreAsked()
                              << SImportPropertyRun::Tally(run.m_FirstKinds) << "\n\nBy every fault:\n"
                              << SImportPropertyRun::Tally(run.m_Kinds);
     QVERIFY2(run.m_Failed.isEmpty(),
-             qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3; %4 came in with a decision stated):\n%5")
+             qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3; the check named %4 of them; %5 came in with "
+                                       "a decision stated):\n%6")
                             .arg(run.m_Failed.size())
                             .arg(seeds)
                             .arg(shapeNames)
+                            .arg(run.m_NamedByCheck.size())
                             .arg(run.m_Stated.size())
                             .arg(run.m_Failed.mid(0, kNamedInSummary).join(u'\n'))));
 }

@@ -31,14 +31,17 @@ public:
     // the column ("writes ..."); empty where nothing is amiss.
     QString Finding(qsizetype column) const;
 
-private:
-    // A cell's three numbers in their order, and how many digits the last
-    // that could be a year has: a year of two digits is any century's.
+    // A cell's three numbers in their order, and how many digits each has:
+    // a year of two digits is any century's.
     struct SNumbers
     {
         std::array<int, 3> m_Values{};
         std::array<int, 3> m_Digits{};
     };
+    // The cell's first three runs of digits; false where it holds fewer.
+    static bool Numbers(QByteArrayView cell, SNumbers &numbers);
+
+private:
     struct SLeftOut
     {
         int m_Line = 0;
@@ -51,7 +54,6 @@ private:
         std::array<qsizetype, 6> m_Orders{};
         std::vector<SLeftOut> m_LeftOut;
     };
-    static bool Numbers(QByteArrayView cell, SNumbers &numbers);
     // Whether the numbers, in the order, name a day of the calendar.
     static bool IsDay(const SNumbers &numbers, int order);
 

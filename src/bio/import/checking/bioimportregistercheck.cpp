@@ -542,6 +542,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     m_StatedWeighed.clear();
     m_CellsHeld = CBioImportCellsHeldCheck();
     m_LeftOutDates = CBioImportLeftOutDateCheck(m_Cols.m_Cols.size());
+    m_DateOrders = CBioImportDateOrderCheck(m_Cols.m_Cols.size());
     if (m_Ticker.TickNow())
         return false;
     CBioImportCheckReading reading;
@@ -724,7 +725,9 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &va
                 tally.m_DateUnsaid = SExample{QString::fromUtf8(value), line};
             if (kind == CBioImportCellWriter::KindDate && held) {
                 TallyDateOrder(value, written, line, tally);
-                m_LeftOutDates.TallyHeld(c, value, m_Writer.Date(animal, c));
+                const CCmnDate date = m_Writer.Date(animal, c);
+                m_LeftOutDates.TallyHeld(c, value, date);
+                m_DateOrders.TallyHeld(c, line, value, date);
             } else if (kind == CBioImportCellWriter::KindDate && isNamed && !said && !named.IsColumnNamed(c)) {
                 m_LeftOutDates.TallyLeftOut(c, line, value);
             }
@@ -1134,6 +1137,10 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                      "order")
                           .arg(CmnInt64WithThousands(tally.m_DatesTraded), tally.m_DateTraded.m_Cell,
                                QString::number(tally.m_DateTraded.m_Line), tally.m_DateTradedHeld));
+            continue;
+        }
+        if (const QString order = m_DateOrders.Finding(c); !order.isEmpty()) {
+            notice(c, order);
             continue;
         }
         if (!tally.m_TwoDigitYears.empty() && m_LowYear <= m_HighYear) {

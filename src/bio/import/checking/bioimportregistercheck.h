@@ -2,6 +2,7 @@
 
 #include "bioimportcellsheldcheck.h"
 #include "bioimportcols.h"
+#include "bioimportdateordercheck.h"
 #include "bioimportleftoutdatecheck.h"
 #include "bioimportlinelist.h"
 #include "bioimportroundtrip.h"
@@ -251,6 +252,8 @@ private:
     CBioImportCellsHeldCheck m_CellsHeld;
     // Dates the report left out that the column's own order reads.
     CBioImportLeftOutDateCheck m_LeftOutDates{0};
+    // Dates either order of day and month reads, held in the order the column's other dates refute.
+    CBioImportDateOrderCheck m_DateOrders{0};
     // Columns the check has named already, so that one fault makes one notice.
     std::vector<bool> m_Named;
     // Whether the check named the file's separator as missed.
