@@ -1739,6 +1739,13 @@ void TestMainWindowImport::wizardPagesShowABreedersNamesWhole_data()
            u"4,\u0160\u0165astn\u00FD,F,1,3,2\n5,Pup,M,3,1,2\n"_qs.arg(kennel, boris)
                .toUtf8()
         << QStringLiteral("herd.csv");
+    // No heading, and parents only from outside: the key is asked.
+    QTest::newRow("a headingless file whose parents come from outside")
+        << u"AT 1101,Smith & Jones <UK> Rex,44018,OUT 7,OUT 9\nAT 1102,\"%1\",44019,OUT 7,OUT 8\n"
+           u"AT 1103,%2,44020,OUT 6,OUT 9\nAT 1104,Pup,44021,OUT 6,OUT 8\nAT 1105,Ida,44022,OUT 7,OUT 9\n"_qs
+               .arg(kennel, boris)
+               .toUtf8()
+        << QStringLiteral("herd.csv");
     // Aligned by characters, whatever bytes they take.
     const auto aligned = [](const QStringList &cells) {
         QString line;

@@ -109,13 +109,13 @@ void CBioImportColumnQuestions::ShowTies(const CBioImportDeductionFacts &facts,
                                                                    others.size() == 1 ? QString() : QStringLiteral("s"));
         const QString question =
             field == BioImportFieldId
-                ? QStringLiteral("Which column is the key? The sires and dams name the values of the %1 column as "
-                                 "much as those of the %2")
+                ? QStringLiteral("Which column is the key? The %1 column and the %2 each tell the animals apart, "
+                                 "the sires and dams naming none of them more than the others")
                       .arg(heading(tie.m_Taken), columns)
                 : QStringLiteral("Which column is the %1? The values of the %2 column and of the %3 name %4 of the "
                                  "file as a %1 does")
                       .arg(GetBioTerm(field == BioImportFieldSireId || field == BioImportFieldSireName ? kBioTermSire
-                                                                                                        : kBioTermDam,
+                                                                                                       : kBioTermDam,
                                       BioTermLowerCase),
                            heading(tie.m_Taken), columns, GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase));
         questions.append(QStringLiteral("%1, and the file does not tell which it means; the %2 column was taken. Where "

@@ -623,8 +623,9 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
 
     QTest::newRow("two columns the parents name alike")
         << QByteArray("Lfd,Stall,Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
-        << "Which column is the key? The sires and dams name the values of the \"Lfd\" column as much as those of "
-           "the \"Stall\" column, and the file does not tell which it means; the \"Lfd\" column was taken. Where it "
+        << "Which column is the key? The \"Lfd\" column and the \"Stall\" column each tell the animals apart, the "
+           "sires and dams naming none of them more than the others, and the file does not tell which it means; the "
+           "\"Lfd\" column was taken. Where it "
            "is another, tick \"Customize\" and choose \"%1\" in the Field row of that column."
         << qint32(BioImportFieldId);
     QTest::newRow("one column the parents name")
@@ -640,10 +641,12 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
     const QByteArray kennel = "Kennel number of the Smith & Jones <UK> breeding register, as the club writes it";
     QTest::newRow("headings a breeder wrote")
         << QByteArray("Smith & Jones <UK>,\"" + kennel + "\",Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
-        << "Which column is the key? The sires and dams name the values of the \"Smith & Jones <UK>\" column as much "
-           "as those of the \"" + QString::fromLatin1(kennel) + "\" column, and the file does not tell which it "
-           "means; the \"Smith & Jones <UK>\" column was taken. Where it is another, tick \"Customize\" and choose "
-           "\"%1\" in the Field row of that column."
+        << "Which column is the key? The \"Smith & Jones <UK>\" column and the \"" + QString::fromLatin1(kennel)
+               + "\" column each tell the animals apart, the sires and dams naming none of them more than the "
+                 "others, and the file does not tell which it "
+                 "means; the \"Smith & Jones <UK>\" column was taken. Where it is another, tick \"Customize\" and "
+                 "choose "
+                 "\"%1\" in the Field row of that column."
         << qint32(BioImportFieldId);
     QTest::newRow("two sire headings the file reads alike")
         << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n")
