@@ -1,3 +1,4 @@
+#include "madeupnametesting.h"
 #include "misreadingnoticestesting.h"
 
 #include "bioimportdateordercheck.h"
@@ -14,19 +15,6 @@
 
 namespace {
 
-// A name of made-up syllables in a script of its own, so that no word of a
-// list helps the reading or the check.
-QString MadeUpName(QRandomGenerator &random, int row)
-{
-    static const char16_t kScripts[][2] = {
-        {u'a', u'z'}, {u'\u03b1', u'\u03c9'}, {u'\u0430', u'\u044f'}, {u'\u3041', u'\u3093'}};
-    const auto &script = kScripts[random.bounded(4)];
-    QString name;
-    for (int syllable = 1 + random.bounded(3); syllable > 0; --syllable)
-        name += QChar(char16_t(script[0] + random.bounded(script[1] - script[0] + 1)));
-    return name + QString::number(row);
-}
-
 // A herd of rows of ID, name and date of birth written in the order given,
 // "dd" and "MM" as QDate writes them: most days past the 12th, which one
 // order alone reads, a few days and months that either order reads.
@@ -41,7 +29,7 @@ QByteArray DatedHerd(quint32 seed, const QString &writtenAs)
         const int either = 1 + (month + random.bounded(11)) % 12;
         const int day = row % 3 == 0 ? either : 13 + random.bounded(16);
         const QDate born(1990 + random.bounded(30), month, day);
-        text += QStringLiteral("D%1,%2,%3\n").arg(row).arg(MadeUpName(random, row), born.toString(writtenAs));
+        text += QStringLiteral("D%1,%2,%3\n").arg(row).arg(OrvMadeUpName(random, row), born.toString(writtenAs));
     }
     return text.toUtf8();
 }

@@ -1,3 +1,4 @@
+#include "madeupnametesting.h"
 #include "misreadingnoticestesting.h"
 
 #include "bioimportleftoutdatecheck.h"
@@ -31,19 +32,6 @@ const SDateColumn kDateColumns[] = {
     {"dd.mm.yyyy", [](const QDate &date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }},
 };
 
-// A name of made-up syllables in a script of its own, so that no word of a list
-// or of the dates' shapes helps the check.
-QString MadeUpName(QRandomGenerator &random, int row)
-{
-    static const char16_t kScripts[][2] = {
-        {u'a', u'z'}, {u'\u03b1', u'\u03c9'}, {u'\u0430', u'\u044f'}, {u'\u3041', u'\u3093'}};
-    const auto &script = kScripts[random.bounded(4)];
-    QString name;
-    for (int syllable = 1 + random.bounded(3); syllable > 0; --syllable)
-        name += QChar(char16_t(script[0] + random.bounded(script[1] - script[0] + 1)));
-    return name + QString::number(row);
-}
-
 // A row's line and its animal's name.
 struct SDatedRow
 {
@@ -70,7 +58,7 @@ SDatedHerd DatedHerd(quint32 seed, const SDateColumn &column)
         const bool last = row % 3 == 1;
         // Days past the 12th, most of them, so that the held dates prove their order.
         const QDate born = last ? month.addMonths(1).addDays(-1) : month.addDays(12 + random.bounded(15));
-        const QString name = MadeUpName(random, row);
+        const QString name = OrvMadeUpName(random, row);
         if (last)
             herd.m_LastDays.append({row + 2, name});
         text += QStringLiteral("D%1,%2,%3\n").arg(row).arg(name, column.m_Write(born));
