@@ -293,6 +293,12 @@ void CBioImportCheckReading::ChooseSeparator()
                 }))
                 return;
             qsizetype fields = m_Cells.size();
+            // Blanks after a record's last value pad it (titles of a sheet
+            // saved as text, padded to the table's width): taken as a run that
+            // parts a field, every title would vote for runs of two fields,
+            // and titles that outnumber a short table's rows would win.
+            if (m_Separator == kBlankRuns && fields > 1 && m_Cells.back().isEmpty())
+                --fields;
             // A blank between a date and its time ("2013-11-24 10:00") is the
             // value's own, whatever else parts the record: taken as a
             // separator, every date-time of a comma file would vote for blanks.

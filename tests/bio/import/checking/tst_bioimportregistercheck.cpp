@@ -492,6 +492,9 @@ enum EHerdShape {
     ShapeTitles,
     // Commas, the last column empty on every row and its separator left out.
     ShapeRowsCutShort,
+    // Single blanks, every text quoted (R's way), below more titles than rows,
+    // each a value padded with blanks, as a sheet saved as text pads them.
+    ShapePaddedTitles,
 };
 
 // A generated herd of made-up words in a shape, the columns and format it is
@@ -506,8 +509,12 @@ struct SShapedHerd
 SShapedHerd ShapedHerd(quint32 seed, int shape, bool heading)
 {
     const SScript &script = kScripts[seed % std::size(kScripts)];
-    const QChar separator = shape == ShapeDateTimesBelowTitles || shape == ShapeRowsCutShort ? u',' : u'\t';
-    QStringList lines = QString::fromUtf8(MadeUpHerd(seed, script, separator, true)).split(u'\n', Qt::SkipEmptyParts);
+    const QChar separator = shape == ShapeDateTimesBelowTitles || shape == ShapeRowsCutShort ? u','
+                            : shape == ShapePaddedTitles                                     ? u' '
+                                                                                             : u'\t';
+    QStringList lines = QString::fromUtf8(
+                            MadeUpHerd(seed, script, shape == ShapePaddedTitles ? u'\t' : separator, true))
+                            .split(u'\n', Qt::SkipEmptyParts);
     QRandomGenerator random(seed * 31 + quint32(shape));
     QString columns = kHerdColumns;
     QStringList titles;
@@ -551,9 +558,23 @@ SShapedHerd ShapedHerd(quint32 seed, int shape, bool heading)
         for (qsizetype l = 1; l < lines.size(); ++l)
             lines[l].truncate(lines.at(l).lastIndexOf(separator));
         break;
+    case ShapePaddedTitles:
+        for (QString &line : lines) {
+            QStringList cells = line.split(u'\t');
+            for (QString &cell : cells)
+                cell = u'"' + cell + u'"';
+            line = cells.join(separator);
+        }
+        for (qsizetype t = 0; t < lines.size() + 2; ++t) {
+            titles.append(QStringLiteral("\"%1 %2\"").arg(MadeUpWord(random, script), MadeUpWord(random, script))
+                          + QString(2 + random.bounded(6), u' '));
+        }
+        break;
     }
     SShapedHerd herd{(titles + lines).join(u'\n').toUtf8() + '\n', columns, CCmnCsvFormat()};
     herd.m_Format.SetSeparator(separator);
+    if (shape == ShapePaddedTitles)
+        herd.m_Format.SetQuoteChar(u'"');
     herd.m_Format.SetEscapeFlag(false);
     herd.m_Format.SetHeaderFlag(heading);
     herd.m_Format.SetTableLine(titles.size() + 1);
@@ -1527,6 +1548,8 @@ void TestBioImportRegisterCheck::readsTheFileAsTheImportWhateverItsShape_data()
     QTest::addColumn<int>("corruption");
     // Whether the import took the heading line as the heading.
     QTest::addColumn<bool>("heading");
+    // Whether the program's deduction left the colours out, as for want of a meaning.
+    QTest::addColumn<bool>("leftOut");
     // What the notice says; empty where none is due.
     QTest::addColumn<QString>("named");
 
@@ -1539,33 +1562,45 @@ void TestBioImportRegisterCheck::readsTheFileAsTheImportWhateverItsShape_data()
                   {"runs of TABs", ShapeTabRuns},
                   {"date-times below titles", ShapeDateTimesBelowTitles},
                   {"titles", ShapeTitles},
-                  {"rows cut short", ShapeRowsCutShort}};
+                  {"rows cut short", ShapeRowsCutShort},
+                  {"padded titles", ShapePaddedTitles}};
     for (const auto &[name, shape] : shapes) {
-        QTest::addRow("%s, nothing changed", name) << int(shape) << int(CorruptNothing) << true << QString();
-        QTest::addRow("%s, names shifted a column", name) << int(shape) << int(CorruptShiftNames) << true << shifted;
+        QTest::addRow("%s, nothing changed", name) << int(shape) << int(CorruptNothing) << true << false << QString();
+        QTest::addRow("%s, names shifted a column", name)
+            << int(shape) << int(CorruptShiftNames) << true << false << shifted;
+        // Rows cut short hold no colours to lose.
+        if (shape != ShapeRowsCutShort) {
+            QTest::addRow("%s, a column left out", name) << int(shape) << int(CorruptNothing) << true << true
+                                                         << QStringLiteral("the \"Colour\" column is not imported");
+        }
     }
     QTest::newRow("titles, the heading made an animal")
-        << int(ShapeTitles) << int(CorruptNothing) << false << QStringLiteral("reads as the file's heading");
+        << int(ShapeTitles) << int(CorruptNothing) << false << false << QStringLiteral("reads as the file's heading");
 }
 
 // Generated herds of made-up words in shapes that mislead a reading (a quote
 // that closes nothing, empty cells between TABs, blanks inside date-times,
-// titles above the heading, rows cut short), imported right and then changed
-// as a misreading would leave the register: the check's own reading parts
+// titles above the heading, titles padded with blanks, rows cut short),
+// imported right and then changed as a misreading would leave the register, or
+// a column left out as for want of a meaning: the check's own reading parts
 // each as the import does, so it names the change, and nothing else.
 void TestBioImportRegisterCheck::readsTheFileAsTheImportWhateverItsShape()
 {
     QFETCH(int, shape);
     QFETCH(int, corruption);
     QFETCH(bool, heading);
+    QFETCH(bool, leftOut);
     QFETCH(QString, named);
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
         const SShapedHerd herd = ShapedHerd(seed, shape, heading);
         CBioImportCols cols;
         cols.SetDefaults();
-        QVERIFY(cols.FromString(herd.m_Columns));
+        QVERIFY(cols.FromString(
+            leftOut ? QString(herd.m_Columns).replace(QStringLiteral("12,1,Colour"), QStringLiteral("13,1,Colour"))
+                    : herd.m_Columns));
         CBioTextImportExtras extras;
         extras.m_BeforeOwnCheck = [corruption](CBioReg &reg) { Corrupt(reg, corruption); };
+        extras.m_Deduction.m_Deduced = leftOut;
         const QStringList said = OrvMisreadingNotices(herd.m_Bytes, cols, herd.m_Format, extras);
         const bool right = named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1;
         QVERIFY2(
