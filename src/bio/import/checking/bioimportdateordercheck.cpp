@@ -13,8 +13,6 @@ constexpr int kMonthFirst = 1;
 constexpr const char *kOrderNames[] = {"day, month, year", "month, day, year"};
 // A month's number never passes this, a day's often does.
 constexpr int kMonths = 12;
-// One date held the other way round may be a slip; two are a reading.
-constexpr qsizetype kFewestEither = 2;
 
 } // namespace
 
@@ -59,9 +57,10 @@ QString CBioImportDateOrderCheck::Finding(qsizetype column) const
     for (const int taken : {kDayFirst, kMonthFirst}) {
         const int other = 1 - taken;
         // The dates either order reads are held mostly in one order, which
-        // more of the dates only one order reads refute than bear out.
-        if (tally.m_Either[size_t(taken)] < kFewestEither
-            || tally.m_Either[size_t(taken)] <= tally.m_Either[size_t(other)]
+        // more of the dates only one order reads refute than bear out. One
+        // such date is enough: the import reads a column in one order, so a
+        // date held against the column's own is a reading, not a slip.
+        if (tally.m_Either[size_t(taken)] <= tally.m_Either[size_t(other)]
             || tally.m_Proven[size_t(other)] <= tally.m_Proven[size_t(taken)])
             continue;
         const SExample &either = tally.m_FirstEither[size_t(taken)];

@@ -137,7 +137,7 @@ void TestBioImportDateOrderCheck::weighsTheDatesOneOrderAloneReads_data()
     QTest::newRow("month first, borne out") << eitherMonthFirst + QStringList{onlyMonthFirst} << false;
     QTest::newRow("month first, refuted") << eitherMonthFirst + QStringList{onlyDayFirst} << true;
     QTest::newRow("one date either order reads, refuted")
-        << QStringList{eitherDayFirst.at(0), onlyMonthFirst, onlyMonthFirst} << false;
+        << QStringList{eitherDayFirst.at(0), onlyMonthFirst, onlyMonthFirst} << true;
     QTest::newRow("refuted as often as borne out")
         << eitherDayFirst + QStringList{onlyDayFirst, onlyMonthFirst} << false;
     QTest::newRow("either order held alike")

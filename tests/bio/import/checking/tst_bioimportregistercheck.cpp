@@ -1396,13 +1396,17 @@ void TestBioImportRegisterCheck::namesDatesWithDayAndMonthTraded_data()
     QTest::addColumn<QString>("named");
 
     const QByteArray one("ID,Name,Born\nA1,Rex,03/04/2015\nA2,Bella,25/06/2016\nA3,Max,28/05/2017\n");
-    QTest::newRow("one of one") << one << 1 << QString();
+    // One alone is named too where the column's other dates refute the order it is held in.
+    QTest::newRow("one of one") << one << 1
+                                << QStringLiteral("the \"Born\" column holds 1 of its dates that either order of day "
+                                                  "and month reads in the order of month, day, year");
     QTest::newRow("two of two") << one + "A4,Ida,05/06/2018\n" << 2 << QStringLiteral("the \"Born\" column holds 2 of its dates with the day and the month "
                                                 "the other way round from the file");
 }
 
 // Births the register holds with the day and the month traded, where the file
-// writes each as either could be: one may be a slip, two are a reading.
+// writes each as either could be: named, by the file's own text where two are
+// traded, by the column's other dates where one is.
 void TestBioImportRegisterCheck::namesDatesWithDayAndMonthTraded()
 {
     QFETCH(QByteArray, file);
