@@ -448,12 +448,16 @@ qsizetype CBioImportKeyElection::RepeatedLineHits(qsizetype column, qsizetype ke
 
 // The column of unique values whose heading every parent's heading holds
 // beside the parent's word ("UELN" beside "Sire UELN" and "Dam UELN"): the
-// registry's key the parents are written by. -1 for none.
+// registry's key the parents are written by. Of several, the one naming most
+// of the parents' headings ("Chip ID" over "Chip" beside "Sire Chip ID"); -1
+// for none, or for as long a heading held twice.
 qsizetype CBioImportKeyElection::NamedByParentHeadings(const SCandidates &given) const
 {
     if (given.m_Parents.isEmpty())
         return -1;
-    static const QRegularExpression kBetweenWords(QStringLiteral("[^\\w]+"));
+    // Words of any script, not of ASCII alone.
+    static const QRegularExpression kBetweenWords(QStringLiteral("[^\\w]+"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
     const auto words = [this](qsizetype c) {
         return m_Heading(c).toCaseFolded().split(kBetweenWords, Qt::SkipEmptyParts);
     };
@@ -465,13 +469,22 @@ qsizetype CBioImportKeyElection::NamedByParentHeadings(const SCandidates &given)
         }
         return false;
     };
+    qsizetype named = -1;
+    qsizetype mostWords = 0;
+    bool tied = false;
     for (const qsizetype c : given.m_Unique) {
         const QStringList key = words(c);
-        if (std::all_of(given.m_Parents.cbegin(), given.m_Parents.cend(),
-                        [&](const auto &parent) { return holds(words(parent.first), key); }))
-            return c;
+        if (key.size() < mostWords
+            || !std::all_of(given.m_Parents.cbegin(), given.m_Parents.cend(),
+                            [&](const auto &parent) { return holds(words(parent.first), key); }))
+            continue;
+        tied = key.size() == mostWords;
+        if (!tied) {
+            named = c;
+            mostWords = key.size();
+        }
     }
-    return -1;
+    return tied ? -1 : named;
 }
 
 void CBioImportKeyElection::TakeByValues(const QList<qsizetype> &candidates, const QList<qsizetype> &tie)

@@ -932,6 +932,28 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << QStringList{"1,1,UELN", "6,1,Name", "2,1,Sire UELN", "3,1,Dam UELN"}
         << "The \"UELN\" column is the key, as the parents' headings \"Sire UELN\" and \"Dam UELN\" say"
         << QStringList{} << QStringList{};
+    // Both a shorter heading and a longer one stand in the parents' headings:
+    // the longer names the parents' key, whichever column comes first.
+    for (const auto &[first, second] : {std::pair{"Zelm", "Orak"}, {"\xD0\x91\xD1\x80\xD0\xBE\xD0\xBA", "Tesh"},
+                                        {"\xCE\xBA\xCF\x81\xCE\xB9", "\xCE\xBB\xCE\xBF"}}) {
+        const QByteArray shorter(first);
+        const QByteArray longer = shorter + ' ' + second;
+        const QByteArray rows("\n731,Alba,X 98,VDH/1,276001\n312,Bero,X 98,VDH/1,276002\n860,Cora,0126,VDH/1,276003\n");
+        const QString note = QStringLiteral("The \"%1\" column is the key, as the parents' headings \"Sire %1\" and "
+                                            "\"Dam %1\" say")
+                                 .arg(QString::fromUtf8(longer));
+        QTest::addRow("parents' headings holding \"%s\" and \"%s\"", first, longer.constData())
+            << shorter + ",Name,Sire " + longer + ",Dam " + longer + ',' + longer + rows
+            << QStringList{"12,3," + QString::fromUtf8(shorter), "6,1,Name", "2,1,Sire " + QString::fromUtf8(longer),
+                           "3,1,Dam " + QString::fromUtf8(longer), "1,1," + QString::fromUtf8(longer)}
+            << note << QStringList{} << QStringList{};
+        QByteArray swapped = longer + ",Name,Sire " + longer + ",Dam " + longer + ',' + shorter + rows;
+        QTest::addRow("parents' headings holding \"%s\" before \"%s\"", longer.constData(), first)
+            << swapped
+            << QStringList{"1,1," + QString::fromUtf8(longer), "6,1,Name", "2,1,Sire " + QString::fromUtf8(longer),
+                           "3,1,Dam " + QString::fromUtf8(longer), "12,3," + QString::fromUtf8(shorter)}
+            << note << QStringList{} << QStringList{};
+    }
     // A small herd: its few sires all differ, and its founders' parents are a
     // writer's word for a missing value (R's NA, a spreadsheet's #N/A); neither
     // the key nor the parents have a heading the table knows.
