@@ -321,9 +321,9 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
         }
         return fallback;
     }
-    const auto elect = [&](bool withRowNumbers, SVotes &bestVotes) {
+    const auto elect = [&](bool withRowNumbers, SVotes &bestVotes, const QList<qsizetype> &among) {
         qsizetype best = -1;
-        for (const qsizetype c : std::as_const(candidates)) {
+        for (const qsizetype c : among) {
             if (!withRowNumbers && rowNumbers.contains(c))
                 continue;
             const SVotes votes = Votes(parents, c);
@@ -335,7 +335,7 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
         return best;
     };
     SVotes bestVotes;
-    qsizetype best = elect(true, bestVotes);
+    qsizetype best = elect(true, bestVotes, candidates);
     // Any column of small numbers names some row numbers, and parents
     // outside the file may be such numbers too: the row numbers are the key
     // only where no other column holds most of the parents.
@@ -346,8 +346,26 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
         TParentColumns firm = parents;
         firm.removeIf([&candidates](const auto &parent) { return candidates.contains(parent.first); });
         const qsizetype namedFirm = firm.isEmpty() ? named : NamedCells(firm, candidates) + mostOtherwise;
-        const qsizetype other = elect(false, otherVotes);
+        const qsizetype other = elect(false, otherVotes, candidates);
         if (other >= 0 && (firm.isEmpty() ? otherVotes.m_Hits : otherVotes.m_Firm) * 2 > namedFirm) {
+            best = other;
+            bestVotes = otherVotes;
+        }
+    }
+    // A column the parents name more, whose links no column of dates puts in
+    // order, yields to one named at least half as often whose links the
+    // births all put parents first (a parent's tag outside the file that
+    // younger animals' chips match by chance).
+    if (best >= 0 && !ids.contains(best)) {
+        QList<qsizetype> others = candidates;
+        others.removeIf([&](qsizetype c) { return c == best || rowNumbers.contains(c); });
+        SVotes otherVotes;
+        const qsizetype other = elect(true, otherVotes, others);
+        QList<qsizetype> columns;
+        for (const auto &[column, field] : parents)
+            columns.append(column);
+        if (other >= 0 && otherVotes.m_Hits > 0 && otherVotes.m_Hits * 2 >= bestVotes.m_Hits
+            && BirthsPutFirst(columns, other, best)) {
             best = other;
             bestVotes = otherVotes;
         }
@@ -546,14 +564,34 @@ CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QLi
     // more often than they agree with prove no key, however unlikely by
     // chance (a sire's column and the key naming each other's values, read
     // the wrong way round).
-    if (parentLinks.m_Proven && parentLinks.m_BornAfter > 0) {
-        for (qsizetype d = 0; d < m_Facts.size(); ++d) {
-            const SBirthOrder order = BirthOrder(countedColumns, key, d);
-            if (order.m_After == parentLinks.m_BornAfter && order.m_After > order.m_Before)
-                parentLinks.m_Proven = false;
-        }
-    }
+    if (parentLinks.m_Proven && LinksBornAgainst(countedColumns, key, parentLinks.m_BornAfter))
+        parentLinks.m_Proven = false;
     return parentLinks;
+}
+
+bool CBioImportKeyElection::BirthsPutFirst(const QList<qsizetype> &columns, qsizetype key, qsizetype rival) const
+{
+    const auto inOrder = [](const SBirthOrder &order) { return order.m_Before >= 2 && order.m_After == 0; };
+    bool keyFirst = false;
+    for (qsizetype d = 0; d < m_Facts.size(); ++d) {
+        const SBirthOrder rivalOrder = BirthOrder(columns, rival, d);
+        if (inOrder(rivalOrder))
+            return false;
+        keyFirst = keyFirst || (rivalOrder.m_After > rivalOrder.m_Before && inOrder(BirthOrder(columns, key, d)));
+    }
+    return keyFirst;
+}
+
+bool CBioImportKeyElection::LinksBornAgainst(const QList<qsizetype> &columns, qsizetype key, qsizetype bornAfter) const
+{
+    if (bornAfter == 0)
+        return false;
+    for (qsizetype d = 0; d < m_Facts.size(); ++d) {
+        const SBirthOrder order = BirthOrder(columns, key, d);
+        if (order.m_After == bornAfter && order.m_After > order.m_Before)
+            return true;
+    }
+    return false;
 }
 
 // A column whose values all hold digits but for one word without any writes

@@ -148,6 +148,13 @@ private:
     double BornBeforeByChance(const QList<qsizetype> &columns, qsizetype key) const;
     // The links to rows born after the rows naming them, by the column of dates that finds most.
     qsizetype BornAfterLinks(const QList<qsizetype> &columns, qsizetype key) const;
+    // Whether the births contradict the links more often than they agree with
+    // them, by the column of dates that finds most parents born after.
+    bool LinksBornAgainst(const QList<qsizetype> &columns, qsizetype key, qsizetype bornAfter) const;
+    // Whether a column of dates puts every parent the key's links name before
+    // its offspring and most of the rival's after, while none puts the
+    // rival's parents wholly first.
+    bool BirthsPutFirst(const QList<qsizetype> &columns, qsizetype key, qsizetype rival) const;
     // Each row's date as the column of dates reads it; null for a column of no dates.
     const QList<CCmnDate> *Births(qsizetype d) const;
     SBirthOrder BirthOrder(const QList<qsizetype> &columns, qsizetype key, qsizetype d) const;

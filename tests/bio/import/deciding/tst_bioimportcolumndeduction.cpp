@@ -932,6 +932,17 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << QStringList{"1,1,UELN", "6,1,Name", "2,1,Sire UELN", "3,1,Dam UELN"}
         << "The \"UELN\" column is the key, as the parents' headings \"Sire UELN\" and \"Dam UELN\" say"
         << QStringList{} << QStringList{};
+    // "0708", a parent outside the file written as sire and dam, is also the
+    // chip of a younger animal: read by the chips, four of its five links would
+    // be born before their parent; the animal numbers' links stand.
+    QTest::newRow("a chip matching an outside parent, its links born first")
+        << QByteArray("Vusk,Born,Tolm,Madre,Padre\n947,2011-12-23,1,,0708\n906,2010-02-06,9,,\n622,2015-08-16,4,,0708\n"
+                      "530,2014-02-05,6,X/72,\n468,2013-03-21,7,9,0708\n756,2014-06-29,3,0708,\n417,2018-04-16,5,,\n"
+                      "0708,2017-09-10,2,X/72,6\n0077,2018-12-31,8,9,0708\n")
+        << QStringList{"12,1,Vusk", "5,2,Born", "1,1,Tolm", "3,1,Madre", "2,1,Padre"}
+        << "The \"Tolm\" column was taken as Animal ID: the sires and dams name 2 of its values (3 of the 8 parent "
+           "cells that name an animal of the file)"
+        << QStringList{} << QStringList{};
     // Both a shorter heading and a longer one stand in the parents' headings:
     // the longer names the parents' key, whichever column comes first.
     for (const auto &[first, second] : {std::pair{"Zelm", "Orak"}, {"\xD0\x91\xD1\x80\xD0\xBE\xD0\xBA", "Tesh"},
