@@ -878,6 +878,58 @@ CBareHerd MakeBareHerd(const QString &script, EBareHerd shape)
     return herd;
 }
 
+// A herd in made-up words, its headings made up or none: the dam, a date,
+// the animal's own number (the key), the sire and the sex. One sire and
+// four dams, each with a line of its own, have eight sons between them; the
+// other animals, eight females, write the file's word for no parent as both
+// parents. The parents' dates are later than their sons', as where a file
+// dates each animal's coming into the herd: the births deny the key's
+// links. Read as a key the other way round, the dams' column, its values
+// repeated on rows of other parents, is named by the key's values on the
+// dams' own lines, and the rows so named are all of one sex and dated
+// before the lines naming them, as a few rows may be by chance; but each
+// repeated row, with parents of its own, contradicts it.
+struct CRepeatedDamsHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Keys;
+};
+
+CRepeatedDamsHerd MakeRepeatedDamsHerd(const QString &script, bool headings)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CRepeatedDamsHerd herd;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QString noParent = fresh(false);
+    QStringList lines;
+    if (headings)
+        lines.append(QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';'));
+    constexpr int kDams = 4;
+    constexpr int kFemales = 8;
+    constexpr int kSons = 8;
+    constexpr int kAnimals = kDams + 1 + kFemales + kSons;
+    while (herd.m_Keys.size() < kAnimals) {
+        const QString key = words.RegistryNumber();
+        if (!herd.m_Keys.contains(key))
+            herd.m_Keys.append(key);
+    }
+    const QString sire = herd.m_Keys.at(kDams);
+    for (int i = 0; i < kAnimals; ++i) {
+        const int son = i - (kDams + 1 + kFemales);
+        const QString dam = son < 0 ? noParent : herd.m_Keys.at(son * kDams / kSons);
+        // The sons first, then the females, and the parents last.
+        const int order = son >= 0 ? son : i > kDams ? kSons + i : 2 * kSons + kFemales + i;
+        const QString dated = QDate(2012, 4, 1).addDays(order * 70).toString(Qt::ISODate);
+        lines.append(QStringList{dam, dated, herd.m_Keys.at(i), son < 0 ? noParent : sire,
+                                 son >= 0 || i == kDams ? male : female}
+                         .join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // A herd under made-up headings whose parents all come from outside it, no
 // value of theirs naming an animal of the file, nor any column a parent's.
 // With TaggedKeys, the animals are numbered, one of them with a registry's
@@ -1319,6 +1371,8 @@ private slots:
     void takesNoKeyTheBirthsContradict();
     void takesNoSiresBeforeTheKeyForTheKey_data();
     void takesNoSiresBeforeTheKeyForTheKey();
+    void takesNoKeyItsRepeatedRowsContradict_data();
+    void takesNoKeyItsRepeatedRowsContradict();
     void takesNoParentTheBirthsDeny_data();
     void takesNoParentTheBirthsDeny();
     void takesNoNamesByLinksTheBirthsDeny_data();
@@ -1767,6 +1821,24 @@ void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey()
     QFETCH(bool, headings);
     const CSiresBeforeKeyHerd herd = MakeSiresBeforeKeyHerd(script, headings);
     VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 4, 1);
+}
+
+void TestBioImportMadeUpWords::takesNoKeyItsRepeatedRowsContradict_data()
+{
+    AddScriptFlagRows("headings", {"Latin", "Greek", "Hebrew", "Devanagari", "CJK", "Armenian", "hangul"},
+                      "made-up headings", "no heading line");
+}
+
+// A column whose values repeat on rows of other parents is no key where
+// those rows outnumber its links, however unlikely its links' sexes are by
+// chance: the column of numbers each different stays the key, and every
+// animal comes in once.
+void TestBioImportMadeUpWords::takesNoKeyItsRepeatedRowsContradict()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, headings);
+    const CRepeatedDamsHerd herd = MakeRepeatedDamsHerd(script, headings);
+    VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 2, 0);
 }
 
 void TestBioImportMadeUpWords::takesFewDatesAmongYearsInWords_data()

@@ -419,8 +419,13 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // filled every row as a sex column's few words do, beside two dams by
     // their numbers; without a heading line, two columns of names with rows
     // left empty, one recurring, while the key stood in a tie with the names.
+    // A file whose dams' column, the file's word for no parent filling its
+    // gaps, was taken for the key over the animals' own numbers, whose links
+    // the births denied: its few links split the sexes and the births as
+    // chance may, though its values repeated on more rows of other parents
+    // than it had links, and those rows were left out.
     for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
-                               27600u, 22282u, 11330u, 21462u})
+                               27600u, 22282u, 11330u, 21462u, 16737u})
         QTest::addRow("%u", seed) << seed;
 }
 

@@ -1502,10 +1502,16 @@ CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyThePare
     }
     // Proven links first; of as much proof, the column whose repeated values
     // keep their parents (one animal written again), then the one named most
-    // by links the births do not contradict.
-    const auto better = [](const CBioImportKeyElection::SParentLinks &a, const CBioImportKeyElection::SParentLinks &b) {
-        return std::tuple(a.m_Proven, -a.m_Conflicts, a.Uncontradicted())
-               > std::tuple(b.m_Proven, -b.m_Conflicts, b.Uncontradicted());
+    // by links the births do not contradict. Each repeated row with other
+    // parents contradicts the key as a link supports it: links no more than
+    // those rows prove nothing, however they split the sexes.
+    const auto proven = [](const CBioImportKeyElection::SParentLinks &links) {
+        return links.m_Proven && links.m_Conflicts < links.Uncontradicted();
+    };
+    const auto better = [&proven](const CBioImportKeyElection::SParentLinks &a,
+                                  const CBioImportKeyElection::SParentLinks &b) {
+        return std::tuple(proven(a), -a.m_Conflicts, a.Uncontradicted())
+               > std::tuple(proven(b), -b.m_Conflicts, b.Uncontradicted());
     };
     std::stable_sort(weighed.begin(), weighed.end(),
                      [&better](const auto &a, const auto &b) { return better(a.second, b.second); });
