@@ -878,6 +878,124 @@ CBareHerd MakeBareHerd(const QString &script, EBareHerd shape)
     return herd;
 }
 
+// A herd in made-up words, its headings made up or none: the dam, a date,
+// the animal's own number (the key), the sire and the sex. One sire and
+// four dams, each with a line of its own, have eight sons between them; the
+// other animals, eight females, write the file's word for no parent as both
+// parents. The parents' dates are later than their sons', as where a file
+// dates each animal's coming into the herd: the births deny the key's
+// links. Read as a key the other way round, the dams' column, its values
+// repeated on rows of other parents, is named by the key's values on the
+// dams' own lines, and the rows so named are all of one sex and dated
+// before the lines naming them, as a few rows may be by chance; but each
+// repeated row, with parents of its own, contradicts it.
+struct CRepeatedDamsHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Keys;
+};
+
+CRepeatedDamsHerd MakeRepeatedDamsHerd(const QString &script, bool headings)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CRepeatedDamsHerd herd;
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    const QString noParent = fresh(false);
+    QStringList lines;
+    if (headings)
+        lines.append(QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';'));
+    constexpr int kDams = 4;
+    constexpr int kFemales = 8;
+    constexpr int kSons = 8;
+    constexpr int kAnimals = kDams + 1 + kFemales + kSons;
+    while (herd.m_Keys.size() < kAnimals) {
+        const QString key = words.RegistryNumber();
+        if (!herd.m_Keys.contains(key))
+            herd.m_Keys.append(key);
+    }
+    const QString sire = herd.m_Keys.at(kDams);
+    for (int i = 0; i < kAnimals; ++i) {
+        const int son = i - (kDams + 1 + kFemales);
+        const QString dam = son < 0 ? noParent : herd.m_Keys.at(son * kDams / kSons);
+        // The sons first, then the females, and the parents last.
+        const int order = son >= 0 ? son : i > kDams ? kSons + i : 2 * kSons + kFemales + i;
+        const QString dated = QDate(2012, 4, 1).addDays(order * 70).toString(Qt::ISODate);
+        lines.append(QStringList{dam, dated, herd.m_Keys.at(i), son < 0 ? noParent : sire,
+                                 son >= 0 || i == kDams ? male : female}
+                         .join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A herd under made-up headings whose parents all come from outside it, no
+// value of theirs naming an animal of the file, nor any column a parent's.
+// With TaggedKeys, the animals are numbered, one of them with a registry's
+// letters beside its number ("Tovu 2216"): one sire of most rows written so
+// too and another by his number alone, which fill every row as a sex
+// column's few words do, and dams by their numbers in two rows. With
+// NamedSires, the animals are keyed by their names: two dams each in two
+// rows and four sires each in one, the other rows empty, all named as the
+// animals are. With NamedDams, the dams alone. With NamedBesideNumbers, as
+// with NamedSires after a first column of numbers each different, which
+// tells the animals apart as well as their names do. Last, the sexes in
+// made-up words.
+enum class EOutsideWrittenHerd { TaggedKeys, NamedSires, NamedDams, NamedBesideNumbers };
+
+struct COutsideWrittenHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    QList<qsizetype> m_Parents;
+};
+
+COutsideWrittenHerd MakeOutsideWrittenHerd(const QString &script, EOutsideWrittenHerd shape)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    COutsideWrittenHerd herd;
+    const bool sires = shape != EOutsideWrittenHerd::NamedDams;
+    const bool numbers = shape == EOutsideWrittenHerd::NamedBesideNumbers;
+    if (numbers)
+        herd.m_Headings.append(fresh(false));
+    herd.m_Headings += {fresh(false), fresh(false)};
+    herd.m_Parents.append(herd.m_Headings.size() - 1);
+    if (sires) {
+        herd.m_Headings.append(fresh(false));
+        herd.m_Parents.append(herd.m_Headings.size() - 1);
+    }
+    herd.m_Headings.append(fresh(false));
+    // Names of one word and of two alike, as the animals' and the parents'.
+    const auto name = [&fresh](int i) { return i % 2 == 0 ? fresh(false) : fresh(false) + u' ' + fresh(false); };
+    const QString tag = fresh(false);
+    const QStringList sexes{fresh(false), fresh(false), fresh(false)};
+    const QStringList dams{name(0), name(1)};
+    QStringList lines{herd.m_Headings.join(u';')};
+    constexpr int kAnimals = 7;
+    for (int i = 0; i < kAnimals; ++i) {
+        QStringList cells;
+        if (numbers)
+            cells.append(QString::number(40213 + 379 * i));
+        if (shape == EOutsideWrittenHerd::TaggedKeys) {
+            cells = {i == 3 ? tag + QStringLiteral(" 2216") : QString::number(1310 + i),
+                     i == 1   ? u"0666"_qs
+                     : i == 4 ? u"0732"_qs
+                              : QString(),
+                     i == 4 ? u"0246"_qs : tag + QStringLiteral(" 4230")};
+        } else {
+            cells += {name(i), i < 4 ? dams.at(i / 2) : QString()};
+            if (sires)
+                cells.append(i % 2 == 0 ? name(i) : QString());
+        }
+        cells.append(sexes.at(i % 3));
+        lines.append(cells.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // A herd keyed by numbers of four digits, none of its animals a parent: the
 // sires and dams all from another herd, numbered as the key is ("0872"),
 // each dam in several rows; beside them, boxes of fewer digits, some rows
@@ -1243,6 +1361,8 @@ private slots:
     void tellsBareNumbersBesideLetteredAnimals();
     void tellsParentsNumberedAsTheKeyThatNameNoAnimal_data();
     void tellsParentsNumberedAsTheKeyThatNameNoAnimal();
+    void tellsParentsFromOutsideWrittenAsTheAnimals_data();
+    void tellsParentsFromOutsideWrittenAsTheAnimals();
     void keepsTextsThatProveNoNamesAsAField_data();
     void keepsTextsThatProveNoNamesAsAField();
     void takesNoKeyByTheFilesMarkForAMissingValue_data();
@@ -1251,6 +1371,8 @@ private slots:
     void takesNoKeyTheBirthsContradict();
     void takesNoSiresBeforeTheKeyForTheKey_data();
     void takesNoSiresBeforeTheKeyForTheKey();
+    void takesNoKeyItsRepeatedRowsContradict_data();
+    void takesNoKeyItsRepeatedRowsContradict();
     void takesNoParentTheBirthsDeny_data();
     void takesNoParentTheBirthsDeny();
     void takesNoNamesByLinksTheBirthsDeny_data();
@@ -1701,6 +1823,24 @@ void TestBioImportMadeUpWords::takesNoSiresBeforeTheKeyForTheKey()
     VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 4, 1);
 }
 
+void TestBioImportMadeUpWords::takesNoKeyItsRepeatedRowsContradict_data()
+{
+    AddScriptFlagRows("headings", {"Latin", "Greek", "Hebrew", "Devanagari", "CJK", "Armenian", "hangul"},
+                      "made-up headings", "no heading line");
+}
+
+// A column whose values repeat on rows of other parents is no key where
+// those rows outnumber its links, however unlikely its links' sexes are by
+// chance: the column of numbers each different stays the key, and every
+// animal comes in once.
+void TestBioImportMadeUpWords::takesNoKeyItsRepeatedRowsContradict()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, headings);
+    const CRepeatedDamsHerd herd = MakeRepeatedDamsHerd(script, headings);
+    VerifyKeyOverItsRival(herd.m_Bytes, herd.m_Keys, 2, 0);
+}
+
 void TestBioImportMadeUpWords::takesFewDatesAmongYearsInWords_data()
 {
     QTest::addColumn<QString>("script");
@@ -1834,6 +1974,52 @@ void TestBioImportMadeUpWords::tellsParentsNumberedAsTheKeyThatNameNoAnimal()
                               .arg(herd.m_Headings.at(3), herd.m_Headings.at(4));
     QVERIFY2(!run.m_Messages.isEmpty() && run.m_Messages.first().startsWith(doubt), qPrintable(story));
     QVERIFY2(!run.m_Messages.first().contains(herd.m_Headings.at(herd.m_Boxes)), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::tellsParentsFromOutsideWrittenAsTheAnimals_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("shape");
+    for (const char *script : {"Latin", "Greek", "Armenian", "Georgian", "Hebrew", "kana", "Devanagari"}) {
+        QTest::addRow("%s, tagged keys", script) << QString::fromLatin1(script) << int(EOutsideWrittenHerd::TaggedKeys);
+        QTest::addRow("%s, named sires", script) << QString::fromLatin1(script) << int(EOutsideWrittenHerd::NamedSires);
+        QTest::addRow("%s, named dams", script) << QString::fromLatin1(script) << int(EOutsideWrittenHerd::NamedDams);
+        QTest::addRow("%s, named beside numbers", script)
+            << QString::fromLatin1(script) << int(EOutsideWrittenHerd::NamedBesideNumbers);
+    }
+}
+
+// Where no value names an animal of the file, columns written as its
+// animals are may hold the parents from outside all the same: a sire of
+// most rows beside a dam or two, both numbered as the key is, or two
+// columns of names with rows left empty, of which one recurs, whether the
+// names are the key or tell the animals apart no better than another
+// column. No role is taken; the report names both first, and the values
+// stay as written. A column of names alone is as a note's or an owner's: no
+// doubt is said.
+void TestBioImportMadeUpWords::tellsParentsFromOutsideWrittenAsTheAnimals()
+{
+    QFETCH(QString, script);
+    QFETCH(int, shape);
+    const COutsideWrittenHerd herd = MakeOutsideWrittenHerd(script, EOutsideWrittenHerd(shape));
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+    for (const qsizetype c : herd.m_Parents)
+        QVERIFY2(run.m_Cols.m_Cols.value(c).m_Field == BioImportFieldUser, qPrintable(story));
+    const qsizetype doubt = run.m_Messages.indexOf(QRegularExpression(
+        QStringLiteral("^The file does not prove the sire's column: .* may hold the sires and dams.*")));
+    if (herd.m_Parents.size() == 1) {
+        QVERIFY2(doubt < 0, qPrintable(story));
+        return;
+    }
+    QVERIFY2(doubt >= 0 && doubt < OrvStatedDecisions(run.m_Messages).size(), qPrintable(story));
+    QVERIFY2(run.m_Messages.at(doubt).contains(
+                 QStringLiteral("the \"%1\" and \"%2\" columns may hold")
+                     .arg(herd.m_Headings.at(herd.m_Parents.at(0)), herd.m_Headings.at(herd.m_Parents.at(1)))),
+             qPrintable(story));
 }
 
 void TestBioImportMadeUpWords::takesNoParentTheBirthsDeny_data()

@@ -417,9 +417,20 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // the register names by their order ("User5"): the parents from outside
     // that share a word for none, the dams beside sires taken by their place.
     // A file keyed by names, the parents by them, whose names the breeder's
-    // answer to the key's tie took from the parents.
-    for (const quint32 seed :
-         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u, 22282u})
+    // answer to the key's tie took from the parents. Files whose parents all
+    // come from outside, no value naming an animal of the file, kept as
+    // fields and no word of them: a sire of most rows written with the
+    // letters beside a number that one animal's key is written with, which
+    // filled every row as a sex column's few words do, beside two dams by
+    // their numbers; without a heading line, two columns of names with rows
+    // left empty, one recurring, while the key stood in a tie with the names.
+    // A file whose dams' column, the file's word for no parent filling its
+    // gaps, was taken for the key over the animals' own numbers, whose links
+    // the births denied: its few links split the sexes and the births as
+    // chance may, though its values repeated on more rows of other parents
+    // than it had links, and those rows were left out.
+    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
+                               27600u, 22282u, 11330u, 21462u, 16737u})
         QTest::addRow("%u", seed) << seed;
 }
 

@@ -999,6 +999,11 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     QList<qsizetype> unlike;
     for (const CBioImportUnlinkedParent::SCandidate &candidate :
          unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, taken)) {
+        // Values in more than half the rows, each in one, are as a
+        // registry's numbers are, not parents of several offspring or
+        // founders' gaps.
+        if (!candidate.m_Recurs || candidate.m_SexesKind)
+            continue;
         if (candidate.m_Shaped)
             shaped.append(candidate.m_Column);
         else if (candidate.m_Tagged)
@@ -1102,24 +1107,57 @@ void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, 
 
 void CBioImportColumnDeductionRun::DoubtUnlinkedParents(qint32 key)
 {
-    // Only beside a key of numbers: words that recur are written as names
-    // are, and notes and owners recur as parents do.
-    if (m_Facts.at(key).Has(CEvidence::KindText))
+    // Columns a doubt names already, by the word for no parent they share, are said once.
+    if (std::any_of(m_Unproven.cbegin(), m_Unproven.cend(), [](const SPendingDoubt &doubt) {
+            return doubt.m_Column < 0 && doubt.m_Field == BioImportFieldSireId;
+        }))
         return;
     QList<qsizetype> open;
     for (qsizetype c = 0; c < m_Decided.size(); ++c) {
         if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
             open.append(c);
     }
-    QList<qsizetype> written;
+    // The file writes its animals as the key does, or as any column it tells
+    // the key no better from: the breeder may take that one.
+    const QList<qsizetype> animals = QList<qsizetype>{key, IndexOf(BioImportFieldName)} + m_Key.Tie();
     const CBioImportUnlinkedParent unlinked(*m_Evidence, m_Rows);
-    for (const CBioImportUnlinkedParent::SCandidate &candidate :
-         unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, -1)) {
-        if (candidate.m_Shaped && candidate.m_Digits)
+    QList<qsizetype> written;
+    QList<qsizetype> worded;
+    // No sex is written with letters beside a number, as the animals are
+    // ("NL 4230" beside "NL 2216"): one sire of most rows may fill a column
+    // with as few values as a sex column's.
+    const auto possible = [](const CBioImportUnlinkedParent::SCandidate &candidate) {
+        return candidate.m_Shaped && (!candidate.m_SexesKind || candidate.m_Tagged);
+    };
+    for (const CBioImportUnlinkedParent::SCandidate &candidate : unlinked.Candidates(open, animals, -1)) {
+        if (!candidate.m_Recurs || !possible(candidate))
+            continue;
+        // Numbers written as the animals' are; words so only where some rows
+        // leave them empty, as a parent's column does where some are unknown:
+        // a note or a colour fills its column as often as not.
+        if (candidate.m_Digits)
             written.append(candidate.m_Column);
+        else if (candidate.m_Cells < candidate.m_Rows)
+            worded.append(candidate.m_Column);
     }
-    if (written.isEmpty())
+    // Beside one such column, the other parent's may be any written as the
+    // animals are that leaves some rows empty and shares no value with it,
+    // each value once or not.
+    const QList<qsizetype> found = written + worded;
+    if (found.size() == 1) {
+        for (const CBioImportUnlinkedParent::SCandidate &candidate :
+             unlinked.Candidates(open, animals, found.front())) {
+            if (candidate.m_Column != found.front() && possible(candidate) && candidate.m_Cells < candidate.m_Rows)
+                (candidate.m_Digits ? written : worded).append(candidate.m_Column);
+        }
+    }
+    // Words that recur are written as names are, and notes and owners recur
+    // as parents do: words alone are said only where two columns stand as a
+    // sire's and a dam's would.
+    if (written.isEmpty() && worded.size() < 2)
         return;
+    written += worded;
+    std::sort(written.begin(), written.end());
     Unproven(BioImportFieldSireId, -1, [this, written] {
         return QStringLiteral("the %1 may hold the %2 and %3: %4 written as the %5 of the file are, some of them in "
                               "several rows, as a parent of several offspring is; but no value names an %6 of the "
@@ -1464,10 +1502,16 @@ CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyThePare
     }
     // Proven links first; of as much proof, the column whose repeated values
     // keep their parents (one animal written again), then the one named most
-    // by links the births do not contradict.
-    const auto better = [](const CBioImportKeyElection::SParentLinks &a, const CBioImportKeyElection::SParentLinks &b) {
-        return std::tuple(a.m_Proven, -a.m_Conflicts, a.Uncontradicted())
-               > std::tuple(b.m_Proven, -b.m_Conflicts, b.Uncontradicted());
+    // by links the births do not contradict. Each repeated row with other
+    // parents contradicts the key as a link supports it: links no more than
+    // those rows prove nothing, however they split the sexes.
+    const auto proven = [](const CBioImportKeyElection::SParentLinks &links) {
+        return links.m_Proven && links.m_Conflicts < links.Uncontradicted();
+    };
+    const auto better = [&proven](const CBioImportKeyElection::SParentLinks &a,
+                                  const CBioImportKeyElection::SParentLinks &b) {
+        return std::tuple(proven(a), -a.m_Conflicts, a.Uncontradicted())
+               > std::tuple(proven(b), -b.m_Conflicts, b.Uncontradicted());
     };
     std::stable_sort(weighed.begin(), weighed.end(),
                      [&better](const auto &a, const auto &b) { return better(a.second, b.second); });

@@ -35,7 +35,10 @@ QString CBioImportUnlinkedParent::Shape(QStringView value, bool written)
         if (QChar::isLetter(code) || QChar::isMark(code)) {
             if (!inLetters) {
                 if (!scriptNamed) {
-                    shape += QString::number(int(QChar::script(code))) + u':';
+                    // Japanese writes a name in either kana.
+                    const QChar::Script script = QChar::script(code) == QChar::Script_Hiragana ? QChar::Script_Katakana
+                                                                                               : QChar::script(code);
+                    shape += QString::number(int(script)) + u':';
                     scriptNamed = true;
                 }
                 shape += QChar::isUpper(code) ? u'A' : u'a';
@@ -185,18 +188,15 @@ QList<CBioImportUnlinkedParent::SCandidate> CBioImportUnlinkedParent::Candidates
             bare += DigitsAlone(value) ? 1 : 0;
         }
         const qsizetype count = distinct.size();
-        // Values in more than half the rows, each in one, are as a
-        // registry's numbers are, not parents of several offspring or
-        // founders' gaps.
-        if (shared || count == 0 || count * 2 > values.size() + gaps
-            || (gaps == 0 && SexesKind(c, count, animals, other)))
+        if (shared || count == 0)
             continue;
         // Parents from elsewhere may be written otherwise ("Import 82" beside
         // "VDH/1249"), but most as the animals are; or, beside animals
         // written with digits, most with letters beside a number, as no
         // colour, note, owner or box is.
-        candidates.append({c, values.size(), count, values.size() + gaps, shaped * 2 >= count,
-                           numbered && tagged * 2 >= count, bare * 2 >= count, lettered && bare * 2 >= count});
+        candidates.append({c, values.size(), count, values.size() + gaps, count * 2 <= values.size() + gaps,
+                           shaped * 2 >= count, numbered && tagged * 2 >= count, bare * 2 >= count,
+                           lettered && bare * 2 >= count, gaps == 0 && SexesKind(c, count, animals, other)});
     }
     return candidates;
 }

@@ -35,6 +35,10 @@ public:
         qsizetype m_Values = 0;
         // The rows looked at, a line written again whole counted once.
         qsizetype m_Rows = 0;
+        // No more values than half the rows: some recur, as a parent of
+        // several offspring does, or few rows hold any, as where most
+        // parents are unknown. A registry's numbers fill more, each once.
+        bool m_Recurs = false;
         // Half its values or more are written as the animals' keys or the other parent's values are.
         bool m_Shaped = false;
         // Half its values or more hold letters and digits both, where the
@@ -45,6 +49,9 @@ public:
         // So, where most of the animals' keys hold letters: another herd's
         // numbers, or a box's.
         bool m_Bare = false;
+        // It fills every row with as few words as a sex column's, which the
+        // other parent's animals do not tell from one.
+        bool m_SexesKind = false;
     };
 
     // rows: the rows looked at, in the evidence's columns.
@@ -52,16 +59,16 @@ public:
 
     // The columns among the open ones that may be the other parent's:
     // naming no animal by the animals' columns (the key, the names; -1 for
-    // none), sharing no value with the parent's column taken, fewer values
-    // than half the rows, no dates nor decimals, and not of the sexes' kind.
+    // none), sharing no value with the parent's column taken, no dates nor
+    // decimals; whether they recur and are of the sexes' kind is told.
     QList<SCandidate> Candidates(const QList<qsizetype> &open, const QList<qsizetype> &animals, qsizetype other) const;
 
     // How a value is written: each run of letters as "a", or "A" where it
-    // begins with a capital, the first after the name of its script; each
-    // digit as "9"; other marks as they are. Leading zeros pad a number to
-    // a width: unless written, they are left out. "Import 99" and "Vdh 12"
-    // are written alike, "0117" and "1153" too, and "0117" and "153" but
-    // for the zero; "12" and "153" not.
+    // begins with a capital, the first after the name of its script (one
+    // for both kana); each digit as "9"; other marks as they are. Leading
+    // zeros pad a number to a width: unless written, they are left out.
+    // "Import 99" and "Vdh 12" are written alike, "0117" and "1153" too, and
+    // "0117" and "153" but for the zero; "12" and "153" not.
     static QString Shape(QStringView value, bool written);
     // Whether the value holds a letter and a digit, in any script.
     static bool HoldsLettersAndDigits(QStringView value);
