@@ -341,11 +341,15 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // and linked their values as parents, where a parent of both sexes
     // contradicted the TABs' register; pandas' heading, its index's cell
     // empty, below a title and a blank line, over a first row that fills
-    // every cell and so outnumbered its words.
-    for (const quint32 seed : {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u,
-                               140028310u, 150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u,
-                               150099257u, 170039650u, 170076780u, 912381398u, 912416856u, 371067683u, 957341435u,
-                               957369194u, 975037148u, 653063514u, 980002606u, 985079251u, 986000208u, 987043234u})
+    // every cell and so outnumbered its words. Two columns of numbers the
+    // parents name as much, a litter's and the key, where the parents were
+    // decided against the litter's: sires read as the dams; the parents
+    // decided against each key tell them.
+    for (const quint32 seed :
+         {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u,
+          150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u,
+          170076780u, 912381398u, 912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u,
+          980002606u, 985079251u, 986000208u, 987043234u, 989004704u})
         QTest::addRow("%u", seed) << seed;
 }
 
@@ -412,9 +416,11 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // the register names by their order ("User5"): the parents from outside
     // that share a word for none, the dams beside sires taken by their place.
     // A file keyed by names, the parents by them, whose names the breeder's
-    // answer to the key's tie took from the parents.
-    for (const quint32 seed :
-         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u, 22282u})
+    // answer to the key's tie took from the parents. A key tied with a box's
+    // small numbers, which a parent's value names on a line written three
+    // times, where the breeder's answer left the parents read against the box.
+    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
+                               27600u, 22282u, 19013u})
         QTest::addRow("%u", seed) << seed;
 }
 
