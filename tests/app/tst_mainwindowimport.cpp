@@ -1648,6 +1648,16 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported_data()
         << QStringList{"Ann: 2, , , ", "Bo: 1, , , ", "Cy: 0, , Bo, Ann", "Di: 0, , Bo, Ann", "Ed: 0, , Bo, Ann"}
         << QStringList{"Ann: Lfd=1", "Ann: Stall=2", "Bo: Lfd=2", "Bo: Stall=1", "Cy: Lfd=3",
                        "Cy: Stall=4", "Di: Lfd=4", "Di: Stall=3", "Ed: Lfd=5", "Ed: Stall=5"};
+    // "Pesk" is taken, which "Tosh" names as "Vira" names "Lond", as often and
+    // as soundly; the breeder means "Lond", and the sires are read again by it.
+    QTest::newRow("the key, and the sires by it")
+        << QByteArray("Pesk,Lond,Vira,Tosh\n21,403,,\n22,404,,\n23,405,,\n24,406,,\n25,407,403,21\n26,408,403,21\n"
+                      "27,409,404,22\n28,410,502,76\n")
+        << 1 << qint32(BioImportFieldId)
+        << QStringList{"403: 1, , , ",    "404: 1, , , ",    "405: 0, , , ",    "406: 0, , , ", "407: 0, , 403, ",
+                       "408: 0, , 403, ", "409: 0, , 404, ", "410: 0, , 502, ", "502: 1, , , "}
+        << QStringList{"403: Pesk=21", "404: Pesk=22", "405: Pesk=23", "406: Pesk=24", "407: Pesk=25", "407: Tosh=21",
+                       "408: Pesk=26", "408: Tosh=21", "409: Pesk=27", "409: Tosh=22", "410: Pesk=28", "410: Tosh=76"};
 }
 
 void TestMainWindowImport::columnsAreDeducedWhereTheFileIsRead()

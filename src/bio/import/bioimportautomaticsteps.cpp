@@ -216,18 +216,20 @@ CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, Q
 }
 
 void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence,
-                                             CBioTextImportExtras *extras) const
+                                             CBioTextImportExtras *extras, qsizetype keyChoice) const
 {
-    if (const CBioImportReadingRegister *measured = TrialDeductionFor(*cols, evidence, *extras)) {
+    const CBioImportReadingRegister *measured = keyChoice < 0 ? TrialDeductionFor(*cols, evidence, *extras) : nullptr;
+    if (measured) {
         // The separator trial deduced these columns from the same evidence and column set.
         *cols = measured->Deduced();
         extras->m_ReadingNotes = measured->Notes();
         extras->m_Deduction = measured->Facts();
     } else {
-        CBioImportColumnDeduction(m_Headings)
-            .Deduce(cols, evidence ? evidence->Headers() : QStringList(),
-                    evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence,
-                    &extras->m_ReadingNotes, &extras->m_Deduction);
+        CBioImportColumnDeduction deduction(m_Headings);
+        deduction.ChooseKey(keyChoice);
+        deduction.Deduce(cols, evidence ? evidence->Headers() : QStringList(),
+                         evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence,
+                         &extras->m_ReadingNotes, &extras->m_Deduction);
     }
     if (evidence)
         NoteUnprovenHeading(*evidence, &extras->m_Deduction);

@@ -100,8 +100,10 @@ public:
     // The columns the evidence of the whole file shows, the set's options (sex
     // words, null ID, flags) kept; the extras take the notes of each reading
     // taken and the deduction's facts: the key and the columns read from their
-    // values.
-    void DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence, CBioTextImportExtras *extras) const;
+    // values. keyChoice: the column the breeder chose for the key where the
+    // file did not tell it; -1 leaves it to the file.
+    void DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence, CBioTextImportExtras *extras,
+                       qsizetype keyChoice = -1) const;
 
     // The rows imported with the encoding, format and columns the import ended
     // with, once the encoding reads every line (else the message that nothing

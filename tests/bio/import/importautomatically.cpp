@@ -3,6 +3,7 @@
 #include "biodelimitedtextimport.h"
 #include "bioimportautomaticsteps.h"
 #include "bioimportevidence.h"
+#include "bioimportkeyanswer.h"
 #include "bioimportnewdocumentfields.h"
 #include "cmnregfieldcontextmask.h"
 
@@ -19,6 +20,7 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     run.m_Cols.SetDefaults();
     const CCmnCsvFormat defaults;
     CBioImportEvidence evidence;
+    const CBioImportCols given = run.m_Cols;
     run.m_Result = steps.ReadWholeFile({encoding, defaults, run.m_Cols.m_MaleWords, run.m_Cols.m_FemaleWords},
                                        encoding == CCmnTextEncoding(), true, defaults.CommentChar(),
                                        steps.GatherInto(&evidence));
@@ -29,6 +31,7 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     CBioTextImportExtras extras;
     extras.m_Census = evidence.Census();
     steps.DeduceColumns(&run.m_Cols, &evidence, &extras);
+    const CBioImportCols deduced = run.m_Cols;
     // The breeder answers the page's questions as they tell: the field in the
     // Field row of the column meant, the column taken kept as a field.
     for (const CBioImportColumnTie &tie : std::as_const(extras.m_Deduction.m_Ties)) {
@@ -47,6 +50,13 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
         run.m_Cols.m_Cols[meant].m_Field = field;
         run.m_Cols.m_Cols[meant].m_Type = BioImportTypeText;
         run.m_Cols.m_Cols[tie.m_Taken].m_Field = BioImportFieldUser;
+        // The page reads the parents again against the key chosen.
+        if (field == BioImportFieldId) {
+            CBioImportCols again = given;
+            CBioTextImportExtras againExtras;
+            steps.DeduceColumns(&again, &evidence, &againExtras, meant);
+            CBioImportKeyAnswer(deduced, again).TakeInto(&run.m_Cols);
+        }
     }
     run.m_Cols.m_CreateLineNumberField = lineNumbers;
     run.m_Result = steps.Import(reg, nullptr, run.m_Messages, CCmnRegFieldContextMask(), run.m_Encoding, run.m_Format,

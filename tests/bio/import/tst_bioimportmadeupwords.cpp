@@ -1317,6 +1317,79 @@ CPlacedSireHerd MakePlacedSireHerd(const QString &script, EPlacedSireHerd shape)
     return herd;
 }
 
+// A herd keyed by numbers under made-up headings, with no sex or birth, and
+// before the key a rival column of numbers that the parents' values name as
+// often. In a loop, the rival holds the parents' keys on other rows, by which
+// two animals name each other as parents. Apart, the rival holds
+// numbers of its own, which a column of other numbers names as often as the
+// sires' column names the key's: read by the rival, that column is the
+// sires', and the file tells neither.
+enum class ETiedKeys { Loop, Apart };
+
+struct CTiedKeysHerd
+{
+    QByteArray m_Bytes;
+    qsizetype m_Rival = 0;
+    qsizetype m_Key = 1;
+    // By key, the sire's and dam's keys the file gives ("" for none).
+    QHash<QString, QPair<QString, QString>> m_Parents;
+    // Parents without a line of their own.
+    QStringList m_Outside;
+};
+
+CTiedKeysHerd MakeTiedKeysHerd(const QString &script, ETiedKeys shape)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CTiedKeysHerd herd;
+    const QStringList headings{fresh(false), fresh(false), fresh(false), fresh(false)};
+    QStringList lines{headings.join(u';')};
+    constexpr int kAnimals = 8;
+    if (shape == ETiedKeys::Loop) {
+        // By row: the rival, the sire's and the dam's row. The rival holds
+        // the parents' keys and numbers of its own: by it, the seventh row
+        // names the eighth as its sire, and the eighth the seventh.
+        static constexpr int kRival[kAnimals]{11, 4, 12, 13, 14, 15, 3, 5};
+        static constexpr int kSire[kAnimals]{-1, -1, 0, 0, 2, 0, 2, 0};
+        static constexpr int kDam[kAnimals]{-1, -1, 1, 1, 1, 1, 1, 1};
+        const auto key = [](int row) { return row < 0 ? QString() : QString::number(3 + row); };
+        for (int i = 0; i < kAnimals; ++i) {
+            herd.m_Parents.insert(key(i), {key(kSire[i]), key(kDam[i])});
+            lines.append(QStringList{QString::number(kRival[i]), key(i), key(kSire[i]), key(kDam[i])}.join(u';'));
+        }
+    } else {
+        // The sires name three animals by the key and one from outside; the
+        // other column three by the rival and one from outside.
+        static constexpr int kSire[kAnimals]{-1, -1, -1, -1, 0, 0, 1, 99};
+        static constexpr int kOther[kAnimals]{-1, -1, -1, -1, 0, 0, 1, 55};
+        const auto number = [](int base, int row) { return row < 0 ? QString() : QString::number(base + row); };
+        herd.m_Outside.append(number(403, 99));
+        for (int i = 0; i < kAnimals; ++i) {
+            herd.m_Parents.insert(number(403, i), {number(403, kSire[i]), QString()});
+            lines.append(
+                QStringList{number(21, i), number(403, i), number(403, kSire[i]), number(21, kOther[i])}.join(u';'));
+        }
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// Each animal of the register, named by its key, has the parents the file
+// gives it by the key.
+void VerifyParentsByKey(const CBioReg &reg, const CTiedKeysHerd &herd, const QString &story)
+{
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size() + herd.m_Outside.size());
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        if (herd.m_Outside.contains(animal->m_Name))
+            continue;
+        QVERIFY2(herd.m_Parents.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
+        const QPair<QString, QString> its = herd.m_Parents.value(animal->m_Name);
+        QVERIFY2(NameOf(reg, animal->m_Sire) == its.first && NameOf(reg, animal->m_Dam) == its.second,
+                 qPrintable(animal->m_Name + u'\n' + story));
+    }
+}
+
 // A row of each script with the flag set and one without, for the cases
 // that set one column of a generated herd against its absence.
 void AddScriptFlagRows(const char *flag, std::initializer_list<const char *> scripts, const char *withFlag,
@@ -1387,6 +1460,10 @@ private slots:
     void asksTheKeyWhereNoParentNamesARow();
     void namesTheColumnsInDoubtByTheirFields_data();
     void namesTheColumnsInDoubtByTheirFields();
+    void takesTheTiedKeyWhoseRegisterContradictsLeast_data();
+    void takesTheTiedKeyWhoseRegisterContradictsLeast();
+    void readsTheParentsAgainByTheKeyChosen_data();
+    void readsTheParentsAgainByTheKeyChosen();
 
 private:
     CTestSettingsScope m_Settings;
@@ -2263,6 +2340,61 @@ void TestBioImportMadeUpWords::namesTheColumnsInDoubtByTheirFields()
     for (const int named : {1, 2})
         QVERIFY2(fields.FindField(match.captured(named), Qt::CaseSensitive) >= 0,
                  qPrintable(match.captured(named) + u'\n' + story));
+}
+
+void TestBioImportMadeUpWords::takesTheTiedKeyWhoseRegisterContradictsLeast_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Georgian", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Two columns the parents name as often, neither proven by chance alone:
+// read by the rival, two animals are each other's parent. The key whose
+// register contradicts less is taken, whatever the order of the columns,
+// and said; nothing is asked.
+void TestBioImportMadeUpWords::takesTheTiedKeyWhoseRegisterContradictsLeast()
+{
+    QFETCH(QString, script);
+    const CTiedKeysHerd herd = MakeTiedKeysHerd(script, ETiedKeys::Loop);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Key, qPrintable(story));
+    QVERIFY2(!OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the key")), qPrintable(story));
+    const QString said = QStringLiteral("The \"%1\" column was taken as the key rather than the \"%2\" column")
+                             .arg(run.m_Cols.m_Cols.at(herd.m_Key).m_Label, run.m_Cols.m_Cols.at(herd.m_Rival).m_Label);
+    QVERIFY2(!run.m_Messages.filter(said).isEmpty(), qPrintable(story));
+    VerifyParentsByKey(reg, herd, story);
+}
+
+void TestBioImportMadeUpWords::readsTheParentsAgainByTheKeyChosen_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "kana", "hangul"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Read by either key, the file makes as sound a register, its sires by
+// another column: the tie is asked, the rival taken by its place. The
+// breeder's answer reads the parents again by the key chosen, not only the
+// key: the sires come in by their own column.
+void TestBioImportMadeUpWords::readsTheParentsAgainByTheKeyChosen()
+{
+    QFETCH(QString, script);
+    const CTiedKeysHerd herd = MakeTiedKeysHerd(script, ETiedKeys::Apart);
+    CBioReg asked{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(asked, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Rival, qPrintable(story));
+    QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the key")), qPrintable(story));
+    CBioReg chosen{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false, {herd.m_Key});
+    const QString answeredStory = RunStory(answered, herd.m_Bytes);
+    QVERIFY2(answered.m_Result.IsDone(), qPrintable(answered.m_Result.Message()));
+    QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Key, qPrintable(answeredStory));
+    VerifyParentsByKey(chosen, herd, answeredStory);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

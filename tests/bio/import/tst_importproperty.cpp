@@ -346,11 +346,14 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // numbers under "Chip" before the chips under "Chip ID"; an outside
     // parent's tag that a younger animal's chip matches, naming more animals by
     // the chips than the animal numbers do, its links born before their parent.
+    // Two columns of numbers the parents name as much, a litter's and the key,
+    // where the parents were decided against the litter's: sires read as the
+    // dams; the parents decided against each key tell them.
     for (const quint32 seed :
          {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u,
           150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u,
           170076780u, 912381398u, 912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u,
-          980002606u, 985079251u, 986000208u, 987043234u, 991074824u, 993045218u})
+          980002606u, 985079251u, 986000208u, 987043234u, 991074824u, 993045218u, 989004704u})
         QTest::addRow("%u", seed) << seed;
 }
 
@@ -428,9 +431,12 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // gaps, was taken for the key over the animals' own numbers, whose links
     // the births denied: its few links split the sexes and the births as
     // chance may, though its values repeated on more rows of other parents
-    // than it had links, and those rows were left out.
+    // than it had links, and those rows were left out. A key tied with a
+    // box's small numbers, which a parent's value names on a line written
+    // three times, where the breeder's answer left the parents read against
+    // the box.
     for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
-                               27600u, 22282u, 11330u, 21462u, 16737u})
+                               27600u, 22282u, 11330u, 21462u, 16737u, 19013u})
         QTest::addRow("%u", seed) << seed;
 }
 

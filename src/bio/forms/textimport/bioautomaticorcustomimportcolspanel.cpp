@@ -7,6 +7,7 @@
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
 #include "bioimportcolumnquestions.h"
+#include "bioimportkeyanswer.h"
 #include "bioimportcomboboxes.h"
 #include "bioterminology.h"
 #include "cmnappdescriptor.h"
@@ -788,8 +789,35 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem *it
         if (other != column && FieldAt(other) == col.m_Field)
             SetColumn(other, CBioImportCol{BioImportFieldUser, BioImportTypeText, LabelAt(other)});
     }
+    if (col.m_Field == BioImportFieldId)
+        ReadParentsByTheKeyChosen(column);
     UpdateDateWarning();
     UpdateTieQuestions();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::ReadParentsByTheKeyChosen(int column)
+{
+    const QList<CBioImportColumnTie> &ties = m_DeductionFacts.m_Ties;
+    const bool answers = std::any_of(ties.cbegin(), ties.cend(), [column](const CBioImportColumnTie &tie) {
+        return tie.m_Field == BioImportFieldId && tie.m_Others.contains(column);
+    });
+    if (!answers || !m_DeducedFrom)
+        return;
+    const CBioImportHeadings terminologyOnly;
+    CBioImportColumnDeduction deduction(m_Headings ? *m_Headings : terminologyOnly);
+    deduction.ChooseKey(column);
+    CBioImportCols again = m_Choice->m_Deduced;
+    QStringList notes;
+    deduction.Deduce(&again, m_DeducedFrom->Headers(), *m_Rows, again.m_DateFormat, m_DeducedFrom, &notes);
+    CBioImportCols shown = m_Choice->m_Custom;
+    shown.m_Cols = TableColumns();
+    for (const qsizetype c : CBioImportKeyAnswer(m_Choice->m_Deduced, again).TakeInto(&shown)) {
+        if (c < m_Table->columnCount())
+            SetColumn(int(c), shown.m_Cols.at(c));
+        else
+            m_UnshownCols[c - m_Table->columnCount()] = shown.m_Cols.at(c);
+    }
+    m_Choice->m_Custom.m_NoParentWords = shown.m_NoParentWords;
 }
 
 int CBioAutomaticOrCustomImportColsPanel::FirstColumnOf(qint32 field, int except) const

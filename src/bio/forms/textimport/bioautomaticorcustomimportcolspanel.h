@@ -195,6 +195,10 @@ private:
     // The questions made again from the columns as the page now shows them.
     void UpdateDateWarning();
     void UpdateTieQuestions();
+    // The column the breeder made the key, where it answers the page's
+    // question of the key: the parents are read again against it, unless
+    // the breeder set them by hand.
+    void ReadParentsByTheKeyChosen(int column);
     // The sample rows with at least their first fields as the file has them.
     const QList<QStringList> &RowsOfFields(qsizetype fields) const;
     // False, having told the user why, when the set cannot be imported.

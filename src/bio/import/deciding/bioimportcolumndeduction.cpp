@@ -63,6 +63,7 @@ void TryParentAlternatives(const CBioImportColumnDeductionRun &run, const CBioIm
         CBioImportDeductionFacts otherFacts;
         CBioImportColumnDeductionRun otherRun(run.Headings(), &other, headers, rows, evidence, true, &otherNotes,
                                               facts ? &otherFacts : nullptr);
+        otherRun.ChooseKey(run.KeyChoice());
         if (alternative.m_Linked)
             otherRun.ChooseLinkedParent(alternative.m_Field, alternative.m_Column);
         else
@@ -155,6 +156,81 @@ void TryParentAlternatives(const CBioImportColumnDeductionRun &run, const CBioIm
     }
 }
 
+// Keys the parents name as much, which their links do not tell apart: the
+// parents are decided against each, and the register each makes is weighed
+// (its links, parents of the other sex, born after their offspring, their
+// own ancestors). The key whose register stands better than every other's is
+// taken, and said; where none does, the tie stays, to be asked.
+void TryKeyAlternatives(const CBioImportColumnDeductionRun &run, const CBioImportCols &given,
+                        const QStringList &notesGiven, const QStringList &headers, const QList<QStringList> &rows,
+                        const CBioImportEvidence &evidence, CBioImportCols *cols, QStringList *notes,
+                        CBioImportDeductionFacts *facts)
+{
+    const qsizetype taken = cols->IndexOfField(BioImportFieldId);
+    if (run.KeyTie().isEmpty() || taken < 0 || run.KeyChoice() >= 0)
+        return;
+    struct SReading
+    {
+        qsizetype m_Key;
+        CBioImportCols m_Cols;
+        QStringList m_Notes;
+        CBioImportDeductionFacts m_Facts;
+    };
+    QList<SReading> readings;
+    QList<CBioImportContradictions> registers;
+    for (const qsizetype key : QList<qsizetype>{taken} + run.KeyTie()) {
+        SReading reading{key, given, notesGiven, {}};
+        CBioImportDeductionFacts *readingFacts = facts ? &reading.m_Facts : nullptr;
+        CBioImportColumnDeductionRun keyRun(run.Headings(), &reading.m_Cols, headers, rows, evidence, true,
+                                            &reading.m_Notes, readingFacts);
+        keyRun.ChooseKey(key);
+        keyRun.Run();
+        TryParentAlternatives(keyRun, given, notesGiven, headers, rows, evidence, &reading.m_Cols, &reading.m_Notes,
+                              readingFacts);
+        // A key its run would not take is no reading of it.
+        if (reading.m_Cols.IndexOfField(BioImportFieldId) != key)
+            return;
+        registers.append(CBioImportContradictions(evidence, rows, reading.m_Cols));
+        readings.append(reading);
+    }
+    using EStanding = CBioImportContradictions::EStanding;
+    const auto wins = [&registers](qsizetype i) {
+        for (qsizetype j = 0; j < registers.size(); ++j) {
+            if (j != i && registers.at(i).AsKeyAgainst(registers.at(j)) != EStanding::Better)
+                return false;
+        }
+        return true;
+    };
+    qsizetype winner = 0;
+    while (winner < readings.size() && !wins(winner))
+        ++winner;
+    if (winner == readings.size())
+        return;
+    QStringList others;
+    QStringList readSo;
+    for (qsizetype i = 0; i < readings.size(); ++i) {
+        if (i == winner)
+            continue;
+        const QString heading = QStringLiteral("\"%1\"").arg(run.Heading(readings.at(i).m_Key));
+        others.append(heading);
+        readSo.append(QStringLiteral("with the %1 column as the key, the file links %2 and leaves %3")
+                          .arg(heading, LinkedCells(registers.at(i).Links()), registers.at(i).Text()));
+    }
+    const CBioImportContradictions &least = registers.at(winner);
+    SReading &best = readings[winner];
+    best.m_Notes.append(QStringLiteral("The \"%1\" column was taken as the key rather than the %2 column%3, which the "
+                                       "sires and dams name as much: %4; as taken, it links %5 and leaves %6")
+                            .arg(run.Heading(best.m_Key), others.join(QStringLiteral(" and ")),
+                                 others.size() == 1 ? QString() : QStringLiteral("s"),
+                                 readSo.join(QStringLiteral("; ")), CmnInt64WithThousands(least.Links()),
+                                 least.Text()));
+    *cols = best.m_Cols;
+    if (notes)
+        *notes = best.m_Notes;
+    if (facts)
+        *facts = best.m_Facts;
+}
+
 // Words no list knows that the file proves mean no parent: its parents'
 // cells holding them are no animals. One that stands in a single row is taken
 // as well, but said first, the file proving it less.
@@ -203,9 +279,11 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     const QStringList notesGiven = notes ? *notes : QStringList();
     CBioImportColumnDeductionRun run(m_Headings, cols, headers, rows, evidence ? *evidence : sample,
                                      evidence != nullptr, notes, facts);
+    run.ChooseKey(m_KeyChoice);
     run.Run();
     if (evidence) {
         TryParentAlternatives(run, given, notesGiven, headers, rows, *evidence, cols, notes, facts);
+        TryKeyAlternatives(run, given, notesGiven, headers, rows, *evidence, cols, notes, facts);
         TakeFileNoParentWords(*evidence, rows, cols, notes, facts);
         // How a heading one field short was read: said, and first where the file does not prove it.
         if (const QString note = CBioImportRowEndTrial::Note(evidence->RowEnds()); notes && !note.isEmpty())

@@ -37,6 +37,11 @@ class CBioImportColumnDeduction
 public:
     explicit CBioImportColumnDeduction(const CBioImportHeadings &headings);
 
+    // Takes the column for the key where the file tells it no better from
+    // the one it would elect: the breeder's answer. The parents are decided
+    // against it.
+    void ChooseKey(qsizetype column) { m_KeyChoice = column; }
+
     // Replaces the set's columns and date format; its other options (sex words,
     // null ID, flags) stay as given and are used. Without evidence the sample rows
     // stand for the file.
@@ -48,4 +53,5 @@ public:
 
 private:
     const CBioImportHeadings &m_Headings;
+    qsizetype m_KeyChoice = -1;
 };

@@ -363,11 +363,20 @@ qsizetype CBioImportColumnDeductionRun::ElectKey(const QList<qsizetype> &ids, co
     m_NotParents = OwnNumbersUnderParentWords();
     candidates.m_Unique += m_NotParents;
     candidates.m_Parents = ParentColumns(true);
-    const qsizetype key = m_Key.Elect(candidates);
+    qsizetype key = m_Key.Elect(candidates);
+    if (const qsizetype chosen = ChosenKey(key, m_Key.Tie()); chosen >= 0) {
+        key = chosen;
+        m_Key.Settle();
+    }
     m_NotParents.removeIf([key](qsizetype c) { return c != key; });
     if (key >= 0 && m_Key.Unproven())
         Unproven(BioImportFieldId, key, KeyByChanceLinks());
     return key;
+}
+
+qsizetype CBioImportColumnDeductionRun::ChosenKey(qsizetype elected, const QList<qsizetype> &tie) const
+{
+    return m_KeyChoice >= 0 && (m_KeyChoice == elected || tie.contains(m_KeyChoice)) ? m_KeyChoice : -1;
 }
 
 QList<qsizetype> CBioImportColumnDeductionRun::OwnNumbersUnderParentWords() const
@@ -1371,6 +1380,10 @@ void CBioImportColumnDeductionRun::ByValues()
     if (named.m_Unlinked) {
         named.m_Tie = KeyLikeColumns();
         named.m_Tie.removeAll(idColumn);
+    }
+    if (const qsizetype chosen = ChosenKey(idColumn, named.m_Tie); chosen >= 0) {
+        idColumn = chosen;
+        named.m_Tie.clear();
     }
     Set(idColumn, BioImportFieldId);
     QList<qsizetype> candidates;

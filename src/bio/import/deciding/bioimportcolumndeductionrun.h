@@ -39,6 +39,13 @@ public:
     // Takes the column for the parent's field where its values and another's
     // name the file's animals alike.
     void ChooseLinkedParent(qint32 field, qsizetype column) { m_LinkedChoice.insert(field, column); }
+    // Takes the column for the key where the file tells it no better from the
+    // one elected (the breeder's answer, or the key whose register contradicts
+    // least), and decides the parents against it; the tie is settled.
+    void ChooseKey(qsizetype column) { m_KeyChoice = column; }
+    qsizetype KeyChoice() const { return m_KeyChoice; }
+    // The other columns the file tells no better from the key taken.
+    const QList<qsizetype> &KeyTie() const { return m_Key.Tie(); }
 
     // The columns of headings the table does not know that read as a parent
     // taken by its values as well as the one taken, with as few contradictions
@@ -121,6 +128,8 @@ private:
     // The animal's key, elected among the ID and name headings' columns and
     // those of unknown headings whose values could be IDs.
     qsizetype ElectKey(const QList<qsizetype> &ids, const QList<qsizetype> &names);
+    // The key chosen for the run where it is the elected one or tied with it; -1 otherwise.
+    qsizetype ChosenKey(qsizetype elected, const QList<qsizetype> &tie) const;
 
     // Columns of unique values in every row whose heading claims a parent by a
     // word inside it, beside another heading that claims the same parent.
@@ -338,6 +347,7 @@ private:
     // By a parent's field, the column taken for it over others its values read as alike.
     QHash<qint32, qsizetype> m_LinkedChoice;
     QList<std::pair<qint32, qsizetype>> m_LinkedAlternatives;
+    qsizetype m_KeyChoice = -1;
     // Columns whose headings claim a parent that are no parent's: the key.
     QList<qsizetype> m_NotParents;
     // Columns the births deny as parents', each noted once.

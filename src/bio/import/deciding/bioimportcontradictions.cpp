@@ -62,6 +62,9 @@ CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evi
     const qint32 ids = cols.IndexOfField(BioImportFieldId);
     const qint32 names = cols.IndexOfField(BioImportFieldName);
     const CBioImportParentRole roles(evidence, rows);
+    // A line written again whole is one animal, left out: its parents link once.
+    const QList<qsizetype> repeated = rows.size() < evidence.RowCount() ? QList<qsizetype>()
+                                                                        : CBioImportEvidence::RepeatedRows(rows);
     for (const auto &[key, sire, dam] : {std::tuple{ids, BioImportFieldSireId, BioImportFieldDamId},
                                          std::tuple{names, BioImportFieldSireName, BioImportFieldDamName}}) {
         QList<qsizetype> parents;
@@ -85,7 +88,7 @@ CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evi
         // A key of no column leaves every parent without a line.
         m_WithoutLine += key < 0 ? links.m_Cells : links.m_Cells - links.m_Hits;
         if (key >= 0)
-            m_Links += links.m_Hits;
+            m_Links += links.m_Hits - evidence.LinksOnRows(rows, repeated, column, key);
         m_OwnParents += links.m_OwnRows;
         m_OtherSex += sex == 1 ? links.m_Females : links.m_Males;
     }
@@ -105,6 +108,15 @@ CBioImportContradictions::AsLinkedParentAgainst(const CBioImportContradictions &
     if ((linksFewer && !leavesFewer) || (!linksMore && leavesMore))
         return EStanding::Worse;
     return EStanding::Even;
+}
+
+CBioImportContradictions::EStanding CBioImportContradictions::AsKeyAgainst(const CBioImportContradictions &other) const
+{
+    if (Unsound() < other.Unsound())
+        return m_Links >= other.m_Links ? EStanding::Better : EStanding::Even;
+    if (Unsound() > other.Unsound())
+        return m_Links <= other.m_Links ? EStanding::Worse : EStanding::Even;
+    return AsLinkedParentAgainst(other);
 }
 
 QString CBioImportContradictions::Text() const

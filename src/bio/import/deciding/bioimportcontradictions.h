@@ -26,7 +26,7 @@ public:
     // The contradictions a file of sound links never holds: all but parents
     // without a line, which a pedigree's founders are.
     qsizetype Unsound() const { return m_OwnParents + m_OwnAncestors + m_OtherSex + m_YoungerParents; }
-    // Parent cells that name an animal with a line of its own.
+    // Parent cells that name an animal with a line of its own, once for a line written again whole.
     qsizetype Links() const { return m_Links; }
 
     enum class EStanding { Better, Worse, Even };
@@ -37,6 +37,11 @@ public:
     // links. Evidence split between the two (one links more, the other leaves
     // fewer without a line) is Even, as are equal counts.
     EStanding AsLinkedParentAgainst(const CBioImportContradictions &other) const;
+    // How this reading, made with one key, stands against another made with
+    // another key the parents name as much. Fewer unsound contradictions
+    // tell only with as many links: a key that links nothing contradicts
+    // nothing. Then as a parent's column is weighed.
+    EStanding AsKeyAgainst(const CBioImportContradictions &other) const;
     // The counts in words ("49 animals their own sire or dam, 2 parents of the
     // other sex"), "no contradiction" for none.
     QString Text() const;

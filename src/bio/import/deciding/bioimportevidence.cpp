@@ -22,6 +22,7 @@
 #include "cmntextreader.h"
 
 #include <QIODevice>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -573,6 +574,35 @@ bool CBioImportEvidence::HoldsRowNumbers(qsizetype column) const
 {
     const SColumn *values = Column(column);
     return values && values->m_RowNumbers && values->m_Values == RowCount() && RowCount() > 0;
+}
+
+QList<qsizetype> CBioImportEvidence::RepeatedRows(const QList<QStringList> &rows)
+{
+    QList<qsizetype> repeated;
+    QSet<QStringList> met;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (met.contains(rows.at(row)))
+            repeated.append(row);
+        else
+            met.insert(rows.at(row));
+    }
+    return repeated;
+}
+
+qsizetype CBioImportEvidence::LinksOnRows(const QList<QStringList> &rows, const QList<qsizetype> &which,
+                                          qsizetype column, qsizetype keyColumn) const
+{
+    const SColumn *keys = Column(keyColumn);
+    if (!keys)
+        return 0;
+    qsizetype hits = 0;
+    for (const qsizetype row : which) {
+        const QString value = rows.at(row).value(column).trimmed();
+        if (!value.isEmpty() && value != rows.at(row).value(keyColumn).trimmed()
+            && keys->m_Distinct.constFind(CBioImportDistinctValues::Hash(value)) != keys->m_Distinct.cend())
+            ++hits;
+    }
+    return hits;
 }
 
 CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype keyColumn) const

@@ -185,6 +185,12 @@ public:
 
     // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
+    // The rows that write an earlier row again whole: one animal each, whose
+    // parents link once.
+    static QList<qsizetype> RepeatedRows(const QList<QStringList> &rows);
+    // Of the column's links to the key, those on the given rows.
+    qsizetype LinksOnRows(const QList<QStringList> &rows, const QList<qsizetype> &which, qsizetype column,
+                          qsizetype keyColumn) const;
     // The cells of the column that would name a value of the key column by
     // chance, were its values unrelated to the key's: whole numbers that fall
     // among the key's as densely as the key's fill their range. Texts name a

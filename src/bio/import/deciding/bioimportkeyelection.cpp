@@ -440,28 +440,9 @@ qsizetype CBioImportKeyElection::RepeatedLineHits(qsizetype column, qsizetype ke
 {
     if (m_Rows.size() < m_Evidence.RowCount())
         return 0;
-    if (!m_RepeatedRows) {
-        QList<qsizetype> repeated;
-        QSet<QStringList> met;
-        for (qsizetype row = 0; row < m_Rows.size(); ++row) {
-            if (met.contains(m_Rows.at(row)))
-                repeated.append(row);
-            else
-                met.insert(m_Rows.at(row));
-        }
-        m_RepeatedRows = repeated;
-    }
-    const CBioImportEvidence::SColumn *keys = m_Evidence.Column(key);
-    if (!keys || m_RepeatedRows->isEmpty())
-        return 0;
-    qsizetype hits = 0;
-    for (const qsizetype row : std::as_const(*m_RepeatedRows)) {
-        const QString value = m_Rows.at(row).value(column).trimmed();
-        if (!value.isEmpty() && value != m_Rows.at(row).value(key).trimmed()
-            && keys->m_Distinct.constFind(CBioImportDistinctValues::Hash(value)) != keys->m_Distinct.cend())
-            ++hits;
-    }
-    return hits;
+    if (!m_RepeatedRows)
+        m_RepeatedRows = CBioImportEvidence::RepeatedRows(m_Rows);
+    return m_RepeatedRows->isEmpty() ? 0 : m_Evidence.LinksOnRows(m_Rows, *m_RepeatedRows, column, key);
 }
 
 // The column of unique values whose heading every parent's heading holds

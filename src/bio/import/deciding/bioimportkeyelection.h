@@ -105,6 +105,8 @@ public:
     SBirthOrder ParentBirthOrder(qsizetype column, qsizetype key) const;
     // The other columns that may be the key as well as the one elected, where the file does not tell.
     const QList<qsizetype> &Tie() const { return m_Tie; }
+    // The tie was settled (the breeder's answer, or the registers the keys make): none is asked.
+    void Settle() { m_Tie.clear(); }
     // The key elected by the parents' values no heading names, though their links are not proven.
     bool Unproven() const { return m_Unproven; }
     // The one note that says which column is the key and why; parents as the deduction took them.

@@ -88,7 +88,7 @@ void TestBioImportSeparatorTrial::takesTheReadingItsRegisterProves_data()
         << QStringLiteral(
                "The lines were read as separated by TABs rather than \".\", which their first lines suggest: "
                "read with \".\", the columns could not be imported (No column is marked \"Animal ID\": one "
-               "must be, as it tells the animals apart); read so, the register links 8 of the parents to "
+               "must be, as it tells the animals apart); read so, the register links 6 of the parents to "
                "animals of the file and holds 2 contradictions");
     QTest::newRow("a rival without a key does not better a contradicted register")
         << address << QChar(u'\t') << qsizetype(2) << QChar(u'.') << qsizetype(1) << QChar(u'\t') << QString();
