@@ -345,7 +345,9 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // outside it, written under "Sire Chip ID" and "Dam Chip ID", beside unique
     // numbers under "Chip" before the chips under "Chip ID"; an outside
     // parent's tag that a younger animal's chip matches, naming more animals by
-    // the chips than the animal numbers do, its links born before their parent.
+    // the chips than the animal numbers do, its links born before their parent;
+    // a small table of TABs below nineteen lines of labels with colons, the
+    // same labels over other values, whose colons made more links of them.
     // Two columns of numbers the parents name as much, a litter's and the key,
     // where the parents were decided against the litter's: sires read as the
     // dams; the parents decided against each key tell them.
@@ -353,7 +355,7 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
          {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u,
           150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u,
           170076780u, 912381398u, 912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u,
-          980002606u, 985079251u, 986000208u, 987043234u, 991074824u, 993045218u, 989004704u})
+          980002606u, 985079251u, 986000208u, 987043234u, 991074824u, 993045218u, 992019738u, 989004704u})
         QTest::addRow("%u", seed) << seed;
 }
 

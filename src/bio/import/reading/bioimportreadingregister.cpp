@@ -8,6 +8,9 @@
 #include "bioimportkeyvariants.h"
 #include "bionoparentwords.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -44,6 +47,41 @@ qsizetype ReadingRegisterOtherwiseLinks(const QList<QStringList> &rows, const CB
         }
     }
     return links;
+}
+
+// Rows whose key an earlier row holds with other parents: two animals under
+// one key, of which the register keeps the first alone. A reading that makes
+// keys of a preamble's labels ("Contact:", "Phone:") makes many.
+qsizetype ReadingRegisterKeyClashes(const QList<QStringList> &rows, const CBioImportCols &cols)
+{
+    qsizetype clashes = 0;
+    for (const auto &[keyField, sire, dam] :
+         {std::tuple{BioImportFieldId, BioImportFieldSireId, BioImportFieldDamId},
+          std::tuple{BioImportFieldName, BioImportFieldSireName, BioImportFieldDamName}}) {
+        const qint32 key = cols.IndexOfField(keyField);
+        QList<qint32> parents;
+        for (const qint32 field : {sire, dam}) {
+            if (const qint32 column = cols.IndexOfField(field); column >= 0)
+                parents.append(column);
+        }
+        if (key < 0 || parents.isEmpty())
+            continue;
+        QHash<QString, qsizetype> first;
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            const QString value = rows.at(row).value(key).trimmed();
+            if (value.isEmpty())
+                continue;
+            const auto met = first.constFind(value);
+            if (met == first.cend()) {
+                first.insert(value, row);
+                continue;
+            }
+            clashes += std::any_of(parents.cbegin(), parents.cend(), [&](qint32 column) {
+                return rows.at(row).value(column).trimmed() != rows.at(*met).value(column).trimmed();
+            });
+        }
+    }
+    return clashes;
 }
 
 // How the parents' columns name the key: links of a column that holds the
@@ -97,7 +135,7 @@ CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &h
     const SReadingRegisterChance chance = ReadingRegisterChance(evidence, cols);
     m_Links = contradictions.Links() + ReadingRegisterOtherwiseLinks(evidence.SpreadRows(), cols)
               - chance.m_RowNumberLinks;
-    m_Unsound = contradictions.Unsound();
+    m_Unsound = contradictions.Unsound() + ReadingRegisterKeyClashes(evidence.SpreadRows(), cols);
     m_Unproven = facts.m_Unproven.size();
     m_BeyondChance = chance.m_BeyondChance;
     m_Refusal = BioValidateImportCols(cols.m_Cols);

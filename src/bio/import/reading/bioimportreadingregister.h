@@ -13,7 +13,8 @@ class CBioImportHeadings;
 // reading: the columns deduced from the reading's evidence, the parents they
 // link to animals of the file (a column of the rows' own numbers links none)
 // and the contradictions left that sound links never hold (animals their own
-// parent or ancestor, parents of the other sex or younger than their offspring). The trials between readings of a
+// parent or ancestor, parents of the other sex or younger than their
+// offspring, two animals under one key). The trials between readings of a
 // file's shape weigh their candidates by it.
 class CBioImportReadingRegister
 {

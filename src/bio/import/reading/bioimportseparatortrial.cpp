@@ -68,10 +68,11 @@ QString CBioImportSeparatorTrial::Note() const
     return QStringLiteral("The lines were read as %1 rather than %2, which their first lines suggest: "
                           "read so, the register links %3 of the parents to animals of the file and holds %4 "
                           "contradictions (animals their own parent or ancestor, parents of the other sex or "
-                          "younger than their offspring), where %5 it links %6 and holds %7")
+                          "younger than their offspring, two animals under one key), where %5 it links %6 and "
+                          "holds %7")
         .arg(taken, suggested, CmnInt64WithThousands(best->m_Register.Links()),
-             CmnInt64WithThousands(best->m_Register.Unsound()), readSo,
-             CmnInt64WithThousands(first.m_Register.Links()), CmnInt64WithThousands(first.m_Register.Unsound()));
+             CmnInt64WithThousands(best->m_Register.Unsound()), readSo, CmnInt64WithThousands(first.m_Register.Links()),
+             CmnInt64WithThousands(first.m_Register.Unsound()));
 }
 
 QString CBioImportSeparatorTrial::AlignedTie() const

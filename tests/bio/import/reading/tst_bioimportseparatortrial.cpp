@@ -45,6 +45,37 @@ QByteArray PreambleOverTable(quint32 seed, QChar mark, qsizetype *headingLine)
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
+// A preamble of made-up labels, each written three times with another of four
+// values after the mark and a TAB ("Contact:<TAB>..."), each value again a
+// line of its own, over a small table parted by TABs. Read by the mark, the
+// labels become keys whose values name the lines the values make: more links
+// than the table's, but every label keys three animals.
+QByteArray RecurringLabelsOverTable(quint32 seed, QChar mark, qsizetype *headingLine)
+{
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    QStringList values;
+    for (int value = 0; value < 4; ++value)
+        values << words.Name();
+    QStringList lines;
+    for (int label = 0; label < 3; ++label) {
+        const QString word = words.Capitalised();
+        for (int again = 0; again < 3; ++again)
+            lines << word + mark + u'\t' + values.at((label + again) % values.size());
+    }
+    lines << values;
+    *headingLine = lines.size() + 1;
+    lines << QStringLiteral("ID\tName\tSex\tSire\tDam");
+    const QString prefix = words.RegistryNumber();
+    for (int animal = 1; animal <= 4; ++animal) {
+        const bool young = animal > 2;
+        lines << QStringList{prefix + QString::number(animal), words.Name(),
+                             animal % 2 == 1 ? QStringLiteral("M") : QStringLiteral("F"),
+                             young ? prefix + u'1' : QString(), young ? prefix + u'2' : QString()}
+                     .join(u'\t');
+    }
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
+
 } // namespace
 
 // The separator of a file whose readings leave it in doubt is the one whose
@@ -58,6 +89,8 @@ private slots:
     void takesTheReadingItsRegisterProves();
     void keepsTheReadingThatPartsTheFile_data();
     void keepsTheReadingThatPartsTheFile();
+    void weighsKeysHeldByOtherAnimalsAgainstTheReading_data();
+    void weighsKeysHeldByOtherAnimalsAgainstTheReading();
 };
 
 void TestBioImportSeparatorTrial::takesTheReadingItsRegisterProves_data()
@@ -166,6 +199,37 @@ void TestBioImportSeparatorTrial::keepsTheReadingThatPartsTheFile()
     QCOMPARE_LT(registers.at(1).Unsound(), registers.at(0).Unsound());
     QCOMPARE(trial.Best(), QChar(u'\t'));
     QCOMPARE(trial.Note(), QString());
+}
+
+void TestBioImportSeparatorTrial::weighsKeysHeldByOtherAnimalsAgainstTheReading_data()
+{
+    keepsTheReadingThatPartsTheFile_data();
+}
+
+void TestBioImportSeparatorTrial::weighsKeysHeldByOtherAnimalsAgainstTheReading()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QChar, mark);
+
+    qsizetype headingLine = 0;
+    const QByteArray bytes = RecurringLabelsOverTable(seed, mark, &headingLine);
+    const CBioImportHeadings headings;
+    CBioImportSeparatorTrial trial(headings);
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    QList<CBioImportReadingRegister> registers;
+    for (const auto &[separator, tableLine] : {std::pair{QChar(u'\t'), headingLine}, std::pair{mark, qsizetype(1)}}) {
+        CBioImportFileReading reading;
+        reading.m_Format.SetSeparator(separator);
+        reading.m_MaleWords = defaults.m_MaleWords;
+        reading.m_FemaleWords = defaults.m_FemaleWords;
+        const CBioImportEvidence evidence = OrvGatheredEvidence(bytes, separator, tableLine);
+        trial.Measure(evidence, reading);
+        registers.append(CBioImportReadingRegister(headings, evidence, reading.m_MaleWords, reading.m_FemaleWords));
+    }
+    QCOMPARE_GT(registers.at(1).Links(), registers.at(0).Links());
+    QCOMPARE(registers.at(0).Unsound(), 0);
+    QCOMPARE(trial.Best(), QChar(u'\t'));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportSeparatorTrial)
