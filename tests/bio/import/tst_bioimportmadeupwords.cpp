@@ -972,16 +972,18 @@ CPensHerd MakePensHerd(const QString &script, bool dams)
 
 // A herd without a heading line, keyed by made-up names that its parents'
 // columns name, beside a box's small numbers and a column of tags each
-// different, some of them numbers too: each box names the tag of an animal
-// born after its own, as the tags' numbers happen to fall. The tags are no
-// names for all that: a parent is born before its offspring.
+// different, some of them numbers too. Dated, each box names the tag of an
+// animal born after its own, as the tags' numbers happen to fall; undated,
+// the boxes name tags about as often as small numbers fall on the tags'.
+// The tags are no names for all that: a parent is born before its
+// offspring, and links chance makes prove nothing.
 struct CBoxesHerd
 {
     QByteArray m_Bytes;
     QStringList m_Names;
 };
 
-CBoxesHerd MakeBoxesHerd(const QString &script)
+CBoxesHerd MakeBoxesHerd(const QString &script, bool dated)
 {
     CSheetMadeUpWords words = MadeUpWordsOf(script);
     CFreshWords fresh(words);
@@ -999,8 +1001,14 @@ CBoxesHerd MakeBoxesHerd(const QString &script)
         const QString dam = i < kFounders ? QString() : herd.m_Names.at(i % 2 == 0 ? 1 : 3);
         // The next animal with a tag of digits alone, else the first.
         const int boxed = i + 2 - i % 2 < kAnimals ? i + 2 - i % 2 : 0;
+        // Undated, boxes of 1 to 9, two in three of them a tag's number, never the row's own.
+        static constexpr int kBoxes[kAnimals] = {3, 9, 5, 1, 6, 2, 9, 3, 8, 4, 7, 5};
+        const int box = kBoxes[i];
         const QString born = QDate(2010, 1, 3).addDays(i * 97).toString(Qt::ISODate);
-        lines.append(QStringList{born, QString::number(boxed + 1), tag(i), herd.m_Names.at(i), sire, dam}.join(u','));
+        QStringList line{QString::number(dated ? boxed + 1 : box), tag(i), herd.m_Names.at(i), sire, dam};
+        if (dated)
+            line.prepend(born);
+        lines.append(line.join(u','));
     }
     herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
     return herd;
@@ -1875,24 +1883,30 @@ void TestBioImportMadeUpWords::takesNoParentTheBirthsDeny()
 void TestBioImportMadeUpWords::takesNoNamesByLinksTheBirthsDeny_data()
 {
     QTest::addColumn<QString>("script");
-    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Georgian", "Devanagari", "kana", "hangul"})
-        QTest::addRow("%s", script) << QString::fromLatin1(script);
+    QTest::addColumn<bool>("dated");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Georgian", "Devanagari", "kana", "hangul"}) {
+        QTest::addRow("%s, dated", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, undated", script) << QString::fromLatin1(script) << false;
+    }
 }
 
 // Where a column's values name a column of unique texts as parents' do, the
-// births must not deny those links before the texts are taken for the names:
-// a box's small numbers that name tags of animals born after their own are
-// no parents, and the tags stay a field. Each animal keeps its name and the
-// parents the file gives.
+// links must beat chance and the births must not deny them before the texts
+// are taken for the names: a box's small numbers that name tags of animals
+// born after their own, or no more tags than small numbers name by chance,
+// are no parents, and the tags stay a field. Each animal keeps its name and
+// the parents the file gives.
 void TestBioImportMadeUpWords::takesNoNamesByLinksTheBirthsDeny()
 {
     QFETCH(QString, script);
-    const CBoxesHerd herd = MakeBoxesHerd(script);
+    QFETCH(bool, dated);
+    const CBoxesHerd herd = MakeBoxesHerd(script, dated);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
     const QString story = RunStory(run, herd.m_Bytes);
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldName) != 2, qPrintable(story));
+    const qsizetype tags = dated ? 2 : 1;
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldName) != tags, qPrintable(story));
     QStringList names;
     for (const int id : reg.GetRecordIds())
         names.append(reg.GetBioRecord(id)->m_Name);

@@ -412,9 +412,11 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // the register names by their order ("User5"): the parents from outside
     // that share a word for none, the dams beside sires taken by their place.
     // A file keyed by names, the parents by them, whose names the breeder's
-    // answer to the key's tie took from the parents.
-    for (const quint32 seed :
-         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u, 22282u})
+    // answer to the key's tie took from the parents. A file keyed by names,
+    // without dates, whose box numbers named a column of tags no more often
+    // than small numbers fall on the tags' by chance, which became the names.
+    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
+                               27600u, 22282u, 18445u})
         QTest::addRow("%u", seed) << seed;
 }
 

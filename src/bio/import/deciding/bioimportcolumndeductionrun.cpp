@@ -1511,8 +1511,10 @@ void CBioImportColumnDeductionRun::TakeTheNamesTheParentsName(const QList<qsizet
             if (!role || role->m_Links.m_Hits <= m_Evidence->Links(c, key).m_Hits)
                 continue;
             // Small numbers (a box's, a litter's) name unique values by
-            // chance as well; a parent is born before the animals naming it.
-            if (BirthsDeny(c, names))
+            // chance as well: a parent is born before the animals naming it,
+            // and where no date tells, the links must beat what chance gives
+            // the numbers among the values.
+            if (BirthsDeny(c, names) || !m_Evidence->HitsBeyondChance(c, names, role->m_Links))
                 continue;
             Set(names, BioImportFieldName);
             NoteGuessed(names, QStringLiteral("the \"%1\" column names %2 of the file by it")
