@@ -1139,6 +1139,38 @@ CUnlinkedKeysHerd MakeUnlinkedKeysHerd(const QString &script, bool headed, bool 
     return herd;
 }
 
+// A small herd of numbers no parent names, one line written again whole,
+// its parents all from outside by made-up names: the dams' column fills
+// every row, each dam on several, and the file's two made-up words for no
+// parent stand in both parents' columns, so that the sires' few cells name
+// values of the dams' column as a parent's would name a key, by chance.
+struct CChanceKeyHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Ids;
+    qsizetype m_IdColumn = 1;
+};
+
+CChanceKeyHerd MakeChanceKeyHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CChanceKeyHerd herd;
+    const QString none = fresh(false);
+    const QString unknown = fresh(false);
+    const QStringList dams{fresh(true), fresh(true)};
+    const QStringList sireCells{none, {}, {}, {}, none, unknown, {}};
+    const QStringList damCells{none, dams.at(0), dams.at(0), dams.at(1), unknown, unknown, dams.at(0)};
+    QStringList lines{QStringList{fresh(false), fresh(false), fresh(false)}.join(u';')};
+    for (qsizetype i = 0; i < sireCells.size(); ++i) {
+        herd.m_Ids.append(QString::number(1823 + i * 3));
+        lines.append(QStringList{sireCells.at(i), herd.m_Ids.last(), damCells.at(i)}.join(u';'));
+    }
+    lines.insert(3, lines.at(3));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // The run's story for a failing check: its messages and the file.
 QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
 {
@@ -1271,6 +1303,8 @@ private slots:
     void saysTheDamsMayStandBesideSiresTakenByPlace();
     void asksTheKeyWhereNoParentNamesARow_data();
     void asksTheKeyWhereNoParentNamesARow();
+    void asksTheKeyBesideOneNamedByChance_data();
+    void asksTheKeyBesideOneNamedByChance();
     void namesTheColumnsInDoubtByTheirFields_data();
     void namesTheColumnsInDoubtByTheirFields();
 
@@ -2063,6 +2097,37 @@ void TestBioImportMadeUpWords::asksTheKeyWhereNoParentNamesARow()
     const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false, {herd.m_Registry});
     QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Registry,
              qPrintable(RunStory(answered, herd.m_Bytes)));
+}
+
+void TestBioImportMadeUpWords::asksTheKeyBesideOneNamedByChance_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// A key the parents' values name no more than chance would is no better a
+// key than the numbers that tell the animals apart, though one line repeats
+// another: the report says so first, and the breeder's choice of the numbers
+// on the Columns page brings every animal in by its own.
+void TestBioImportMadeUpWords::asksTheKeyBesideOneNamedByChance()
+{
+    QFETCH(QString, script);
+    const CChanceKeyHerd herd = MakeChanceKeyHerd(script);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the key")), qPrintable(story));
+    CBioReg chosen{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false, {herd.m_IdColumn});
+    const QString answeredStory = RunStory(answered, herd.m_Bytes);
+    QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_IdColumn, qPrintable(answeredStory));
+    QStringList keys;
+    for (const int id : chosen.GetRecordIds())
+        keys.append(chosen.GetBioRecord(id)->m_Name);
+    for (const QString &id : herd.m_Ids)
+        QVERIFY2(keys.contains(id), qPrintable(id + u'\n' + answeredStory));
 }
 
 void TestBioImportMadeUpWords::namesTheColumnsInDoubtByTheirFields_data()

@@ -415,8 +415,11 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // answer to the key's tie took from the parents. A file keyed by names,
     // without dates, whose box numbers named a column of tags no more often
     // than small numbers fall on the tags' by chance, which became the names.
+    // A file whose dams' column the sires named by chance, by the words for
+    // none both write, taken as the key without asking for the numbers that
+    // tell the animals apart but on a line written again whole.
     for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
-                               27600u, 22282u, 18445u})
+                               27600u, 22282u, 18445u, 24332u})
         QTest::addRow("%u", seed) << seed;
 }
 

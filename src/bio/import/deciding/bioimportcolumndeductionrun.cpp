@@ -1340,7 +1340,7 @@ void CBioImportColumnDeductionRun::ByValues()
         if (m_Facts.at(c).LooksLikeIds() || c == idColumn)
             candidates.append(c);
     }
-    m_Key.TakeByValues(candidates, named.m_Tie);
+    m_Key.TakeByValues(candidates, named.m_Tie, !named.m_Proven);
     if (!named.m_Proven && named.m_Tie.isEmpty())
         Unproven(BioImportFieldId, idColumn, KeyByChanceLinks());
     LeaveOutRowNumbers();
@@ -1489,9 +1489,15 @@ CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyThePare
     named = {weighed.front().first, best.m_Proven, {}};
     for (qsizetype i = 1; i < weighed.size() && alike(best, weighed.at(i).second); ++i)
         named.m_Tie.append(weighed.at(i).first);
-    // Links no more than chance gives tell the unique values no worse a key.
-    if (first >= 0 && !best.m_Proven)
-        named.m_Tie.append(first);
+    // Links no more than chance gives tell no column that tells the animals
+    // apart a worse key, whether its values are unique or repeat only on
+    // lines written again whole.
+    if (!best.m_Proven) {
+        for (const qsizetype c : KeyLikeColumns()) {
+            if (c != named.m_Key && !named.m_Tie.contains(c))
+                named.m_Tie.append(c);
+        }
+    }
     return named;
 }
 
