@@ -417,9 +417,11 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // than small numbers fall on the tags' by chance, which became the names.
     // A file whose dams' column the sires named by chance, by the words for
     // none both write, taken as the key without asking for the numbers that
-    // tell the animals apart but on a line written again whole.
+    // tell the animals apart but on a line written again whole. A line of
+    // made-up headings over a few columns, one of its words the file's word
+    // for no parent, over the line of headings: the lower read as an animal.
     for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
-                               27600u, 22282u, 18445u, 24332u})
+                               27600u, 22282u, 18445u, 24332u, 20984u})
         QTest::addRow("%u", seed) << seed;
 }
 
