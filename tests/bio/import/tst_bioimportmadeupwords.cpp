@@ -1171,10 +1171,72 @@ CChanceKeyHerd MakeChanceKeyHerd(const QString &script)
     return herd;
 }
 
+// A small herd keyed by made-up names, parents by name, its sexes in two
+// made-up words the parents' few animals of the file do not tell apart.
+// Its first column holds the dams, its last the sires, between them the
+// owners, one of whom shares an animal's name and so names an animal of the
+// file in more cells than the sires' column does: its one sire of the file
+// and a founder's word for none among sires from outside.
+struct CByPlaceHerd
+{
+    QByteArray m_Bytes;
+    qsizetype m_Dams = 0;
+    qsizetype m_Names = 2;
+    qsizetype m_Owners = 3;
+    qsizetype m_Sires = 4;
+    // By the name of each animal of the file, its sire and dam as written.
+    QHash<QString, QPair<QString, QString>> m_Parents;
+};
+
+CByPlaceHerd MakeByPlaceHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CByPlaceHerd herd;
+    const QString none = fresh(false);
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList names;
+    for (int i = 0; i < 8; ++i)
+        names.append(fresh(true));
+    const QString outsideDam = fresh(true);
+    const QStringList outsideSires{fresh(true), fresh(true)};
+    const QStringList owners{names.at(2), fresh(true), fresh(true)};
+    // Per row: dam, sex, owner, sire; the animal's name is the row's own.
+    const QList<QStringList> cells{{none, female, owners.at(0), none},
+                                   {outsideDam, female, owners.at(0), outsideSires.at(0)},
+                                   {names.at(0), female, owners.at(1), QString()},
+                                   {none, female, owners.at(1), outsideSires.at(0)},
+                                   {names.at(0), male, owners.at(0), none},
+                                   {names.at(1), female, QString(), names.at(4)},
+                                   {names.at(1), male, owners.at(2), outsideSires.at(1)},
+                                   {names.at(0), female, owners.at(0), none}};
+    QStringList lines{QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';')};
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QStringList &row = cells.at(i);
+        lines.append(QStringList{row.at(0), row.at(1), names.at(i), row.at(2), row.at(3)}.join(u';'));
+        herd.m_Parents.insert(names.at(i),
+                              {row.at(3) == none ? QString() : row.at(3), row.at(0) == none ? QString() : row.at(0)});
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // The run's story for a failing check: its messages and the file.
 QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
 {
     return QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
+}
+
+// Empty where the import with the automatic choices states the decision
+// first; else what it said, and the file.
+QString UnstatedStory(const QByteArray &bytes, const QString &decision)
+{
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    if (!run.m_Result.IsDone())
+        return run.m_Result.Message();
+    return OrvStatedDecisions(run.m_Messages).contains(decision) ? QString() : RunStory(run, bytes);
 }
 
 // A small herd keyed by names of two made-up words, with no sex column, so
@@ -1305,6 +1367,8 @@ private slots:
     void asksTheKeyWhereNoParentNamesARow();
     void asksTheKeyBesideOneNamedByChance_data();
     void asksTheKeyBesideOneNamedByChance();
+    void asksTheParentsTakenByPlaceBesideAllThatNameAnimals_data();
+    void asksTheParentsTakenByPlaceBesideAllThatNameAnimals();
     void namesTheColumnsInDoubtByTheirFields_data();
     void namesTheColumnsInDoubtByTheirFields();
 
@@ -2114,11 +2178,8 @@ void TestBioImportMadeUpWords::asksTheKeyBesideOneNamedByChance()
 {
     QFETCH(QString, script);
     const CChanceKeyHerd herd = MakeChanceKeyHerd(script);
-    CBioReg reg{BioTestDefaultFieldsSettings()};
-    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
-    const QString story = RunStory(run, herd.m_Bytes);
-    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-    QVERIFY2(OrvStatedDecisions(run.m_Messages).contains(QStringLiteral("the key")), qPrintable(story));
+    const QString unstated = UnstatedStory(herd.m_Bytes, QStringLiteral("the key"));
+    QVERIFY2(unstated.isEmpty(), qPrintable(unstated));
     CBioReg chosen{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false, {herd.m_IdColumn});
     const QString answeredStory = RunStory(answered, herd.m_Bytes);
@@ -2128,6 +2189,48 @@ void TestBioImportMadeUpWords::asksTheKeyBesideOneNamedByChance()
         keys.append(chosen.GetBioRecord(id)->m_Name);
     for (const QString &id : herd.m_Ids)
         QVERIFY2(keys.contains(id), qPrintable(id + u'\n' + answeredStory));
+}
+
+void TestBioImportMadeUpWords::asksTheParentsTakenByPlaceBesideAllThatNameAnimals_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Where no sex tells the sires' column from the dams', the parents' columns
+// taken by their place are no better proven than a column kept as a field
+// whose values name animals of the file too, nor than each other: the report
+// says so first, the Columns page asks among them all, and the breeder's
+// answers bring in each animal's parents as the file gives them.
+void TestBioImportMadeUpWords::asksTheParentsTakenByPlaceBesideAllThatNameAnimals()
+{
+    QFETCH(QString, script);
+    const CByPlaceHerd herd = MakeByPlaceHerd(script);
+    const QString unstated = UnstatedStory(herd.m_Bytes, QStringLiteral("the dam's column"));
+    QVERIFY2(unstated.isEmpty(), qPrintable(unstated));
+    CBioReg chosen{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false,
+                                                                {herd.m_Names, herd.m_Sires, herd.m_Dams});
+    const QString answeredStory = RunStory(answered, herd.m_Bytes);
+    const CBioImportCols &cols = answered.m_Cols;
+    QVERIFY2(std::max(cols.IndexOfField(BioImportFieldSireId), cols.IndexOfField(BioImportFieldSireName))
+                 == herd.m_Sires,
+             qPrintable(answeredStory));
+    QVERIFY2(std::max(cols.IndexOfField(BioImportFieldDamId), cols.IndexOfField(BioImportFieldDamName)) == herd.m_Dams,
+             qPrintable(answeredStory));
+    QCOMPARE(cols.m_Cols.at(herd.m_Owners).m_Field, BioImportFieldUser);
+    for (const int id : chosen.GetRecordIds()) {
+        const CBioRegRecord *animal = chosen.GetBioRecord(id);
+        const auto given = herd.m_Parents.constFind(animal->m_Name);
+        if (given == herd.m_Parents.cend())
+            continue;
+        // A founder's word for none may stand as a parent from outside; the others are as written.
+        if (!given->first.isEmpty())
+            QCOMPARE(NameOf(chosen, animal->m_Sire), given->first);
+        if (!given->second.isEmpty())
+            QCOMPARE(NameOf(chosen, animal->m_Dam), given->second);
+    }
 }
 
 void TestBioImportMadeUpWords::namesTheColumnsInDoubtByTheirFields_data()

@@ -98,6 +98,10 @@ void CBioImportColumnDeductionRun::Run()
         m_Told->m_KeyNote = m_Key.Note(IndexOf(BioImportFieldId), ParentColumns(false));
         if (!m_Key.Tie().isEmpty())
             m_Told->m_Ties.append({BioImportFieldId, IndexOf(BioImportFieldId), m_Key.Tie()});
+        for (const auto &[field, c] : std::as_const(m_ParentsByPlace)) {
+            if (const QList<qsizetype> rivals = RivalsOfParentByPlace(c); Col(c).m_Field == field && !rivals.isEmpty())
+                m_Told->m_Ties.append({field, c, rivals});
+        }
         KeepGuessesAsWritten();
         for (const SPendingDoubt &doubt : std::as_const(m_Unproven))
             m_Told->m_Unproven.append(CBioImportUnprovenDecision::Of(
@@ -584,17 +588,49 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
     Set(c, field);
     if (byPlace) {
         m_RolesByPlace = true;
-        Unproven(field, c,
-                 QStringLiteral("by its place: its values name %1 of the file of no known sex, which does not "
-                                "tell the %2' column from the %3'")
-                     .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
-                          GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
-                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
+        m_ParentsByPlace.append({field, c});
+        // The rivals are known once every column is decided.
+        Unproven(field, c, [this, c] {
+            const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+            QString why = QStringLiteral("by its place: its values name %1 of the file of no known sex, which does "
+                                         "not tell the %2' column from the %3'")
+                              .arg(animals, GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                                   GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+            QList<qsizetype> kept = RivalsOfParentByPlace(c);
+            kept.removeIf([this](qsizetype rival) { return m_Cols->m_Cols.at(rival).m_Field != BioImportFieldUser; });
+            if (!kept.isEmpty())
+                why += QStringLiteral("; the %1, kept as %2, name%3 %4 of the file too")
+                           .arg(Listed(kept), kept.size() == 1 ? QStringLiteral("a field") : QStringLiteral("fields"),
+                                kept.size() == 1 ? QStringLiteral("s") : QString(), animals);
+            return why;
+        });
     }
     NoteTaken(c, QStringLiteral("its values name other %1 of the file%2%3")
                      .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most,
                           role->m_RestsOnNoParentWords ? NoParentWordsWeighed(*role) : QString()));
     return true;
+}
+
+QList<qsizetype> CBioImportColumnDeductionRun::RivalsOfParentByPlace(qsizetype taken) const
+{
+    QList<qsizetype> rivals;
+    const QList<qint32> keys{IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)};
+    for (qsizetype c = 0; c < m_Cols->m_Cols.size(); ++c) {
+        if (c != taken && !IsRowNumbers(c) && m_Cols->m_Cols.at(c).m_Field == BioImportFieldUser
+            && (LinkedRole(c) || m_Roles.OfFewLinks(c, keys)))
+            rivals.append(c);
+    }
+    // Beside such a column, the roles of the parents' columns taken by their
+    // place are open among the three: the other parent's may be this one's.
+    // Alone, the two stand or swap together, which the doubt says already;
+    // so they do where their roles gave the sex words, with those words.
+    if (!rivals.isEmpty() && !m_SexByRoles) {
+        for (const auto &[field, c] : m_ParentsByPlace) {
+            if (c != taken)
+                rivals.append(c);
+        }
+    }
+    return rivals;
 }
 
 bool CBioImportColumnDeductionRun::BirthsDeny(qsizetype c, qsizetype key)
