@@ -33,13 +33,17 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     steps.DeduceColumns(&run.m_Cols, &evidence, &extras);
     const CBioImportCols deduced = run.m_Cols;
     // The breeder answers the page's questions as they tell: the field in the
-    // Field row of the column meant, the column taken kept as a field.
+    // Field row of the column meant, the column taken kept as a field. Where
+    // an earlier answer gave the column taken another field (the sires' and
+    // the dams' columns swapped), the field goes to the column meant alone.
     for (const CBioImportColumnTie &tie : std::as_const(extras.m_Deduction.m_Ties)) {
         const qint32 field = tie.m_Field;
         const qsizetype meant = field == BioImportFieldId                                       ? answers.m_Key
                                 : field == BioImportFieldSireId || field == BioImportFieldSireName ? answers.m_Sire
                                                                                                    : answers.m_Dam;
-        if (!tie.m_Others.contains(meant) || run.m_Cols.IndexOfField(field) != tie.m_Taken)
+        const qsizetype holding = run.m_Cols.IndexOfField(field);
+        const bool takenElsewhere = holding < 0 && run.m_Cols.m_Cols.value(tie.m_Taken).m_Field != field;
+        if (!tie.m_Others.contains(meant) || (holding != tie.m_Taken && !takenElsewhere))
             continue;
         // The names the parents are read by stay the names: the page takes
         // no other field for them while a parent's column is read by name.
@@ -49,7 +53,8 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
             continue;
         run.m_Cols.m_Cols[meant].m_Field = field;
         run.m_Cols.m_Cols[meant].m_Type = BioImportTypeText;
-        run.m_Cols.m_Cols[tie.m_Taken].m_Field = BioImportFieldUser;
+        if (!takenElsewhere)
+            run.m_Cols.m_Cols[tie.m_Taken].m_Field = BioImportFieldUser;
         // The page reads the parents again against the key chosen.
         if (field == BioImportFieldId) {
             CBioImportCols again = given;

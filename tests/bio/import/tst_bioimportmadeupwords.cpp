@@ -1090,16 +1090,18 @@ CPensHerd MakePensHerd(const QString &script, bool dams)
 
 // A herd without a heading line, keyed by made-up names that its parents'
 // columns name, beside a box's small numbers and a column of tags each
-// different, some of them numbers too: each box names the tag of an animal
-// born after its own, as the tags' numbers happen to fall. The tags are no
-// names for all that: a parent is born before its offspring.
+// different, some of them numbers too. Dated, each box names the tag of an
+// animal born after its own, as the tags' numbers happen to fall; undated,
+// the boxes name tags about as often as small numbers fall on the tags'.
+// The tags are no names for all that: a parent is born before its
+// offspring, and links chance makes prove nothing.
 struct CBoxesHerd
 {
     QByteArray m_Bytes;
     QStringList m_Names;
 };
 
-CBoxesHerd MakeBoxesHerd(const QString &script)
+CBoxesHerd MakeBoxesHerd(const QString &script, bool dated)
 {
     CSheetMadeUpWords words = MadeUpWordsOf(script);
     CFreshWords fresh(words);
@@ -1117,8 +1119,14 @@ CBoxesHerd MakeBoxesHerd(const QString &script)
         const QString dam = i < kFounders ? QString() : herd.m_Names.at(i % 2 == 0 ? 1 : 3);
         // The next animal with a tag of digits alone, else the first.
         const int boxed = i + 2 - i % 2 < kAnimals ? i + 2 - i % 2 : 0;
+        // Undated, boxes of 1 to 9, two in three of them a tag's number, never the row's own.
+        static constexpr int kBoxes[kAnimals] = {3, 9, 5, 1, 6, 2, 9, 3, 8, 4, 7, 5};
+        const int box = kBoxes[i];
         const QString born = QDate(2010, 1, 3).addDays(i * 97).toString(Qt::ISODate);
-        lines.append(QStringList{born, QString::number(boxed + 1), tag(i), herd.m_Names.at(i), sire, dam}.join(u','));
+        QStringList line{QString::number(dated ? boxed + 1 : box), tag(i), herd.m_Names.at(i), sire, dam};
+        if (dated)
+            line.prepend(born);
+        lines.append(line.join(u','));
     }
     herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
     return herd;
@@ -1249,10 +1257,104 @@ CUnlinkedKeysHerd MakeUnlinkedKeysHerd(const QString &script, bool headed, bool 
     return herd;
 }
 
+// A small herd of numbers no parent names, one line written again whole,
+// its parents all from outside by made-up names: the dams' column fills
+// every row, each dam on several, and the file's two made-up words for no
+// parent stand in both parents' columns, so that the sires' few cells name
+// values of the dams' column as a parent's would name a key, by chance.
+struct CChanceKeyHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Ids;
+    qsizetype m_IdColumn = 1;
+};
+
+CChanceKeyHerd MakeChanceKeyHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CChanceKeyHerd herd;
+    const QString none = fresh(false);
+    const QString unknown = fresh(false);
+    const QStringList dams{fresh(true), fresh(true)};
+    const QStringList sireCells{none, {}, {}, {}, none, unknown, {}};
+    const QStringList damCells{none, dams.at(0), dams.at(0), dams.at(1), unknown, unknown, dams.at(0)};
+    QStringList lines{QStringList{fresh(false), fresh(false), fresh(false)}.join(u';')};
+    for (qsizetype i = 0; i < sireCells.size(); ++i) {
+        herd.m_Ids.append(QString::number(1823 + i * 3));
+        lines.append(QStringList{sireCells.at(i), herd.m_Ids.last(), damCells.at(i)}.join(u';'));
+    }
+    lines.insert(3, lines.at(3));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A small herd keyed by made-up names, parents by name, its sexes in two
+// made-up words the parents' few animals of the file do not tell apart.
+// Its first column holds the dams, its last the sires, between them the
+// owners, one of whom shares an animal's name and so names an animal of the
+// file in more cells than the sires' column does: its one sire of the file
+// and a founder's word for none among sires from outside.
+struct CByPlaceHerd
+{
+    QByteArray m_Bytes;
+    qsizetype m_Dams = 0;
+    qsizetype m_Names = 2;
+    qsizetype m_Owners = 3;
+    qsizetype m_Sires = 4;
+    // By the name of each animal of the file, its sire and dam as written.
+    QHash<QString, QPair<QString, QString>> m_Parents;
+};
+
+CByPlaceHerd MakeByPlaceHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CByPlaceHerd herd;
+    const QString none = fresh(false);
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList names;
+    for (int i = 0; i < 8; ++i)
+        names.append(fresh(true));
+    const QString outsideDam = fresh(true);
+    const QStringList outsideSires{fresh(true), fresh(true)};
+    const QStringList owners{names.at(2), fresh(true), fresh(true)};
+    // Per row: dam, sex, owner, sire; the animal's name is the row's own.
+    const QList<QStringList> cells{{none, female, owners.at(0), none},
+                                   {outsideDam, female, owners.at(0), outsideSires.at(0)},
+                                   {names.at(0), female, owners.at(1), QString()},
+                                   {none, female, owners.at(1), outsideSires.at(0)},
+                                   {names.at(0), male, owners.at(0), none},
+                                   {names.at(1), female, QString(), names.at(4)},
+                                   {names.at(1), male, owners.at(2), outsideSires.at(1)},
+                                   {names.at(0), female, owners.at(0), none}};
+    QStringList lines{QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';')};
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QStringList &row = cells.at(i);
+        lines.append(QStringList{row.at(0), row.at(1), names.at(i), row.at(2), row.at(3)}.join(u';'));
+        herd.m_Parents.insert(names.at(i),
+                              {row.at(3) == none ? QString() : row.at(3), row.at(0) == none ? QString() : row.at(0)});
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 // The run's story for a failing check: its messages and the file.
 QString RunStory(const COrvAutomaticImport &run, const QByteArray &bytes)
 {
     return QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(bytes));
+}
+
+// Empty where the import with the automatic choices states the decision
+// first; else what it said, and the file.
+QString UnstatedStory(const QByteArray &bytes, const QString &decision)
+{
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    if (!run.m_Result.IsDone())
+        return run.m_Result.Message();
+    return OrvStatedDecisions(run.m_Messages).contains(decision) ? QString() : RunStory(run, bytes);
 }
 
 // A small herd keyed by names of two made-up words, with no sex column, so
@@ -1458,6 +1560,10 @@ private slots:
     void saysTheDamsMayStandBesideSiresTakenByPlace();
     void asksTheKeyWhereNoParentNamesARow_data();
     void asksTheKeyWhereNoParentNamesARow();
+    void asksTheKeyBesideOneNamedByChance_data();
+    void asksTheKeyBesideOneNamedByChance();
+    void asksTheParentsTakenByPlaceBesideAllThatNameAnimals_data();
+    void asksTheParentsTakenByPlaceBesideAllThatNameAnimals();
     void namesTheColumnsInDoubtByTheirFields_data();
     void namesTheColumnsInDoubtByTheirFields();
     void takesTheTiedKeyWhoseRegisterContradictsLeast_data();
@@ -2138,24 +2244,30 @@ void TestBioImportMadeUpWords::takesNoParentTheBirthsDeny()
 void TestBioImportMadeUpWords::takesNoNamesByLinksTheBirthsDeny_data()
 {
     QTest::addColumn<QString>("script");
-    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Georgian", "Devanagari", "kana", "hangul"})
-        QTest::addRow("%s", script) << QString::fromLatin1(script);
+    QTest::addColumn<bool>("dated");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Hebrew", "Georgian", "Devanagari", "kana", "hangul"}) {
+        QTest::addRow("%s, dated", script) << QString::fromLatin1(script) << true;
+        QTest::addRow("%s, undated", script) << QString::fromLatin1(script) << false;
+    }
 }
 
 // Where a column's values name a column of unique texts as parents' do, the
-// births must not deny those links before the texts are taken for the names:
-// a box's small numbers that name tags of animals born after their own are
-// no parents, and the tags stay a field. Each animal keeps its name and the
-// parents the file gives.
+// links must beat chance and the births must not deny them before the texts
+// are taken for the names: a box's small numbers that name tags of animals
+// born after their own, or no more tags than small numbers name by chance,
+// are no parents, and the tags stay a field. Each animal keeps its name and
+// the parents the file gives.
 void TestBioImportMadeUpWords::takesNoNamesByLinksTheBirthsDeny()
 {
     QFETCH(QString, script);
-    const CBoxesHerd herd = MakeBoxesHerd(script);
+    QFETCH(bool, dated);
+    const CBoxesHerd herd = MakeBoxesHerd(script, dated);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
     const QString story = RunStory(run, herd.m_Bytes);
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldName) != 2, qPrintable(story));
+    const qsizetype tags = dated ? 2 : 1;
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldName) != tags, qPrintable(story));
     QStringList names;
     for (const int id : reg.GetRecordIds())
         names.append(reg.GetBioRecord(id)->m_Name);
@@ -2312,6 +2424,76 @@ void TestBioImportMadeUpWords::asksTheKeyWhereNoParentNamesARow()
     const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false, {herd.m_Registry});
     QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Registry,
              qPrintable(RunStory(answered, herd.m_Bytes)));
+}
+
+void TestBioImportMadeUpWords::asksTheKeyBesideOneNamedByChance_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// A key the parents' values name no more than chance would is no better a
+// key than the numbers that tell the animals apart, though one line repeats
+// another: the report says so first, and the breeder's choice of the numbers
+// on the Columns page brings every animal in by its own.
+void TestBioImportMadeUpWords::asksTheKeyBesideOneNamedByChance()
+{
+    QFETCH(QString, script);
+    const CChanceKeyHerd herd = MakeChanceKeyHerd(script);
+    const QString unstated = UnstatedStory(herd.m_Bytes, QStringLiteral("the key"));
+    QVERIFY2(unstated.isEmpty(), qPrintable(unstated));
+    CBioReg chosen{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false, {herd.m_IdColumn});
+    const QString answeredStory = RunStory(answered, herd.m_Bytes);
+    QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_IdColumn, qPrintable(answeredStory));
+    QStringList keys;
+    for (const int id : chosen.GetRecordIds())
+        keys.append(chosen.GetBioRecord(id)->m_Name);
+    for (const QString &id : herd.m_Ids)
+        QVERIFY2(keys.contains(id), qPrintable(id + u'\n' + answeredStory));
+}
+
+void TestBioImportMadeUpWords::asksTheParentsTakenByPlaceBesideAllThatNameAnimals_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Where no sex tells the sires' column from the dams', the parents' columns
+// taken by their place are no better proven than a column kept as a field
+// whose values name animals of the file too, nor than each other: the report
+// says so first, the Columns page asks among them all, and the breeder's
+// answers bring in each animal's parents as the file gives them.
+void TestBioImportMadeUpWords::asksTheParentsTakenByPlaceBesideAllThatNameAnimals()
+{
+    QFETCH(QString, script);
+    const CByPlaceHerd herd = MakeByPlaceHerd(script);
+    const QString unstated = UnstatedStory(herd.m_Bytes, QStringLiteral("the dam's column"));
+    QVERIFY2(unstated.isEmpty(), qPrintable(unstated));
+    CBioReg chosen{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport answered = OrvImportAutomatically(chosen, herd.m_Bytes, false,
+                                                                {herd.m_Names, herd.m_Sires, herd.m_Dams});
+    const QString answeredStory = RunStory(answered, herd.m_Bytes);
+    const CBioImportCols &cols = answered.m_Cols;
+    QVERIFY2(std::max(cols.IndexOfField(BioImportFieldSireId), cols.IndexOfField(BioImportFieldSireName))
+                 == herd.m_Sires,
+             qPrintable(answeredStory));
+    QVERIFY2(std::max(cols.IndexOfField(BioImportFieldDamId), cols.IndexOfField(BioImportFieldDamName)) == herd.m_Dams,
+             qPrintable(answeredStory));
+    QCOMPARE(cols.m_Cols.at(herd.m_Owners).m_Field, BioImportFieldUser);
+    for (const int id : chosen.GetRecordIds()) {
+        const CBioRegRecord *animal = chosen.GetBioRecord(id);
+        const auto given = herd.m_Parents.constFind(animal->m_Name);
+        if (given == herd.m_Parents.cend())
+            continue;
+        // A founder's word for none may stand as a parent from outside; the others are as written.
+        if (!given->first.isEmpty())
+            QCOMPARE(NameOf(chosen, animal->m_Sire), given->first);
+        if (!given->second.isEmpty())
+            QCOMPARE(NameOf(chosen, animal->m_Dam), given->second);
+    }
 }
 
 void TestBioImportMadeUpWords::namesTheColumnsInDoubtByTheirFields_data()

@@ -437,8 +437,19 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // box's small numbers, which a parent's value names on a line written
     // three times, where the breeder's answer left the parents read against
     // the box.
+    // A file keyed by names, without dates, whose box numbers named a column of
+    // tags no more often than small numbers fall on the tags' by chance, which
+    // became the names. A file whose dams' column the sires named by chance, by
+    // the words for none both write, taken as the key without asking for the
+    // numbers that tell the animals apart but on a line written again whole. A
+    // line of made-up headings over a few columns, one of its words the file's
+    // word for no parent, over the line of headings: the lower read as an animal.
+    // A file whose parents' columns, no sex telling them apart, were taken by
+    // their place, the dams' for the sires' and an owner's column sharing an
+    // animal's name for the dams', while the sires' column, naming one animal of
+    // the file, was kept as a field and not asked.
     for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
-                               27600u, 22282u, 11330u, 21462u, 16737u, 19013u})
+                               27600u, 22282u, 11330u, 21462u, 16737u, 19013u, 18445u, 24332u, 20984u, 15804u})
         QTest::addRow("%u", seed) << seed;
 }
 

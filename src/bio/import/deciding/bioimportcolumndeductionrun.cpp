@@ -98,6 +98,10 @@ void CBioImportColumnDeductionRun::Run()
         m_Told->m_KeyNote = m_Key.Note(IndexOf(BioImportFieldId), ParentColumns(false));
         if (!m_Key.Tie().isEmpty())
             m_Told->m_Ties.append({BioImportFieldId, IndexOf(BioImportFieldId), m_Key.Tie()});
+        for (const auto &[field, c] : std::as_const(m_ParentsByPlace)) {
+            if (const QList<qsizetype> rivals = RivalsOfParentByPlace(c); Col(c).m_Field == field && !rivals.isEmpty())
+                m_Told->m_Ties.append({field, c, rivals});
+        }
         KeepGuessesAsWritten();
         for (const SPendingDoubt &doubt : std::as_const(m_Unproven))
             m_Told->m_Unproven.append(CBioImportUnprovenDecision::Of(
@@ -593,17 +597,49 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
     Set(c, field);
     if (byPlace) {
         m_RolesByPlace = true;
-        Unproven(field, c,
-                 QStringLiteral("by its place: its values name %1 of the file of no known sex, which does not "
-                                "tell the %2' column from the %3'")
-                     .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
-                          GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
-                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
+        m_ParentsByPlace.append({field, c});
+        // The rivals are known once every column is decided.
+        Unproven(field, c, [this, c] {
+            const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+            QString why = QStringLiteral("by its place: its values name %1 of the file of no known sex, which does "
+                                         "not tell the %2' column from the %3'")
+                              .arg(animals, GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                                   GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+            QList<qsizetype> kept = RivalsOfParentByPlace(c);
+            kept.removeIf([this](qsizetype rival) { return m_Cols->m_Cols.at(rival).m_Field != BioImportFieldUser; });
+            if (!kept.isEmpty())
+                why += QStringLiteral("; the %1, kept as %2, name%3 %4 of the file too")
+                           .arg(Listed(kept), kept.size() == 1 ? QStringLiteral("a field") : QStringLiteral("fields"),
+                                kept.size() == 1 ? QStringLiteral("s") : QString(), animals);
+            return why;
+        });
     }
     NoteTaken(c, QStringLiteral("its values name other %1 of the file%2%3")
                      .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most,
                           role->m_RestsOnNoParentWords ? NoParentWordsWeighed(*role) : QString()));
     return true;
+}
+
+QList<qsizetype> CBioImportColumnDeductionRun::RivalsOfParentByPlace(qsizetype taken) const
+{
+    QList<qsizetype> rivals;
+    const QList<qint32> keys{IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)};
+    for (qsizetype c = 0; c < m_Cols->m_Cols.size(); ++c) {
+        if (c != taken && !IsRowNumbers(c) && m_Cols->m_Cols.at(c).m_Field == BioImportFieldUser
+            && (LinkedRole(c) || m_Roles.OfFewLinks(c, keys)))
+            rivals.append(c);
+    }
+    // Beside such a column, the roles of the parents' columns taken by their
+    // place are open among the three: the other parent's may be this one's.
+    // Alone, the two stand or swap together, which the doubt says already;
+    // so they do where their roles gave the sex words, with those words.
+    if (!rivals.isEmpty() && !m_SexByRoles) {
+        for (const auto &[field, c] : m_ParentsByPlace) {
+            if (c != taken)
+                rivals.append(c);
+        }
+    }
+    return rivals;
 }
 
 bool CBioImportColumnDeductionRun::BirthsDeny(qsizetype c, qsizetype key)
@@ -1391,7 +1427,7 @@ void CBioImportColumnDeductionRun::ByValues()
         if (m_Facts.at(c).LooksLikeIds() || c == idColumn)
             candidates.append(c);
     }
-    m_Key.TakeByValues(candidates, named.m_Tie);
+    m_Key.TakeByValues(candidates, named.m_Tie, !named.m_Proven);
     if (!named.m_Proven && named.m_Tie.isEmpty())
         Unproven(BioImportFieldId, idColumn, KeyByChanceLinks());
     LeaveOutRowNumbers();
@@ -1546,9 +1582,15 @@ CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyThePare
     named = {weighed.front().first, best.m_Proven, {}};
     for (qsizetype i = 1; i < weighed.size() && alike(best, weighed.at(i).second); ++i)
         named.m_Tie.append(weighed.at(i).first);
-    // Links no more than chance gives tell the unique values no worse a key.
-    if (first >= 0 && !best.m_Proven)
-        named.m_Tie.append(first);
+    // Links no more than chance gives tell no column that tells the animals
+    // apart a worse key, whether its values are unique or repeat only on
+    // lines written again whole.
+    if (!best.m_Proven) {
+        for (const qsizetype c : KeyLikeColumns()) {
+            if (c != named.m_Key && !named.m_Tie.contains(c))
+                named.m_Tie.append(c);
+        }
+    }
     return named;
 }
 
@@ -1568,8 +1610,10 @@ void CBioImportColumnDeductionRun::TakeTheNamesTheParentsName(const QList<qsizet
             if (!role || role->m_Links.m_Hits <= m_Evidence->Links(c, key).m_Hits)
                 continue;
             // Small numbers (a box's, a litter's) name unique values by
-            // chance as well; a parent is born before the animals naming it.
-            if (BirthsDeny(c, names))
+            // chance as well: a parent is born before the animals naming it,
+            // and where no date tells, the links must beat what chance gives
+            // the numbers among the values.
+            if (BirthsDeny(c, names) || !m_Evidence->HitsBeyondChance(c, names, role->m_Links))
                 continue;
             Set(names, BioImportFieldName);
             NoteGuessed(names, QStringLiteral("the \"%1\" column names %2 of the file by it")

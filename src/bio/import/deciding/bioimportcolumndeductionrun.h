@@ -193,6 +193,11 @@ private:
     // and a note says why. Rivals with as few are kept as the field's
     // alternatives, for the register as a whole to tell apart.
     bool GivesWayTo(qsizetype c, const SLinkedRole &role, qint32 field);
+    // The columns kept as fields whose values name animals of the file as a
+    // parent's do, if too few to prove it, and with them the other parent's
+    // column taken by its place: a parent's column taken by its place is no
+    // better proven than they, and they are asked beside it.
+    QList<qsizetype> RivalsOfParentByPlace(qsizetype taken) const;
 
     // The values that stand in both columns in one row and name no animal of
     // the file, the file's own words rather than numbers or listed words: no
@@ -348,6 +353,8 @@ private:
     QHash<qint32, qsizetype> m_LinkedChoice;
     QList<std::pair<qint32, qsizetype>> m_LinkedAlternatives;
     qsizetype m_KeyChoice = -1;
+    // The parents' columns taken by their place, each with its field.
+    QList<std::pair<qint32, qsizetype>> m_ParentsByPlace;
     // Columns whose headings claim a parent that are no parent's: the key.
     QList<qsizetype> m_NotParents;
     // Columns the births deny as parents', each noted once.

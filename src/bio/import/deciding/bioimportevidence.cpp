@@ -551,9 +551,13 @@ bool CBioImportEvidence::LinksBeyondChance(qsizetype column, qsizetype keyColumn
 bool CBioImportEvidence::LinksBeyondChance(qsizetype column, qsizetype keyColumn, const SLinks &links) const
 {
     constexpr qsizetype kFewestNamed = 3;
+    return links.m_Distinct >= kFewestNamed && HitsBeyondChance(column, keyColumn, links);
+}
+
+bool CBioImportEvidence::HitsBeyondChance(qsizetype column, qsizetype keyColumn, const SLinks &links) const
+{
     constexpr double kTimesChance = 4;
-    return links.m_Distinct >= kFewestNamed
-           && double(links.m_Hits) >= kTimesChance * ChanceHits(column, keyColumn, links) + 1;
+    return double(links.m_Hits) >= kTimesChance * ChanceHits(column, keyColumn, links) + 1;
 }
 
 const CBioImportEvidence::SColumn *CBioImportEvidence::Column(qsizetype column) const

@@ -203,6 +203,9 @@ public:
     // The same for the column's links counted otherwise: with cells left out
     // that the file proves name no parent.
     bool LinksBeyondChance(qsizetype column, qsizetype keyColumn, const SLinks &links) const;
+    // Four times the cells chance would name, however few animals: texts name
+    // a key as no chance does, while small numbers must beat their density.
+    bool HitsBeyondChance(qsizetype column, qsizetype keyColumn, const SLinks &links) const;
     // What the rows that the column's values name (by the key column; each such
     // row once, words for no parent left out) hold in a column of few values:
     // what a sire column's animals hold where the file writes their sex. All

@@ -486,12 +486,13 @@ qsizetype CBioImportKeyElection::NamedByParentHeadings(const SCandidates &given)
     return tied ? -1 : named;
 }
 
-void CBioImportKeyElection::TakeByValues(const QList<qsizetype> &candidates, const QList<qsizetype> &tie)
+void CBioImportKeyElection::TakeByValues(const QList<qsizetype> &candidates, const QList<qsizetype> &tie,
+                                         bool byChanceLinks)
 {
     m_Reason = KeyByValues;
     m_Candidates = candidates;
     m_Tie = tie;
-    m_Unproven = false;
+    m_Unproven = byChanceLinks;
 }
 
 CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QList<qsizetype> &columns,
@@ -870,7 +871,14 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
             others.append(QStringLiteral("\"%1\"").arg(m_Heading(c)));
         const QString plural = others.size() == 1 ? QString() : QStringLiteral("s");
         const QString another = others.size() == 1 ? QStringLiteral("the other") : QStringLiteral("another");
-        if (named == 0)
+        if (m_Unproven)
+            note = QStringLiteral("The \"%1\" column was taken as the key, the column whose values the parents name "
+                                  "most, but no more than chance would; the %2 column%3 tell%5 the animals apart as "
+                                  "well: a tie the file does not break. Where %4 is the key, choose it on the Columns "
+                                  "page")
+                       .arg(m_Heading(key), others.join(QStringLiteral(", ")), plural, another,
+                            others.size() == 1 ? QStringLiteral("s") : QString());
+        else if (named == 0)
             note = QStringLiteral("The \"%1\" column and the %2 column%3 all hold different numbers or tags, and no "
                                   "parent names an animal of the file by either: a tie the file does not break. The "
                                   "\"%1\" column was taken as the key; where %4 is, choose it on the Columns page")

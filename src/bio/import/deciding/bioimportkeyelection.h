@@ -51,8 +51,9 @@ public:
     // The key's column; -1 for none.
     qsizetype Elect(const SCandidates &candidates);
     // Where no heading is known, the first column of IDs was taken by its values alone;
-    // tie: the columns the file tells it no better from.
-    void TakeByValues(const QList<qsizetype> &candidates, const QList<qsizetype> &tie = {});
+    // tie: the columns the file tells it no better from; byChanceLinks: taken
+    // as the column the parents' values name most, no more than chance would.
+    void TakeByValues(const QList<qsizetype> &candidates, const QList<qsizetype> &tie = {}, bool byChanceLinks = false);
 
     // How the columns' values name the rows of a candidate key, as parents do.
     struct SParentLinks

@@ -312,10 +312,13 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
                                  && std::none_of(upper.m_Fields.cbegin(), upper.m_Fields.cend(),
                                                  [](const QString &cell) { return CmnIsNumberOrDigitDateText(cell); });
             // A group's words are no values of the rows, as a founder's name
-            // and sex over blanks are.
-            return (CCmnCsvHeadingLine::GroupsColumns(upper.m_Fields, heading.m_Fields)
-                    || upper.m_Values < WordsHeaded(upper, heading) || stacked)
-                   && !valueBelow(upper.m_Fields, below);
+            // and sex over blanks are. Over a line that heads the figures,
+            // though, no line is a row: a word of it that the rows hold too
+            // (the file's word for none) makes it no founder.
+            return stacked
+                   || ((CCmnCsvHeadingLine::GroupsColumns(upper.m_Fields, heading.m_Fields)
+                        || upper.m_Values < WordsHeaded(upper, heading))
+                       && !valueBelow(upper.m_Fields, below));
         };
         for (qsizetype below = top + 1; below + 1 < records.size() && below - top <= CCmnCsvHeadingLine::kMostGroupRows;
              ++below) {

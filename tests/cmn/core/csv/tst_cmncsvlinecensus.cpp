@@ -102,16 +102,25 @@ QByteArray CensusMadeUpHerd(const QString &script, bool headed, bool again)
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
-// The herd under two lines of made-up headings, each a word over every
-// column: a line of groups over the line that names the columns, in words of
-// another draw, which no row holds.
-QByteArray CensusMadeUpHerdUnderTwoHeadings(const QString &script, quint32 draw)
+// The herd under two lines of made-up headings: a line of groups over the
+// line that names the columns, in words of another draw. Each is a word over
+// every column, which no row holds; with sparse, words over every other
+// column only, one of them the herd's word for no parent, which its rows
+// hold.
+QByteArray CensusMadeUpHerdUnderTwoHeadings(const QString &script, quint32 draw, bool sparse)
 {
     CSheetMadeUpWords words{CSheetRandom(draw)};
+    const QByteArray herd = CensusMadeUpHerd(script, true, false);
+    // The founder's line, below the heading, writes the word for no parent as its sire.
+    const QString noParent = QString::fromUtf8(herd).section(u'\n', 1, 1).section(u',', 1, 1);
     QStringList upper;
-    for (int column = 0; column < 6; ++column)
-        upper.append(words.Capitalised());
-    return (upper.join(u',') + u'\n').toUtf8() + CensusMadeUpHerd(script, true, false);
+    for (int column = 0; column < 6; ++column) {
+        if (!sparse)
+            upper.append(words.Capitalised());
+        else
+            upper.append(column == 3 ? noParent : column % 2 == 1 ? words.Capitalised() : QString());
+    }
+    return (upper.join(u',') + u'\n').toUtf8() + herd;
 }
 
 } // namespace
@@ -600,16 +609,20 @@ void TestCmnCsvLineCensus::readsTheLowerOfTwoHeadingRows_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     for (const char *script : {"Latin", "Cyrillic", "Greek", "Hebrew", "Devanagari", "CJK", "hangul"}) {
-        for (quint32 draw = 1; draw <= 3; ++draw)
+        for (quint32 draw = 1; draw <= 3; ++draw) {
             QTest::addRow("%s, draw %u", script, draw)
-                << CensusMadeUpHerdUnderTwoHeadings(QString::fromLatin1(script), draw);
+                << CensusMadeUpHerdUnderTwoHeadings(QString::fromLatin1(script), draw, false);
+            QTest::addRow("%s, draw %u, a few words over the heading", script, draw)
+                << CensusMadeUpHerdUnderTwoHeadings(QString::fromLatin1(script), draw, true);
+        }
     }
 }
 
-// Two lines of words no list knows, each over the columns of codes as only a
-// heading is: read as a row, the lower would give every such column a word.
+// Two lines of words no list knows, the lower over the columns of codes as
+// only a heading is: read as a row, it would give every such column a word.
 // The format's deduction and the census each take it for the heading, the
-// line above for a title.
+// line above for a title, though a word of that line is one the rows hold:
+// no row stands above the heading.
 void TestCmnCsvLineCensus::readsTheLowerOfTwoHeadingRows()
 {
     QFETCH(QByteArray, bytes);
