@@ -28,6 +28,7 @@
 #include "cmnprogressticker.h"
 #include "cmnspreadsheettextmark.h"
 #include "cmnreglookuplists.h"
+#include "cmnregrecordvaluefinder.h"
 #include "cmnregvaluekind.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
@@ -38,6 +39,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <utility>
@@ -180,11 +182,23 @@ bool CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report, CCmnProg
         const int animalsPerTell = std::clamp(int(ids.size()) / 100, 1, 4096);
         CBioRegCheckOptions options;
         options.m_CheckLoops = false;
+        // The parents of the animals checked next lie anywhere in memory:
+        // their records are asked for two animals ahead, their values one ahead.
+        constexpr int kAhead = 2;
+        std::array<const CBioRegRecord *, 2> asked = {nullptr, nullptr};
         for (int done = 0; done < int(ids.size()); ++done) {
             if (done % animalsPerTell == 0) {
                 told.SetProgress(done);
                 if (told.WasCanceled())
                     return CCmnOutcome::Cancelled();
+            }
+            const CBioRegRecord *soon = done + kAhead < int(ids.size()) ? reg.GetBioRecord(ids.at(done + kAhead))
+                                                                        : nullptr;
+            for (size_t parent = 0; parent < asked.size(); ++parent) {
+                CCmnRegRecordValueFinder::Prefetch(nullptr, asked[parent]);
+                const int id = !soon ? 0 : parent == 0 ? soon->m_Sire : soon->m_Dam;
+                asked[parent] = id > 0 ? reg.GetBioRecord(id) : nullptr;
+                CCmnRegRecordValueFinder::Prefetch(asked[parent], nullptr);
             }
             reg.CheckRecords(options, found, ids.at(done), true);
         }

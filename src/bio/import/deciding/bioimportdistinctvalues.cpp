@@ -104,6 +104,12 @@ CBioImportDistinctValues::const_iterator CBioImportDistinctValues::constFind(siz
     }
 }
 
+void CBioImportDistinctValues::Prefetch(size_t key) const
+{
+    if (!m_Slots.empty())
+        __builtin_prefetch(&m_Slots[Place(key)]);
+}
+
 CBioImportDistinctValues::SValue *CBioImportDistinctValues::Count(size_t key, qsizetype most)
 {
     // At most three slots in four in use keeps the runs of probing short.

@@ -77,6 +77,9 @@ public:
     // sighting raised (to 1 for a value met for the first time); null for a new
     // value where `most` values are kept already.
     SValue *Count(size_t key, qsizetype most);
+    // Asks the processor early for the slot where the value of that hash is
+    // counted, so that a row's values miss the caches together.
+    void Prefetch(size_t key) const;
     // Room for this many values in all without growing.
     void Reserve(qsizetype values);
     // Whether one more value would make the table grow.

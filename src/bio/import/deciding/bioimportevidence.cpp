@@ -23,6 +23,7 @@
 
 #include <QIODevice>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <memory>
@@ -406,6 +407,15 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
     quint8 sex = 0;
     if (m_Columns.size() < fields.size())
         m_Columns.resize(fields.size());
+    // A row's IDs lie anywhere in their columns' tables: each slot is asked for
+    // before the first is counted, so that their misses overlap.
+    QVarLengthArray<size_t, 32> hashes(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QStringView value = CmnTrimmedView(fields.at(i));
+        hashes[i] = value.isEmpty() ? 0 : CBioImportDistinctValues::Hash(value);
+        if (!value.isEmpty())
+            m_Columns[i].m_Distinct.Prefetch(hashes[i]);
+    }
     for (qsizetype i = 0; i < fields.size(); ++i) {
         SColumn &column = m_Columns[i];
         const QStringView value = CmnTrimmedView(fields.at(i));
@@ -420,7 +430,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             continue;
         }
         ++column.m_Values;
-        const size_t hash = CBioImportDistinctValues::Hash(value);
+        const size_t hash = hashes[i];
         column.m_Few.Add(row, hash, value);
         if (column.m_Distinct.IsFull() && qsizetype(row) >= kRowsBeforeSizing)
             GrowDistinctValues(column, qsizetype(row) + 1);

@@ -37,6 +37,7 @@ void CCmnTextNumbering::Reserve(qsizetype texts)
     if (wanted > m_Slots.size() && wanted <= (size_t(1) << 32))
         Resize(wanted);
     m_Texts.reserve(size_t(std::min<qsizetype>(std::max<qsizetype>(texts, 0), INT_MAX)));
+    m_ShortTexts.reserve(m_Texts.capacity());
 }
 
 int CCmnTextNumbering::Number(const QString &folded)
@@ -68,12 +69,29 @@ int CCmnTextNumbering::Find(QStringView folded, TKeep &&keep)
         TSlot &slot = m_Slots[at];
         if (slot.m_Number == kEmpty) {
             slot = {hash, qint32(m_Texts.size())};
-            m_Texts.push_back(keep());
+            Keep(keep());
             return slot.m_Number;
         }
-        if (slot.m_Hash == hash && CmnSameShortText(m_Texts[size_t(slot.m_Number)], folded))
+        if (slot.m_Hash == hash && IsText(slot.m_Number, folded))
             return slot.m_Number;
     }
+}
+
+bool CCmnTextNumbering::IsText(qint32 number, QStringView folded) const
+{
+    const TShortText &kept = m_ShortTexts[size_t(number)];
+    if (kept.m_Size != TShortText::kLong)
+        return CmnSameShortText(QStringView(kept.m_Units, kept.m_Size), folded);
+    return CmnSameShortText(m_Texts[size_t(number)], folded);
+}
+
+void CCmnTextNumbering::Keep(QString &&text)
+{
+    TShortText &kept = m_ShortTexts.emplace_back();
+    kept.m_Size = text.size() <= TShortText::kUnits ? quint16(text.size()) : TShortText::kLong;
+    if (kept.m_Size != TShortText::kLong)
+        std::copy_n(text.utf16(), text.size(), kept.m_Units);
+    m_Texts.push_back(std::move(text));
 }
 
 void CCmnTextNumbering::Resize(size_t size)

@@ -12,7 +12,9 @@
 // The table holds small slots (part of the text's hash and its number) and
 // compares texts only where those hashes match: a million texts fit in 16 MB of
 // slots, so a look-up misses the caches about once, where a general hash of
-// string views missed them at every step.
+// string views missed them at every step. A short text is compared with a copy
+// of its units kept by number in one row of the caches, not through its string,
+// whose header and units lie in two other places.
 class CCmnTextNumbering
 {
 public:
@@ -41,16 +43,28 @@ private:
         qint32 m_Number; // kEmpty when the slot is free
     };
     static constexpr qint32 kEmpty = -1;
+    // A text's units where they fit, for the compare that a matching hash asks for.
+    struct TShortText
+    {
+        static constexpr qsizetype kUnits = 15;
+        static constexpr quint16 kLong = 0xffff; // m_Size of a text that does not fit
+        quint16 m_Size;
+        char16_t m_Units[kUnits];
+    };
+    static_assert(sizeof(TShortText) == 32, "a short text fills half a row of the caches");
 
     void Resize(size_t size);
     // The number of the folded text, kept by `keep` when it is new.
     template <typename TKeep>
     int Find(QStringView folded, TKeep &&keep);
+    bool IsText(qint32 number, QStringView folded) const;
+    void Keep(QString &&text);
 
     bool m_CaseSensitive;
     // Seeded as Qt's own hashes are, so a hostile file cannot aim its IDs at one slot.
     size_t m_Seed;
     std::vector<QString> m_Texts;
+    std::vector<TShortText> m_ShortTexts;
     std::vector<TSlot> m_Slots;
     size_t m_Mask = 0;
 };

@@ -46,6 +46,11 @@ void TestCmnTextNumbering::numbersTextsAsMet_data()
     // of the length where that changes.
     QTest::newRow("eight and nine units") << true << QStringList{"ABCDEFGH", "ABCDEFGHI", "ABCDEFG", "ABCDEFGH"}
                                           << QList<int>{0, 1, 2, 0} << QStringList{"ABCDEFGH", "ABCDEFGHI", "ABCDEFG"};
+    // Short texts are compared through a copy of their units, long ones through
+    // their strings: the same start on both sides of that length too.
+    QTest::newRow("fifteen and sixteen units")
+        << true << QStringList{"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNX", "ABCDEFGHIJKLMNO"}
+        << QList<int>{0, 1, 2, 0} << QStringList{"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNX"};
     const QString nul(QChar(0));
     QTest::newRow("trailing NUL characters make other texts")
         << true << QStringList{"12", "12" + nul, "12" + nul + nul, "12"} << QList<int>{0, 1, 2, 0}
@@ -73,10 +78,13 @@ void TestCmnTextNumbering::numbersTextsAsMet()
 void TestCmnTextNumbering::keepsManyTextsApartWhileGrowing_data()
 {
     QTest::addColumn<qsizetype>("reserved");
+    QTest::addColumn<QString>("prefix");
 
-    QTest::newRow("grows from nothing") << qsizetype(0);
-    QTest::newRow("reserved too few") << qsizetype(1000);
-    QTest::newRow("reserved enough") << qsizetype(400000);
+    QTest::newRow("grows from nothing") << qsizetype(0) << QString();
+    QTest::newRow("reserved too few") << qsizetype(1000) << QString();
+    QTest::newRow("reserved enough") << qsizetype(400000) << QString();
+    // Texts too long for the units kept beside the table.
+    QTest::newRow("long texts") << qsizetype(1000) << QStringLiteral("LONGER-THAN-KEPT-");
 }
 
 // 400,000 texts: among them about 18 pairs share the 32 bits of hash a slot
@@ -86,9 +94,10 @@ void TestCmnTextNumbering::keepsManyTextsApartWhileGrowing_data()
 void TestCmnTextNumbering::keepsManyTextsApartWhileGrowing()
 {
     QFETCH(qsizetype, reserved);
+    QFETCH(QString, prefix);
 
     constexpr int kTexts = 400000;
-    const auto text = [](int n) { return QStringLiteral("K%1X").arg(n * 7); };
+    const auto text = [&prefix](int n) { return prefix + QStringLiteral("K%1X").arg(n * 7); };
     CCmnTextNumbering numbering(true);
     numbering.Reserve(reserved);
     for (int n = 0; n < kTexts; ++n) {
