@@ -413,15 +413,18 @@ bool CBioImportKeyElection::LinksBeyondChance(const TParentColumns &parents, qsi
     return double(hits) >= kTimesChance * chance + 1;
 }
 
-// Of the rows looked at, those whose value in the column another row holds
-// too, with other parents: one animal on several lines has the same parents
-// on each, a count that rows share by chance has not.
 qsizetype CBioImportKeyElection::ConflictingDuplicates(const TParentColumns &parents, qsizetype key) const
+{
+    return ConflictingDuplicates(m_Rows, parents, key);
+}
+
+qsizetype CBioImportKeyElection::ConflictingDuplicates(const QList<QStringList> &rows, const TParentColumns &parents,
+                                                       qsizetype key)
 {
     QHash<QString, qsizetype> first;
     qsizetype conflicts = 0;
-    for (qsizetype row = 0; row < m_Rows.size(); ++row) {
-        const QString value = m_Rows.at(row).value(key).trimmed();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString value = rows.at(row).value(key).trimmed();
         if (value.isEmpty())
             continue;
         const auto met = first.constFind(value);
@@ -430,7 +433,7 @@ qsizetype CBioImportKeyElection::ConflictingDuplicates(const TParentColumns &par
             continue;
         }
         conflicts += std::any_of(parents.cbegin(), parents.cend(), [&](const auto &parent) {
-            return m_Rows.at(row).value(parent.first).trimmed() != m_Rows.at(*met).value(parent.first).trimmed();
+            return rows.at(row).value(parent.first).trimmed() != rows.at(*met).value(parent.first).trimmed();
         });
     }
     return conflicts;

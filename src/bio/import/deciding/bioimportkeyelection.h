@@ -110,6 +110,11 @@ public:
     void Settle() { m_Tie.clear(); }
     // The key elected by the parents' values no heading names, though their links are not proven.
     bool Unproven() const { return m_Unproven; }
+    // Of the rows, those that repeat an earlier row's value of the key with
+    // other parents: one animal on several lines has the same parents on each,
+    // two animals under one key, or a count rows share by chance, have not.
+    static qsizetype ConflictingDuplicates(const QList<QStringList> &rows, const TParentColumns &parents,
+                                           qsizetype key);
     // The one note that says which column is the key and why; parents as the deduction took them.
     QString Note(qsizetype key, const TParentColumns &parents) const;
 

@@ -5,12 +5,10 @@
 #include "bioimportcontradictions.h"
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
+#include "bioimportkeyelection.h"
 #include "bioimportkeyvariants.h"
 #include "bionoparentwords.h"
 
-#include <QHash>
-
-#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -59,27 +57,13 @@ qsizetype ReadingRegisterKeyClashes(const QList<QStringList> &rows, const CBioIm
          {std::tuple{BioImportFieldId, BioImportFieldSireId, BioImportFieldDamId},
           std::tuple{BioImportFieldName, BioImportFieldSireName, BioImportFieldDamName}}) {
         const qint32 key = cols.IndexOfField(keyField);
-        QList<qint32> parents;
+        CBioImportKeyElection::TParentColumns parents;
         for (const qint32 field : {sire, dam}) {
             if (const qint32 column = cols.IndexOfField(field); column >= 0)
-                parents.append(column);
+                parents.append({column, field});
         }
-        if (key < 0 || parents.isEmpty())
-            continue;
-        QHash<QString, qsizetype> first;
-        for (qsizetype row = 0; row < rows.size(); ++row) {
-            const QString value = rows.at(row).value(key).trimmed();
-            if (value.isEmpty())
-                continue;
-            const auto met = first.constFind(value);
-            if (met == first.cend()) {
-                first.insert(value, row);
-                continue;
-            }
-            clashes += std::any_of(parents.cbegin(), parents.cend(), [&](qint32 column) {
-                return rows.at(row).value(column).trimmed() != rows.at(*met).value(column).trimmed();
-            });
-        }
+        if (key >= 0 && !parents.isEmpty())
+            clashes += CBioImportKeyElection::ConflictingDuplicates(rows, parents, key);
     }
     return clashes;
 }

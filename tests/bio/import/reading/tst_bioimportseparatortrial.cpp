@@ -76,6 +76,27 @@ QByteArray RecurringLabelsOverTable(quint32 seed, QChar mark, qsizetype *heading
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
+// Measures the TAB reading from the heading line and the mark's from the
+// first line into the trial, and returns their registers in that order.
+QList<CBioImportReadingRegister> MeasureTabsAgainstMark(const QByteArray &bytes, qsizetype headingLine, QChar mark,
+                                                        CBioImportSeparatorTrial *trial)
+{
+    const CBioImportHeadings headings;
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    QList<CBioImportReadingRegister> registers;
+    for (const auto &[separator, tableLine] : {std::pair{QChar(u'\t'), headingLine}, std::pair{mark, qsizetype(1)}}) {
+        CBioImportFileReading reading;
+        reading.m_Format.SetSeparator(separator);
+        reading.m_MaleWords = defaults.m_MaleWords;
+        reading.m_FemaleWords = defaults.m_FemaleWords;
+        const CBioImportEvidence evidence = OrvGatheredEvidence(bytes, separator, tableLine);
+        trial->Measure(evidence, reading);
+        registers.append(CBioImportReadingRegister(headings, evidence, reading.m_MaleWords, reading.m_FemaleWords));
+    }
+    return registers;
+}
+
 } // namespace
 
 // The separator of a file whose readings leave it in doubt is the one whose
@@ -182,18 +203,7 @@ void TestBioImportSeparatorTrial::keepsTheReadingThatPartsTheFile()
     const QByteArray bytes = PreambleOverTable(seed, mark, &headingLine);
     const CBioImportHeadings headings;
     CBioImportSeparatorTrial trial(headings);
-    CBioImportCols defaults;
-    defaults.SetDefaults();
-    QList<CBioImportReadingRegister> registers;
-    for (const auto &[separator, tableLine] : {std::pair{QChar(u'\t'), headingLine}, std::pair{mark, qsizetype(1)}}) {
-        CBioImportFileReading reading;
-        reading.m_Format.SetSeparator(separator);
-        reading.m_MaleWords = defaults.m_MaleWords;
-        reading.m_FemaleWords = defaults.m_FemaleWords;
-        const CBioImportEvidence evidence = OrvGatheredEvidence(bytes, separator, tableLine);
-        trial.Measure(evidence, reading);
-        registers.append(CBioImportReadingRegister(headings, evidence, reading.m_MaleWords, reading.m_FemaleWords));
-    }
+    const QList<CBioImportReadingRegister> registers = MeasureTabsAgainstMark(bytes, headingLine, mark, &trial);
     // The readings tie on links, and the mark's holds fewer contradictions.
     QCOMPARE(registers.at(1).Links(), registers.at(0).Links());
     QCOMPARE_LT(registers.at(1).Unsound(), registers.at(0).Unsound());
@@ -215,18 +225,7 @@ void TestBioImportSeparatorTrial::weighsKeysHeldByOtherAnimalsAgainstTheReading(
     const QByteArray bytes = RecurringLabelsOverTable(seed, mark, &headingLine);
     const CBioImportHeadings headings;
     CBioImportSeparatorTrial trial(headings);
-    CBioImportCols defaults;
-    defaults.SetDefaults();
-    QList<CBioImportReadingRegister> registers;
-    for (const auto &[separator, tableLine] : {std::pair{QChar(u'\t'), headingLine}, std::pair{mark, qsizetype(1)}}) {
-        CBioImportFileReading reading;
-        reading.m_Format.SetSeparator(separator);
-        reading.m_MaleWords = defaults.m_MaleWords;
-        reading.m_FemaleWords = defaults.m_FemaleWords;
-        const CBioImportEvidence evidence = OrvGatheredEvidence(bytes, separator, tableLine);
-        trial.Measure(evidence, reading);
-        registers.append(CBioImportReadingRegister(headings, evidence, reading.m_MaleWords, reading.m_FemaleWords));
-    }
+    const QList<CBioImportReadingRegister> registers = MeasureTabsAgainstMark(bytes, headingLine, mark, &trial);
     QCOMPARE_GT(registers.at(1).Links(), registers.at(0).Links());
     QCOMPARE(registers.at(0).Unsound(), 0);
     QCOMPARE(trial.Best(), QChar(u'\t'));
