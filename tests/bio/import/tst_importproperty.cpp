@@ -447,9 +447,14 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // A file whose parents' columns, no sex telling them apart, were taken by
     // their place, the dams' for the sires' and an owner's column sharing an
     // animal's name for the dams', while the sires' column, naming one animal of
-    // the file, was kept as a field and not asked.
-    for (const quint32 seed : {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u,
-                               27600u, 22282u, 11330u, 21462u, 16737u, 19013u, 18445u, 24332u, 20984u, 15804u})
+    // the file, was kept as a field and not asked. Files whose key the
+    // parents named no more than chance would, in a tie with the names or
+    // another column, where the ties' registers were weighed as if their
+    // chance links proved anything: one key was taken, and the question that
+    // offered the others was lost.
+    for (const quint32 seed :
+         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u,
+          22282u, 11330u, 21462u, 16737u, 19013u, 18445u, 24332u, 20984u, 15804u, 12423u, 20957u})
         QTest::addRow("%u", seed) << seed;
 }
 

@@ -160,14 +160,15 @@ void TryParentAlternatives(const CBioImportColumnDeductionRun &run, const CBioIm
 // parents are decided against each, and the register each makes is weighed
 // (its links, parents of the other sex, born after their offspring, their
 // own ancestors). The key whose register stands better than every other's is
-// taken, and said; where none does, the tie stays, to be asked.
+// taken, and said; where none does, the tie stays, to be asked. Links no more
+// than chance would make weigh nothing: that tie is asked as it stands.
 void TryKeyAlternatives(const CBioImportColumnDeductionRun &run, const CBioImportCols &given,
                         const QStringList &notesGiven, const QStringList &headers, const QList<QStringList> &rows,
                         const CBioImportEvidence &evidence, CBioImportCols *cols, QStringList *notes,
                         CBioImportDeductionFacts *facts)
 {
     const qsizetype taken = cols->IndexOfField(BioImportFieldId);
-    if (run.KeyTie().isEmpty() || taken < 0 || run.KeyChoice() >= 0)
+    if (run.KeyTie().isEmpty() || taken < 0 || run.KeyChoice() >= 0 || run.KeyByChance())
         return;
     struct SReading
     {

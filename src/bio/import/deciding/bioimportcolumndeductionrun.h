@@ -46,6 +46,8 @@ public:
     qsizetype KeyChoice() const { return m_KeyChoice; }
     // The other columns the file tells no better from the key taken.
     const QList<qsizetype> &KeyTie() const { return m_Key.Tie(); }
+    // Whether the key was taken by links no more than chance would make.
+    bool KeyByChance() const { return m_Key.Unproven(); }
 
     // The columns of headings the table does not know that read as a parent
     // taken by its values as well as the one taken, with as few contradictions
