@@ -16,6 +16,13 @@ bool HeadingLineHoldsDigit(QStringView text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
 }
 
+// A heading's word holds a letter, in any script: a cell of marks alone ("-",
+// ".", "?") is a row's way of writing nothing, so it proves no heading over
+// any column.
+bool HeadingLineHoldsLetter(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
 
 // Rows below the table's first line that its cells are compared with.
 constexpr qsizetype kHeadingLineRowsBelow = 50;
@@ -32,7 +39,7 @@ qsizetype HeadingLineWordsOverFigures(const QStringList &cells, const QList<QStr
     qsizetype over = 0;
     for (qsizetype column = 0; column < cells.size(); ++column) {
         const QString cell = cells.at(column).trimmed();
-        if (CCmnCsvTablePlace::IsBlankField(cell) || CmnIsNumberOrDigitDateText(cell))
+        if (CCmnCsvTablePlace::IsBlankField(cell) || CmnIsNumberOrDigitDateText(cell) || !HeadingLineHoldsLetter(cell))
             continue;
         qsizetype values = 0;
         qsizetype figures = 0;
@@ -190,10 +197,10 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStrin
             continue;
         }
         heading = heading && !figure;
-        const bool codesBelow = WordOverCodes(cell, values, coded);
-        if ((figuresBelow && !figure) || codesBelow)
+        const bool word = HeadingLineHoldsLetter(cell);
+        if (word && ((figuresBelow && !figure) || WordOverCodes(cell, values, coded)))
             overFigures = true;
-        else if (figuresBelow && finding.m_RowColumn == 0)
+        else if (figure && figuresBelow && finding.m_RowColumn == 0)
             finding = SFinding{0, line, cell, column + 1};
     }
     // A heading's words are no values of its table: a cell that a row below

@@ -123,6 +123,43 @@ QByteArray CensusMadeUpHerdUnderTwoHeadings(const QString &script, quint32 draw,
     return (upper.join(u',') + u'\n').toUtf8() + herd;
 }
 
+// A few marks that are no letter, digit, blank, quote, comma or comment mark,
+// drawn from any block of punctuation and symbols: a file's own way of writing
+// no parent.
+QString CensusMarks(CSheetRandom &random)
+{
+    QString marks;
+    const int length = 1 + random.Roll(3);
+    while (marks.size() < length) {
+        const QChar c(char16_t(0x21 + random.Roll(0x2c00 - 0x21)));
+        if ((c.isPunct() || c.isSymbol()) && !QStringView(u",\"#").contains(c))
+            marks += c;
+    }
+    return marks;
+}
+
+// A herd in made-up words of the draw under a heading of made-up words: the
+// key, a code; a name; the sire's and the dam's codes. The first
+// animal, which no other names, writes marks for its parents, and the rest
+// parents from outside the file, so that the first row's marks stand over two
+// columns of codes as a heading's words would.
+QByteArray CensusHerdBelowAFirstRowOfMarks(quint32 draw)
+{
+    CSheetMadeUpWords words{CSheetRandom(draw)};
+    CSheetRandom random(draw + 1000);
+    const auto code = [&words, &random] {
+        return words.Capitalised() + u'-' + QString::number(1000 + random.Roll(9000));
+    };
+    QStringList lines{
+        QStringList{words.Capitalised(), words.Capitalised(), words.Capitalised(), words.Capitalised()}.join(u',')};
+    for (int i = 0; i < 6; ++i) {
+        const bool first = i == 0;
+        lines.append(QStringList{code(), words.Name(), first ? CensusMarks(random) : code(),
+                                 first ? CensusMarks(random) : code()}
+                         .join(u','));
+    }
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
 } // namespace
 
 // The second reading of a file's lines: where records begin, the lines and
@@ -146,6 +183,8 @@ private slots:
     void tellsAHeadingFromARow();
     void takesNoLineOfTheRowsValuesForTheHeading_data();
     void takesNoLineOfTheRowsValuesForTheHeading();
+    void takesNoFirstRowOfMarksForTheHeading_data();
+    void takesNoFirstRowOfMarksForTheHeading();
     void readsTheLowerOfTwoHeadingRows_data();
     void readsTheLowerOfTwoHeadingRows();
     void takesItsOwnHeadingLineWhateverEndsTheLines_data();
@@ -602,6 +641,28 @@ void TestCmnCsvLineCensus::takesNoLineOfTheRowsValuesForTheHeading()
     CCmnCsvLineCensus census;
     QVERIFY(TakeCensus(bytes, "LF", format, census));
     QVERIFY2(census.OwnHeadingLine() == heading, bytes.constData());
+    QCOMPARE(census.HeadingDisagreement(format), QString());
+}
+
+void TestCmnCsvLineCensus::takesNoFirstRowOfMarksForTheHeading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (quint32 draw = 1; draw <= 24; ++draw)
+        QTest::addRow("draw %u", draw) << CensusHerdBelowAFirstRowOfMarks(draw);
+}
+
+// Marks where a first row's parents are none stand over the columns of
+// codes, but they are no words: the heading above stays the heading, with
+// the first row below it, and the census says nothing against the import.
+void TestCmnCsvLineCensus::takesNoFirstRowOfMarksForTheHeading()
+{
+    QFETCH(QByteArray, bytes);
+
+    CCmnCsvFormat format = CensusFormat(u',', u'"');
+    format.SetHeaderFlag(true);
+    CCmnCsvLineCensus census;
+    QVERIFY(TakeCensus(bytes, "LF", format, census));
+    QVERIFY2(census.OwnHeadingLine() == 1, bytes.constData());
     QCOMPARE(census.HeadingDisagreement(format), QString());
 }
 
