@@ -159,7 +159,7 @@ void TryParentAlternatives(const CBioImportColumnDeductionRun &run, const CBioIm
 // Keys the parents name as much, which their links do not tell apart: the
 // parents are decided against each, and the register each makes is weighed
 // (its links, parents of the other sex, born after their offspring, their
-// own ancestors). The key whose register stands better than every other's is
+// own ancestors, two animals under one key). The key whose register stands better than every other's is
 // taken, and said; where none does, the tie stays, to be asked. Links no more
 // than chance would make weigh nothing: that tie is asked as it stands.
 void TryKeyAlternatives(const CBioImportColumnDeductionRun &run, const CBioImportCols &given,
@@ -191,7 +191,7 @@ void TryKeyAlternatives(const CBioImportColumnDeductionRun &run, const CBioImpor
         // A key its run would not take is no reading of it.
         if (reading.m_Cols.IndexOfField(BioImportFieldId) != key)
             return;
-        registers.append(CBioImportContradictions(evidence, rows, reading.m_Cols));
+        registers.append(CBioImportContradictions::OfKey(evidence, rows, reading.m_Cols));
         readings.append(reading);
     }
     using EStanding = CBioImportContradictions::EStanding;

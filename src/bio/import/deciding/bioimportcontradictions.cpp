@@ -2,6 +2,7 @@
 
 #include "bioimportcols.h"
 #include "bioimportevidence.h"
+#include "bioimportkeyelection.h"
 #include "bioimportparentrole.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
@@ -94,6 +95,21 @@ CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evi
     }
 }
 
+CBioImportContradictions CBioImportContradictions::OfKey(const CBioImportEvidence &evidence,
+                                                         const QList<QStringList> &rows, const CBioImportCols &cols)
+{
+    CBioImportContradictions contradictions(evidence, rows, cols);
+    const qint32 key = cols.IndexOfField(BioImportFieldId);
+    CBioImportKeyElection::TParentColumns parents;
+    for (const qint32 field : {BioImportFieldSireId, BioImportFieldDamId}) {
+        if (const qint32 column = cols.IndexOfField(field); column >= 0)
+            parents.append({column, field});
+    }
+    if (key >= 0 && !parents.isEmpty())
+        contradictions.m_KeyClashes = CBioImportKeyElection::ConflictingDuplicates(rows, parents, key);
+    return contradictions;
+}
+
 CBioImportContradictions::EStanding
 CBioImportContradictions::AsLinkedParentAgainst(const CBioImportContradictions &other) const
 {
@@ -133,6 +149,10 @@ QString CBioImportContradictions::Text() const
         parts.append(QStringLiteral("%1 %2 named as %3 own ancestor")
                          .arg(CmnInt64WithThousands(m_OwnAncestors), plural(kBioTermAnimal, m_OwnAncestors),
                               m_OwnAncestors == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+    if (m_KeyClashes > 0)
+        parts.append(QStringLiteral("%1 %2 writing another line's key with other parents")
+                         .arg(CmnInt64WithThousands(m_KeyClashes),
+                              m_KeyClashes == 1 ? QStringLiteral("line") : QStringLiteral("lines")));
     if (m_WithoutLine > 0)
         parts.append(QStringLiteral("%1 parent %2 naming no %3 with a line of its own")
                          .arg(CmnInt64WithThousands(m_WithoutLine),

@@ -21,11 +21,19 @@ public:
     // rows: the rows looked at, in the evidence's columns.
     CBioImportContradictions(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
                              const CBioImportCols &cols);
+    // The same, for a reading weighed by its key against readings by other
+    // keys: lines that repeat another line's key with other parents count as
+    // well, two animals under one key being what no sound key makes.
+    static CBioImportContradictions OfKey(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
+                                          const CBioImportCols &cols);
 
     qsizetype Total() const { return Unsound() + m_WithoutLine; }
     // The contradictions a file of sound links never holds: all but parents
     // without a line, which a pedigree's founders are.
-    qsizetype Unsound() const { return m_OwnParents + m_OwnAncestors + m_OtherSex + m_YoungerParents; }
+    qsizetype Unsound() const
+    {
+        return m_OwnParents + m_OwnAncestors + m_OtherSex + m_YoungerParents + m_KeyClashes;
+    }
     // Parent cells that name an animal with a line of its own, once for a line written again whole.
     qsizetype Links() const { return m_Links; }
 
@@ -53,5 +61,7 @@ private:
     qsizetype m_OtherSex = 0;
     // Parents born in a later year than their offspring, among the rows looked at.
     qsizetype m_YoungerParents = 0;
+    // Lines repeating another's key with other parents; counted by OfKey alone.
+    qsizetype m_KeyClashes = 0;
     qsizetype m_Links = 0;
 };

@@ -206,6 +206,7 @@ private slots:
     void takesTheParentColumnTheRegisterBacks_data();
     void takesTheParentColumnTheRegisterBacks();
     void neverTakesAParentColumnThatLinksFewerAsSound();
+    void weighsTwoAnimalsUnderOneKeyAgainstAKey();
     void statesEveryDecisionTheFileDoesNotProve_data();
     void statesEveryDecisionTheFileDoesNotProve();
     void takesTheWordsBesideTheKeyForNamesWhereTheFileProvesIt_data();
@@ -1266,6 +1267,88 @@ void TestBioImportColumnDeduction::neverTakesAParentColumnThatLinksFewerAsSound(
     }
     // The generator reaches the evidence split between links and parents without a line.
     QVERIFY2(split > 0, "no file asked which column is the dam");
+}
+
+// Two columns the parents name as much: the key, and the same numbers in
+// another order with one written again on a row of other parents, where a
+// number no parent names stood. Read by the rival, two animals share a key,
+// which counts against it however the rest weighs, and decides alone where
+// the plain contradictions tie.
+void TestBioImportColumnDeduction::weighsTwoAnimalsUnderOneKeyAgainstAKey()
+{
+    QRandomGenerator random(20261217);
+    int decidedByTheClash = 0;
+    for (int file = 0; file < 200; ++file) {
+        const int animals = 5 + int(random.bounded(8));
+        QList<int> keys;
+        while (keys.size() < animals) {
+            if (const int key = int(random.bounded(10, 99)); !keys.contains(key))
+                keys.append(key);
+        }
+        QList<int> sires(animals, -1);
+        QList<int> dams(animals, -1);
+        for (int i = 2; i < animals; ++i) {
+            sires[i] = int(random.bounded(i));
+            dams[i] = random.bounded(2) ? int(random.bounded(i)) : -1;
+        }
+        QSet<int> named;
+        for (int i = 0; i < animals; ++i) {
+            for (const int parent : {sires.at(i), dams.at(i)}) {
+                if (parent >= 0)
+                    named.insert(keys.at(parent));
+            }
+        }
+        QList<int> rival = keys;
+        std::shuffle(rival.begin(), rival.end(), random);
+        // The rival's number no parent names, written over by another row's,
+        // of another sire: the first such pair of rows.
+        qsizetype lost = -1;
+        qsizetype copied = -1;
+        for (qsizetype i = 0; i < animals && lost < 0; ++i) {
+            for (qsizetype j = 0; j < animals && lost < 0 && !named.contains(rival.at(i)); ++j) {
+                if (j != i && sires.at(j) != sires.at(i)) {
+                    lost = i;
+                    copied = j;
+                }
+            }
+        }
+        if (lost < 0)
+            continue;
+        rival[lost] = rival.at(copied);
+        QByteArray text("Nr,Box,Sire,Dam\n");
+        const auto cell = [&keys](int parent) { return parent < 0 ? QByteArray() : QByteArray::number(keys.at(parent)); };
+        for (int i = 0; i < animals; ++i)
+            text += QByteArray::number(keys.at(i)) + ',' + QByteArray::number(rival.at(i)) + ',' + cell(sires.at(i))
+                    + ',' + cell(dams.at(i)) + '\n';
+        const CBioImportEvidence evidence = OrvGatheredEvidence(text);
+        const auto readBy = [](qint32 key) {
+            CBioImportCols cols;
+            for (qint32 c = 0; c < 4; ++c) {
+                const qint32 field = c < 2 ? (c == key ? BioImportFieldId : BioImportFieldUser)
+                                           : (c == 2 ? BioImportFieldSireId : BioImportFieldDamId);
+                cols.m_Cols.append(CBioImportCol{field, BioImportTypeText, QString::number(c)});
+            }
+            return cols;
+        };
+        const CBioImportCols byKey = readBy(0);
+        const CBioImportCols byRival = readBy(1);
+        const CBioImportContradictions key = CBioImportContradictions::OfKey(evidence, evidence.SpreadRows(), byKey);
+        const CBioImportContradictions other =
+            CBioImportContradictions::OfKey(evidence, evidence.SpreadRows(), byRival);
+        QVERIFY2(key.AsKeyAgainst(other) == CBioImportContradictions::EStanding::Better,
+                 qPrintable(QStringLiteral("%1\nby the key: %2 links, %3; by the rival: %4 links, %5")
+                                .arg(QString::fromUtf8(text))
+                                .arg(key.Links())
+                                .arg(key.Text())
+                                .arg(other.Links())
+                                .arg(other.Text())));
+        QVERIFY2(other.Text().contains(QStringLiteral("1 line writing another line's key with other parents")),
+                 qPrintable(other.Text()));
+        const CBioImportContradictions plainKey(evidence, evidence.SpreadRows(), byKey);
+        const CBioImportContradictions plainOther(evidence, evidence.SpreadRows(), byRival);
+        decidedByTheClash += plainKey.AsKeyAgainst(plainOther) == CBioImportContradictions::EStanding::Even;
+    }
+    QVERIFY2(decidedByTheClash > 0, "no file whose keys the shared key alone tells apart");
 }
 
 void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve_data()
