@@ -72,6 +72,22 @@ QString SheetLineKind(CTestSpreadsheetLine::EKind kind)
 
 // Whether the message holds the count as a number of its own, as the import's
 // messages write counts ("1,204").
+// Whether every sex the sheet writes is a gelding's word: a vocabulary the
+// import knows, which nothing in the file gainsays, whatever the roles prove.
+bool SheetWritesGeldingsAlone(const CTestSpreadsheet &sheet)
+{
+    bool any = false;
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+        if (animal.m_SexCell.isEmpty())
+            continue;
+        any = true;
+        if (std::none_of(std::begin(kSheetGeldingWords), std::end(kSheetGeldingWords),
+                         [&animal](const char16_t *word) { return animal.m_SexCell == QStringView(word); }))
+            return false;
+    }
+    return any;
+}
+
 bool SheetHoldsCount(const QString &message, qsizetype count)
 {
     static const QRegularExpression numbers(QStringLiteral("\\d[\\d,]*"));
@@ -186,6 +202,11 @@ CSheetReading CSheetFileCheck::Reading() const
                     .isEmpty();
             break;
         }
+        // Geldings' words alone read as geldings, or stay a field: either, so long as it is said.
+        if (SheetWritesGeldingsAlone(m_Sheet))
+            reading.m_SexesFromColumn =
+                Message(QStringLiteral("The \"%1\" column holds ").arg(m_Sheet.m_Headings.at(sexColumns.first())))
+                    .isEmpty();
     }
     if (!reading.m_SexesFromColumn)
         reading.m_RoleSexes = SheetRoleSexes(m_Sheet);
@@ -578,6 +599,9 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
     const int column = m_Sheet.ColumnsOf(ETestSpreadsheetColumn::Sex).first();
     const QString &heading = m_Sheet.m_Headings.at(column);
     const QStringList words = m_Sheet.m_SexWords.split(u'/');
+    // Geldings' words alone name no sire's or dam's word: the geldings' messages say how they were read.
+    if (reading.m_SexesFromColumn && SheetWritesGeldingsAlone(m_Sheet))
+        return;
     if (reading.m_SexesFromColumn) {
         // A column without a heading is named as the import names it.
         QStringList named{words.value(0), words.value(1)};

@@ -354,13 +354,14 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // marks for no parent ("-", ".") stand over columns of parents' codes,
     // which the second reading took for a heading's words below the heading.
     // A column of boxes the parents name as much as the key, one box holding
-    // two animals of other parents, taken as the key over the unique one.
+    // two animals of other parents, taken as the key over the unique one. A
+    // sex column under a heading no table knows that writes geldings alone.
     for (const quint32 seed :
          {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u, 150098258u, 140028310u,
           150051862u, 150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u, 170039650u,
           170076780u, 912381398u, 912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u,
           980002606u, 985079251u, 986000208u, 987043234u, 991074824u, 993045218u, 992019738u, 989004704u,
-          1000011317u, 1001087505u})
+          1000011317u, 1001087505u, 1002039788u})
         QTest::addRow("%u", seed) << seed;
 }
 
