@@ -73,6 +73,7 @@ private slots:
     void tieAnsweredOnTheColumnsPageIsImported();
     void keyAnswerReadApartReachesTheRegister_data();
     void keyAnswerReadApartReachesTheRegister();
+    void keyAnswerKeepsTheLabelsTheBreederGave();
     void wizardPagesShowABreedersNamesWhole_data();
     void wizardPagesShowABreedersNamesWhole();
     void columnsPageHeadsRowNamesAsTheImportReadsThem();
@@ -1855,6 +1856,41 @@ void TestMainWindowImport::keyAnswerReadApartReachesTheRegister()
     QCOMPARE(window.HasDocument(), opened);
     if (opened)
         QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), animals);
+}
+
+// The answer reads what each column feeds, not what the breeder called it: a
+// column renamed, made the key and then a field of its own again shows and
+// imports under the breeder's name, as one made the key by hand does.
+void TestMainWindowImport::keyAnswerKeepsTheLabelsTheBreederGave()
+{
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("tie.csv"), kKeyInDoubt);
+    const QString label = u"Stall \u0432\u0435\u0441\u043D\u0430 of Smith & Jones <UK>"_qs;
+    QString shown;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        auto *page = ColumnsPageAtTheEnd(wizard);
+        if (!page)
+            return int(QDialog::Rejected);
+        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+        panel->CheckBox()->click();
+        QTableWidgetItem *labelItem = panel->Table()->item(CBioAutomaticOrCustomImportColsPanel::LabelRow, kLond);
+        if (!labelItem || !(labelItem->flags() & Qt::ItemIsEditable))
+            return int(QDialog::Rejected);
+        labelItem->setText(label);
+        if (!ChooseField(panel, kLond, BioImportFieldId))
+            return int(QDialog::Rejected);
+        (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+        if (!ChooseField(panel, kPesk, BioImportFieldId))
+            return int(QDialog::Rejected);
+        shown = panel->Table()->item(CBioAutomaticOrCustomImportColsPanel::LabelRow, kLond)->text();
+        return FinishOnceAnswered(wizard, panel);
+    });
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(shown, label);
+    QVERIFY(OrvNamedListNames(window.Document()->GetRegister()->GetFieldsSettings().GetUserFields()).contains(label));
 }
 
 void TestMainWindowImport::wizardPagesShowABreedersNamesWhole_data()
