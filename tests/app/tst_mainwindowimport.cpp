@@ -133,6 +133,18 @@ CBioAutomaticOrCustomImportColsPage *ColumnsPageAtTheEnd(QWizard &wizard)
     return dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
 }
 
+// The Columns page's panel, the wizard taken to it and Customize ticked; null
+// where the wizard ends elsewhere.
+CBioAutomaticOrCustomImportColsPanel *CustomizedColumnsPanel(QWizard &wizard)
+{
+    auto *page = ColumnsPageAtTheEnd(wizard);
+    if (!page)
+        return nullptr;
+    CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+    panel->CheckBox()->click();
+    return panel;
+}
+
 // The field chosen in the column's box on the Columns page, as the breeder
 // chooses it there; false where the table shows no box for it.
 bool ChooseField(const CBioAutomaticOrCustomImportColsPanel *panel, int column, qint32 field)
@@ -1804,11 +1816,9 @@ void TestMainWindowImport::keyAnswerReadApartReachesTheRegister()
     int readingsStarted = -1;
     const CTestDialogRunnerScope runner([&](QDialog &dialog) {
         auto &wizard = static_cast<QWizard &>(dialog);
-        auto *page = ColumnsPageAtTheEnd(wizard);
-        if (!page)
+        CBioAutomaticOrCustomImportColsPanel *panel = CustomizedColumnsPanel(wizard);
+        if (!panel)
             return int(QDialog::Rejected);
-        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
-        panel->CheckBox()->click();
         const QSignalSpy readings(panel, &CBioAutomaticOrCustomImportColsPanel::SignalReadingChanged);
         if (!ChooseField(panel, kLond, BioImportFieldId))
             return int(QDialog::Rejected);
@@ -1868,11 +1878,9 @@ void TestMainWindowImport::keyAnswerKeepsTheLabelsTheBreederGave()
     QString shown;
     const CTestDialogRunnerScope runner([&](QDialog &dialog) {
         auto &wizard = static_cast<QWizard &>(dialog);
-        auto *page = ColumnsPageAtTheEnd(wizard);
-        if (!page)
+        CBioAutomaticOrCustomImportColsPanel *panel = CustomizedColumnsPanel(wizard);
+        if (!panel)
             return int(QDialog::Rejected);
-        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
-        panel->CheckBox()->click();
         QTableWidgetItem *labelItem = panel->Table()->item(CBioAutomaticOrCustomImportColsPanel::LabelRow, kLond);
         if (!labelItem || !(labelItem->flags() & Qt::ItemIsEditable))
             return int(QDialog::Rejected);
