@@ -46,6 +46,15 @@
 // longest gap between the ticks, and the same bytes read and split
 // (read_split_ms) for the ratio.
 //
+// BM_ColumnsPageKeyAnswer opens a generated herd of 100,000 or a million rows
+// whose key the file does not tell (two columns of numbers that the parents'
+// values name as often and as soundly) in a window on the screen, and answers
+// the Columns page's question of the key as a breeder does, in the Field row
+// of the other column: the longest the events waited and the most CPU the
+// window's thread spent between two ticks (largest_gap_ms, largest_cpu_gap_ms)
+// from the answer until the page shows the parents read against it
+// (answer_ms).
+//
 // BM_CoefficientsLargestGap computes the coefficients of inbreeding (limit 8) of a
 // generated herd of a million animals as a table export asks for them, its step
 // processing the events, on twice as many threads as there are cores: the longest
@@ -54,12 +63,18 @@
 #include "benchidlegap.h"
 #include "benchprogramscope.h"
 #include "bioautomaticorcustomimportcolspage.h"
+#include "bioimportcolumnquestions.h"
+#include "bioimportcols.h"
 #include "bioinbreedingcalculator.h"
 #include "bioinbreedingpass.h"
 #include "bioreg.h"
 #include "cmncsvformat.h"
 #include "cmncsvparser.h"
+#include "cmncheckbox.h"
 #include "cmnimportcsvwizard.h"
+#include "cmninlineprogress.h"
+#include "cmnlabel.h"
+#include "cmntablewidget.h"
 #include "cmnregfieldssettings.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
@@ -75,6 +90,7 @@
 #include "widefiletesting.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -109,6 +125,12 @@ QByteArray FileBytes(const QString &path)
 {
     QFile file(path);
     return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void BM_ReadAndParseRows(benchmark::State &state)
@@ -248,9 +270,7 @@ void SettleWindowIdle(int ms)
 bool WriteLargeDocument(const QString &path, int animals)
 {
     constexpr int kUserFields = 4;
-    QFile file(path);
-    const QByteArray bytes = OrvBench::WriteDocument(animals, kUserFields);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return WriteFileBytes(path, OrvBench::WriteDocument(animals, kUserFields));
 }
 
 // The wall gap and the window thread's own CPU between two ticks, each the
@@ -448,12 +468,9 @@ void BM_WindowImportWideHeading(benchmark::State &state)
     QTemporaryDir folder;
     QByteArray bytes = OrvWideHeadingFile(columns, kRows);
     const QString source = folder.filePath(QStringLiteral("wide.csv"));
-    {
-        QFile file(source);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            state.SkipWithError("the file could not be written");
-            return;
-        }
+    if (!WriteFileBytes(source, bytes)) {
+        state.SkipWithError("the file could not be written");
+        return;
     }
     CMainWindow window;
     window.show();
@@ -501,6 +518,116 @@ void BM_WindowImportWideHeading(benchmark::State &state)
     state.counters["largest_cpu_stretch_ms"] = double(largestStretch);
     state.counters["largest_gap_ms"] = double(largestGap);
     state.counters["read_split_ms"] = readSplitMs;
+}
+
+// A herd whose key the file leaves in doubt: "Lfd" numbers the rows, "Stall"
+// numbers them too with each pair swapped, and the parents, named by number
+// from any rows before (sires odd, dams even) after the first tenth bought in,
+// read as soundly against either. With `more`, each pair of rows shares a sex
+// and a date of birth, by which neither key reads better than the other.
+QByteArray KeyInDoubtHerd(int animals, bool more)
+{
+    const int founders = std::max(4, animals / 10);
+    QByteArray bytes = more ? "Lfd,Stall,Name,Sire,Dam,Sex,Born\n" : "Lfd,Stall,Name,Sire,Dam\n";
+    bytes.reserve(qsizetype(animals) * (more ? 48 : 32));
+    quint32 state = 11;
+    const auto next = [&state](int below) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % quint32(below));
+    };
+    for (int n = 1; n <= animals; ++n) {
+        const int stall = n % 2 ? std::min(n + 1, animals) : n - 1;
+        bytes += QByteArray::number(n) + ',' + QByteArray::number(stall) + ",A" + QByteArray::number(n) + ',';
+        // Either parent's row, by either key, comes before the animal's.
+        if (const int pairs = (n - 2) / 2; n > founders)
+            bytes += QByteArray::number(2 * next(pairs) + 1) + ',' + QByteArray::number(2 * next(pairs) + 2);
+        else
+            bytes += ',';
+        if (more) {
+            const int pair = (n - 1) / 2;
+            bytes += pair % 2 ? ",F," : ",M,";
+            bytes += QByteArray::number(1990 + pair * 30 / std::max(1, animals / 2)) + '-'
+                     + QByteArray::number(1 + pair % 12).rightJustified(2, '0') + '-'
+                     + QByteArray::number(1 + pair % 28).rightJustified(2, '0');
+        }
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+void BM_ColumnsPageKeyAnswer(benchmark::State &state)
+{
+    const int animals = int(state.range(0));
+    constexpr int kStall = 1;
+    const CProgramScope program;
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("herd.csv"));
+    if (!WriteFileBytes(source, KeyInDoubtHerd(animals, state.range(1) != 0))) {
+        state.SkipWithError("the herd could not be written");
+        return;
+    }
+    CMainWindow window;
+    window.show();
+    SettleWindow(500);
+    int copy = 0;
+    qint64 largestGap = 0;
+    qint64 largestCpuGap = 0;
+    double answerMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = folder.filePath(QStringLiteral("herd-%1.csv").arg(++copy));
+        const bool copied = QFile::copy(source, path);
+        state.ResumeTiming();
+        CTestMessageBoxScope boxes;
+        bool asked = false;
+        bool answered = false;
+        const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+            auto &wizard = static_cast<QWizard &>(dialog);
+            while (wizard.nextId() != -1)
+                wizard.next();
+            auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+            if (!page)
+                return int(QDialog::Rejected);
+            CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+            asked = !panel->Questions()->TieQuestionLabel()->isHidden();
+            panel->CheckBox()->click();
+            SettleWindow(300);
+            auto *combo = qobject_cast<QComboBox *>(
+                panel->Table()->cellWidget(CBioAutomaticOrCustomImportColsPanel::FieldRow, kStall));
+            if (!combo)
+                return int(QDialog::Rejected);
+            const int chosen = combo->findData(BioImportFieldId);
+            QElapsedTimer answer;
+            {
+                const CTestEventGapRecorder gaps;
+                answer.start();
+                combo->setCurrentIndex(chosen);
+                emit combo->activated(chosen);
+                while (panel->IsAnsweringKey())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                answerMs = std::max(answerMs, double(answer.nsecsElapsed()) / 1e6);
+                SettleWindow(200);
+                NoteGaps(gaps, &largestGap, &largestCpuGap);
+            }
+            answered = panel->FieldAt(kStall) == BioImportFieldId;
+            wizard.button(QWizard::FinishButton)->click();
+            return wizard.result();
+        });
+        const bool opened = copied && window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
+        state.PauseTiming();
+        if (!opened || !asked || !answered || !boxes.Texts().isEmpty()
+            || window.Document()->GetRegister()->GetRecordCount() != animals) {
+            state.SkipWithError(!asked ? "the page did not ask for the key"
+                                       : "the answered import did not read every animal");
+            break;
+        }
+        CloseWithoutSaving(window, path);
+        state.ResumeTiming();
+    }
+    state.counters["largest_gap_ms"] = double(largestGap);
+    state.counters["largest_cpu_gap_ms"] = double(largestCpuGap);
+    state.counters["answer_ms"] = answerMs;
+    state.counters["idle_gap_ms"] = double(OrvBench::IdleWindowGapMs(5000));
 }
 
 void BM_CoefficientsLargestGap(benchmark::State &state)
@@ -559,6 +686,15 @@ BENCHMARK(BM_WindowImportWideHeading)
     ->Arg(10000)
     ->Arg(40000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_ColumnsPageKeyAnswer)
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

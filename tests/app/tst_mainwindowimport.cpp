@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,9 @@ private slots:
     void columnsAreDeducedWhereTheFileIsRead();
     void tieAnsweredOnTheColumnsPageIsImported_data();
     void tieAnsweredOnTheColumnsPageIsImported();
+    void keyAnswerReadApartReachesTheRegister_data();
+    void keyAnswerReadApartReachesTheRegister();
+    void keyAnswerKeepsTheLabelsTheBreederGave();
     void wizardPagesShowABreedersNamesWhole_data();
     void wizardPagesShowABreedersNamesWhole();
     void columnsPageHeadsRowNamesAsTheImportReadsThem();
@@ -127,6 +131,41 @@ CBioAutomaticOrCustomImportColsPage *ColumnsPageAtTheEnd(QWizard &wizard)
     while (wizard.nextId() != -1)
         wizard.next();
     return dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+}
+
+// The Columns page's panel, the wizard taken to it and Customize ticked; null
+// where the wizard ends elsewhere.
+CBioAutomaticOrCustomImportColsPanel *CustomizedColumnsPanel(QWizard &wizard)
+{
+    auto *page = ColumnsPageAtTheEnd(wizard);
+    if (!page)
+        return nullptr;
+    CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+    panel->CheckBox()->click();
+    return panel;
+}
+
+// The field chosen in the column's box on the Columns page, as the breeder
+// chooses it there; false where the table shows no box for it.
+bool ChooseField(const CBioAutomaticOrCustomImportColsPanel *panel, int column, qint32 field)
+{
+    auto *combo = qobject_cast<QComboBox *>(
+        panel->Table()->cellWidget(CBioAutomaticOrCustomImportColsPanel::FieldRow, column));
+    if (!combo)
+        return false;
+    const int chosen = combo->findData(field);
+    combo->setCurrentIndex(chosen);
+    emit combo->activated(chosen);
+    return true;
+}
+
+// Finish, and the wizard's result once it has ended: where the parents are
+// still read against a key chosen, the page finishes after them.
+int FinishOnceAnswered(QWizard &wizard, const CBioAutomaticOrCustomImportColsPanel *panel)
+{
+    wizard.button(QWizard::FinishButton)->click();
+    (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+    return wizard.result();
 }
 
 QByteArray Utf16WithoutMark(const QString &text)
@@ -1709,15 +1748,9 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
         const CCmnLabel *question = panel->Questions()->TieQuestionLabel();
         asked = question->isHidden() ? QString() : question->text();
         panel->CheckBox()->click();
-        auto *combo = qobject_cast<QComboBox *>(
-            panel->Table()->cellWidget(CBioAutomaticOrCustomImportColsPanel::FieldRow, column));
-        if (!combo)
+        if (!ChooseField(panel, column, field))
             return int(QDialog::Rejected);
-        const int chosen = combo->findData(field);
-        combo->setCurrentIndex(chosen);
-        emit combo->activated(chosen);
-        wizard.button(QWizard::FinishButton)->click();
-        return wizard.result();
+        return FinishOnceAnswered(wizard, panel);
     });
     CTestMessageBoxScope boxes;
     CMainWindow window;
@@ -1730,6 +1763,142 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
     QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), animals);
     QCOMPARE(UserFieldValues(*window.Document()->GetRegister()), kept);
     QVERIFY(window.Messages().filter(QStringLiteral("Not imported")).isEmpty());
+}
+
+// "Pesk" is taken for the key; the breeder answers "Lond", by which "Vira"
+// holds the sires, read apart from the window.
+const QByteArray kKeyInDoubt("Pesk,Lond,Vira,Tosh\n21,403,,\n22,404,,\n23,405,,\n24,406,,\n25,407,403,21\n"
+                             "26,408,403,21\n27,409,404,22\n28,410,502,76\n");
+constexpr int kPesk = 0;
+constexpr int kLond = 1;
+
+void TestMainWindowImport::keyAnswerReadApartReachesTheRegister_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QStringList>("animals");
+    QTest::addColumn<QString>("refused");
+    const QStringList answered{"403: 1, , , ",    "404: 1, , , ",    "405: 0, , , ",
+                               "406: 0, , , ",    "407: 0, , 403, ", "408: 0, , 403, ",
+                               "409: 0, , 404, ", "410: 0, , 502, ", "502: 1, , , "};
+    // Finish comes before the parents are read: the page finishes after them.
+    QTest::newRow("Finish at once") << "finish" << answered << QString();
+    QTest::newRow("Finish after the answer") << "wait" << answered << QString();
+    // Customize cleared while they are read, and ticked again after: the
+    // custom set took the answer meanwhile.
+    QTest::newRow("Customize cleared at once") << "clear" << answered << QString();
+    // "Pesk" the key, and the sires "Tosh" names by it.
+    const QStringList unanswered{"21: 1, , , ",   "22: 1, , , ",   "23: 0, , , ",   "24: 0, , , ", "25: 0, , 21, ",
+                                 "26: 0, , 21, ", "27: 0, , 22, ", "28: 0, , 76, ", "76: 1, , , "};
+    // The breeder takes the answer back before it is read.
+    QTest::newRow("the key chosen back at once") << "back" << unanswered << QString();
+    // The breeder makes the column a field of its own before they are read:
+    // the answer, late, does not make it the key again, and Finish says so.
+    QTest::newRow("the key's column made a field at once")
+        << "field" << QStringList()
+        << QStringLiteral("No column is marked \"%1\"").arg(BioImportFieldCaption(BioImportFieldId));
+    // Back and Next while they are read: the page shows its set afresh, as
+    // it does after Back, and the answer, made on the table left, is not
+    // taken into that set.
+    QTest::newRow("Back and Next at once") << "leave" << unanswered << QString();
+    // Cancel while they are read: nothing comes in, nothing is said.
+    QTest::newRow("Cancel at once") << "cancel" << QStringList() << QString();
+}
+
+// The key the breeder chooses on the Columns page is read off the window's
+// thread: whenever the breeder finishes, the register is read by it.
+void TestMainWindowImport::keyAnswerReadApartReachesTheRegister()
+{
+    QFETCH(QString, then);
+    QFETCH(QStringList, animals);
+    QFETCH(QString, refused);
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("tie.csv"), kKeyInDoubt);
+    bool answering = false;
+    int readingsStarted = -1;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        CBioAutomaticOrCustomImportColsPanel *panel = CustomizedColumnsPanel(wizard);
+        if (!panel)
+            return int(QDialog::Rejected);
+        const QSignalSpy readings(panel, &CBioAutomaticOrCustomImportColsPanel::SignalReadingChanged);
+        if (!ChooseField(panel, kLond, BioImportFieldId))
+            return int(QDialog::Rejected);
+        // No event has passed: the parents are still being read.
+        answering = panel->IsAnsweringKey();
+        readingsStarted = int(readings.size());
+        if (then == QLatin1String("cancel")) {
+            wizard.reject();
+            return wizard.result();
+        }
+        if (then == QLatin1String("back") && !ChooseField(panel, kPesk, BioImportFieldId))
+            return int(QDialog::Rejected);
+        if (then == QLatin1String("field")) {
+            if (!ChooseField(panel, kLond, BioImportFieldUser))
+                return int(QDialog::Rejected);
+            // Finish is refused, and the breeder leaves.
+            if (FinishOnceAnswered(wizard, panel) == QDialog::Accepted)
+                return int(QDialog::Accepted);
+            wizard.reject();
+            return wizard.result();
+        }
+        if (then == QLatin1String("leave")) {
+            wizard.back();
+            wizard.next();
+        }
+        if (then == QLatin1String("clear")) {
+            panel->CheckBox()->click();
+            (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+            panel->CheckBox()->click();
+        }
+        if (then == QLatin1String("wait"))
+            (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+        return FinishOnceAnswered(wizard, panel);
+    });
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    const bool opened = window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
+    const QStringList said = boxes.Texts();
+    QCOMPARE(said.size(), refused.isEmpty() ? 0 : 1);
+    QVERIFY2(said.isEmpty() || said.first().contains(refused.toHtmlEscaped()), qPrintable(said.join(u'\n')));
+    QVERIFY(answering);
+    // One choice, one reading: the box's change is told to the page once.
+    QCOMPARE(readingsStarted, 1);
+    QCOMPARE(opened, !animals.isEmpty());
+    QCOMPARE(window.HasDocument(), opened);
+    if (opened)
+        QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), animals);
+}
+
+// The answer reads what each column feeds, not what the breeder called it: a
+// column renamed, made the key and then a field of its own again shows and
+// imports under the breeder's name, as one made the key by hand does.
+void TestMainWindowImport::keyAnswerKeepsTheLabelsTheBreederGave()
+{
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("tie.csv"), kKeyInDoubt);
+    const QString label = u"Stall \u0432\u0435\u0441\u043D\u0430 of Smith & Jones <UK>"_qs;
+    QString shown;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        CBioAutomaticOrCustomImportColsPanel *panel = CustomizedColumnsPanel(wizard);
+        if (!panel)
+            return int(QDialog::Rejected);
+        QTableWidgetItem *labelItem = panel->Table()->item(CBioAutomaticOrCustomImportColsPanel::LabelRow, kLond);
+        if (!labelItem || !(labelItem->flags() & Qt::ItemIsEditable))
+            return int(QDialog::Rejected);
+        labelItem->setText(label);
+        if (!ChooseField(panel, kLond, BioImportFieldId))
+            return int(QDialog::Rejected);
+        (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+        if (!ChooseField(panel, kPesk, BioImportFieldId))
+            return int(QDialog::Rejected);
+        shown = panel->Table()->item(CBioAutomaticOrCustomImportColsPanel::LabelRow, kLond)->text();
+        return FinishOnceAnswered(wizard, panel);
+    });
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(shown, label);
+    QVERIFY(OrvNamedListNames(window.Document()->GetRegister()->GetFieldsSettings().GetUserFields()).contains(label));
 }
 
 void TestMainWindowImport::wizardPagesShowABreedersNamesWhole_data()

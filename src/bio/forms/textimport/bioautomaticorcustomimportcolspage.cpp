@@ -3,6 +3,10 @@
 #include "cmnimportcsvwizard.h"
 #include "cmnkeyeventeater.h"
 
+#include <QWizard>
+
+#include <utility>
+
 CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols *choice,
                                                                          const QStringList *headers,
                                                                          const QList<QStringList> *rows,
@@ -13,6 +17,15 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAut
     installEventFilter(ChoicePanel()->ReturnEater());
     connect(ChoicePanel(), &CBioAutomaticOrCustomImportColsPanel::SignalReadingChanged, this,
             &QWizardPage::completeChanged);
+    connect(ChoicePanel(), &CBioAutomaticOrCustomImportColsPanel::SignalKeyAnswered, this, [this] {
+        if (std::exchange(m_FinishWhenAnswered, false) && wizard())
+            wizard()->accept();
+    });
+    // An answer cancelled or dropped leaves the wizard to the breeder; a newer one is waited for.
+    connect(ChoicePanel(), &CBioAutomaticOrCustomImportColsPanel::SignalReadingChanged, this, [this] {
+        if (!ChoicePanel()->IsAnsweringKey())
+            m_FinishWhenAnswered = false;
+    });
     ChoicePanel()->SetReadingNote([this] {
         const auto *importWizard = qobject_cast<const CCmnImportCSVWizard *>(wizard());
         return importWizard ? importWizard->ReadingNote() : QString();
@@ -22,4 +35,13 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAut
 bool CBioAutomaticOrCustomImportColsPage::isComplete() const
 {
     return !ChoicePanel()->IsReadingFile() && TCmnImportExportChoicePage::isComplete();
+}
+
+bool CBioAutomaticOrCustomImportColsPage::validatePage()
+{
+    if (ChoicePanel()->IsAnsweringKey()) {
+        m_FinishWhenAnswered = true;
+        return false;
+    }
+    return TCmnImportExportChoicePage::validatePage();
 }

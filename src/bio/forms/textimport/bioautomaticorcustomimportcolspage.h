@@ -17,4 +17,10 @@ public:
 
     // Not while the whole file is still being read for the columns.
     bool isComplete() const override;
+    // Finish while the parents are read against a key the breeder chose
+    // finishes once they are: the answer is imported, not the columns before it.
+    bool validatePage() override;
+
+private:
+    bool m_FinishWhenAnswered = false;
 };

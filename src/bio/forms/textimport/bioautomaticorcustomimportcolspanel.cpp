@@ -8,6 +8,7 @@
 #include "bioimportheadings.h"
 #include "bioimportcolumnquestions.h"
 #include "bioimportkeyanswer.h"
+#include "bioimportkeyanswerwork.h"
 #include "bioimportcomboboxes.h"
 #include "bioterminology.h"
 #include "cmnappdescriptor.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -280,6 +282,14 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_InlineProgress = new CCmnInlineProgress;
     m_InlineProgress->RegisterWhatsThis(this, QStringLiteral("Progress"));
     mainLayout->addWidget(m_InlineProgress);
+    m_KeyAnswer = new CBioImportKeyAnswerWork(m_InlineProgress, this);
+    connect(m_KeyAnswer, &CBioImportKeyAnswerWork::SignalAnswered, this,
+            &CBioAutomaticOrCustomImportColsPanel::TakeKeyAnswer);
+    connect(m_KeyAnswer, &CBioImportKeyAnswerWork::SignalWorkingChanged, this, [this] {
+        if (IsCustom())
+            UpdateButtons();
+        emit SignalReadingChanged();
+    });
 
     // The page installs it: the Return that ends a label edit goes no further
     // than the page, so the wizard does not take it for Finish.
@@ -330,7 +340,18 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeChoice(CCmnDataExchange *cont
 
 bool CBioAutomaticOrCustomImportColsPanel::IsReadingFile() const
 {
-    return m_InlineProgress->IsWatching();
+    return m_InlineProgress->IsWatching() && !IsAnsweringKey();
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::IsAnsweringKey() const
+{
+    return m_KeyAnswer->IsWorking();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::DropKeyAnswer()
+{
+    m_KeyAnswer->Drop();
+    m_UnansweredKey = -1;
 }
 
 void CBioAutomaticOrCustomImportColsPanel::RefreshAfterReading()
@@ -360,6 +381,10 @@ void CBioAutomaticOrCustomImportColsPanel::OnLoading()
 
 void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 {
+    // An answer of the key under way reads the evidence that may be replaced
+    // here, against the deduction made before: it is read again after.
+    if (const qsizetype dropped = m_KeyAnswer->Drop(); dropped >= 0)
+        m_UnansweredKey = dropped;
     // The deduction keeps the set's options: the sex words it reads the file with among them.
     CBioImportCols deduced = m_Choice->m_Deduced;
     // A set that differs from the last deduction is the user's own: the page
@@ -392,6 +417,11 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     m_DeducedFrom = evidence;
     UpdateDateWarning();
     UpdateTieQuestions();
+    if (m_DeducedFrom && m_UnansweredKey >= 0) {
+        const int key = int(std::exchange(m_UnansweredKey, -1));
+        if (IsCustom() && FieldAt(key) == BioImportFieldId)
+            ReadParentsByTheKeyChosen(key);
+    }
 }
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateTieQuestions()
@@ -556,10 +586,13 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
 {
     const int n = m_Table->columnCount();
     const int c = CurrentColumn();
-    m_AddButton->setEnabled(true);
-    m_DeleteButton->setEnabled(n > 0 && c >= 0);
-    m_LeftButton->setEnabled(n > 0 && c > 0);
-    m_RightButton->setEnabled(n > 0 && c >= 0 && c < n - 1);
+    // Columns added, deleted or moved while the parents are read against a key
+    // chosen would move the columns the answer is for.
+    const bool still = !IsAnsweringKey();
+    m_AddButton->setEnabled(still);
+    m_DeleteButton->setEnabled(still && n > 0 && c >= 0);
+    m_LeftButton->setEnabled(still && n > 0 && c > 0);
+    m_RightButton->setEnabled(still && n > 0 && c >= 0 && c < n - 1);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateColumnHeaders()
@@ -743,9 +776,10 @@ void CBioAutomaticOrCustomImportColsPanel::SetModelData(QWidget *editor, QAbstra
         if (combo->currentIndex() < 0)
             return;
         const qint32 value = combo->currentData().toInt();
-        model->setData(index, value, Qt::UserRole);
-        model->setData(index, index.row() == FieldRow ? BioImportFieldCaption(value) : BioImportTypeName(value),
-                       Qt::EditRole);
+        // Together, so that the table tells one change: a key chosen is read once.
+        model->setItemData(
+            index, {{Qt::UserRole, value},
+                    {Qt::EditRole, index.row() == FieldRow ? BioImportFieldCaption(value) : BioImportTypeName(value)}});
         return;
     }
     if (auto *edit = qobject_cast<QLineEdit *>(editor))
@@ -801,23 +835,49 @@ void CBioAutomaticOrCustomImportColsPanel::ReadParentsByTheKeyChosen(int column)
     const bool answers = std::any_of(ties.cbegin(), ties.cend(), [column](const CBioImportColumnTie &tie) {
         return tie.m_Field == BioImportFieldId && tie.m_Others.contains(column);
     });
-    if (!answers || !m_DeducedFrom)
+    // A key chosen anew supersedes the answer under way.
+    m_UnansweredKey = -1;
+    if (!answers || !m_DeducedFrom) {
+        m_KeyAnswer->Drop();
         return;
-    const CBioImportHeadings terminologyOnly;
-    CBioImportColumnDeduction deduction(m_Headings ? *m_Headings : terminologyOnly);
-    deduction.ChooseKey(column);
-    CBioImportCols again = m_Choice->m_Deduced;
-    QStringList notes;
-    deduction.Deduce(&again, m_DeducedFrom->Headers(), *m_Rows, again.m_DateFormat, m_DeducedFrom, &notes);
-    CBioImportCols shown = m_Choice->m_Custom;
-    shown.m_Cols = TableColumns();
-    for (const qsizetype c : CBioImportKeyAnswer(m_Choice->m_Deduced, again).TakeInto(&shown)) {
-        if (c < m_Table->columnCount())
-            SetColumn(int(c), shown.m_Cols.at(c));
-        else
-            m_UnshownCols[c - m_Table->columnCount()] = shown.m_Cols.at(c);
     }
-    m_Choice->m_Custom.m_NoParentWords = shown.m_NoParentWords;
+    // The bar is reading the file for the page: the key is read against what it finds.
+    if (IsReadingFile()) {
+        m_UnansweredKey = column;
+        return;
+    }
+    m_KeyAnswer->Start(column, m_Choice->m_Deduced, m_Headings ? *m_Headings : CBioImportHeadings(), *m_DeducedFrom,
+                       *m_Rows);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::TakeKeyAnswer(qsizetype column, const CBioImportCols &deduced,
+                                                         const CBioImportCols &again)
+{
+    // The set the breeder edits: the table's while Customize is ticked.
+    const bool inTable = IsCustom();
+    CBioImportCols edited = m_Choice->m_Custom;
+    if (inTable)
+        edited.m_Cols = TableColumns();
+    // Another key chosen since, or the column given another field, outdates the answer.
+    if (edited.IndexOfField(BioImportFieldId) != column) {
+        emit SignalKeyAnswered();
+        return;
+    }
+    const QList<qsizetype> changed = CBioImportKeyAnswer(deduced, again).TakeInto(&edited);
+    if (inTable) {
+        for (const qsizetype c : changed) {
+            if (c < m_Table->columnCount())
+                SetColumn(int(c), edited.m_Cols.at(c));
+            else
+                m_UnshownCols[c - m_Table->columnCount()] = edited.m_Cols.at(c);
+        }
+    } else {
+        m_Choice->m_Custom.m_Cols = edited.m_Cols;
+    }
+    m_Choice->m_Custom.m_NoParentWords = edited.m_NoParentWords;
+    UpdateDateWarning();
+    UpdateTieQuestions();
+    emit SignalKeyAnswered();
 }
 
 int CBioAutomaticOrCustomImportColsPanel::FirstColumnOf(qint32 field, int except) const

@@ -15,6 +15,7 @@ class CBioImportDeducedColumns;
 class QThread;
 class CBioImportEvidence;
 class CBioImportHeadings;
+class CBioImportKeyAnswerWork;
 
 class CBioAutomaticOrCustomImportCols;
 class CBioAutomaticOrCustomImportColsPanel;
@@ -115,10 +116,16 @@ public:
     // The table of headings the deduction reads, with the document's own fields;
     // the caller's, and it outlives the panel. Without one, the terminology's alone.
     void SetHeadings(const CBioImportHeadings *headings) { m_Headings = headings; }
-    // Where the whole file is being read after an earlier page changed how: its
-    // progress, on the page. The page waits for it before it lets the user finish.
+    // Where the whole file is being read after an earlier page changed how, or
+    // the parents against the key the breeder chose: its progress, on the page.
+    // The page waits for the reading before it lets the user finish, and
+    // finishes after the answer.
     CCmnInlineProgress *InlineProgress() const { return m_InlineProgress; }
     bool IsReadingFile() const;
+    bool IsAnsweringKey() const;
+    // Stops the reading of the parents against a key chosen, which reads the
+    // file's evidence: before the evidence goes.
+    void DropKeyAnswer();
     // The reading of the whole file has ended: the columns are deduced again, and
     // shown while the deduced set is.
     void RefreshAfterReading();
@@ -168,8 +175,10 @@ public:
     CCmnKeyEventEater *ReturnEater() const { return m_ReturnEater; }
 
 Q_SIGNALS:
-    // The file began or ended being read.
+    // The file, or the parents against a key chosen, began or ended being read.
     void SignalReadingChanged();
+    // The parents were read against a key chosen, and taken where it is still the key.
+    void SignalKeyAnswered();
 
 protected:
     bool ExchangeChoice(CCmnDataExchange *context, bool showCustom) override;
@@ -196,9 +205,12 @@ private:
     void UpdateDateWarning();
     void UpdateTieQuestions();
     // The column the breeder made the key, where it answers the page's
-    // question of the key: the parents are read again against it, unless
-    // the breeder set them by hand.
+    // question of the key: the parents are read again against it, off the
+    // window's thread, unless the breeder set them by hand.
     void ReadParentsByTheKeyChosen(int column);
+    // The parents read against the key chosen, taken where that column is
+    // still the key of the set the breeder edits.
+    void TakeKeyAnswer(qsizetype column, const CBioImportCols &deduced, const CBioImportCols &again);
     // The sample rows with at least their first fields as the file has them.
     const QList<QStringList> &RowsOfFields(qsizetype fields) const;
     // False, having told the user why, when the set cannot be imported.
@@ -239,5 +251,9 @@ private:
     QList<CBioImportCol> m_UnshownCols;
     // While the table is filled, its columns' boxes are left to OpenNextEditors.
     bool m_DeferEditors = false;
+    CBioImportKeyAnswerWork *m_KeyAnswer = nullptr;
+    // A key chosen whose parents are still to be read: its reading was dropped
+    // as the deduction changed, or waits for the file's.
+    qsizetype m_UnansweredKey = -1;
     QTimer *m_EditorSlicer;
 };

@@ -172,7 +172,11 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     QObject::connect(&evidence, &CBioImportEvidenceSource::SignalReady, panel,
                      &CBioAutomaticOrCustomImportColsPanel::RefreshAfterReading);
 
-    if (wizard.ShowWizard() && wizard.Exec() != QDialog::Accepted)
+    const bool accepted = !wizard.ShowWizard() || wizard.Exec() == QDialog::Accepted;
+    // The page may still be reading the parents against a key chosen as the
+    // wizard was cancelled, from the evidence that goes below.
+    panel->DropKeyAnswer();
+    if (!accepted)
         return CCmnOutcome::Cancelled();
     // Without the wizard's pages the columns are still read from the whole file.
     CBioTextImportExtras extras;

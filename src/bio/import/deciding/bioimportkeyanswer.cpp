@@ -46,8 +46,16 @@ QList<qsizetype> CBioImportKeyAnswer::TakeInto(CBioImportCols *set) const
                                || (parents
                                    && (KeyAnswerIsParent(m_Deduced.m_Cols.value(c).m_Field)
                                        || KeyAnswerIsParent(m_Again.m_Cols.at(c).m_Field)));
-        if (readAgain && !(cols->at(c) == m_Again.m_Cols.at(c))) {
-            (*cols)[c] = m_Again.m_Cols.at(c);
+        if (!readAgain)
+            continue;
+        // The answer decides what the column feeds, not what the breeder
+        // called it: a label is kept behind a built-in field, for the column
+        // made a user field again.
+        CBioImportCol taken = m_Again.m_Cols.at(c);
+        if (!cols->at(c).m_Label.isEmpty())
+            taken.m_Label = cols->at(c).m_Label;
+        if (!(cols->at(c) == taken)) {
+            (*cols)[c] = taken;
             changed.append(c);
         }
     }

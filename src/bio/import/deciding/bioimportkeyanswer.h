@@ -16,7 +16,8 @@ public:
 
     // Takes the chosen key into the breeder's columns, and the parents decided
     // against it, with the file's words for no parent they prove, where those
-    // stand where the deduction put them. The columns changed, in order.
+    // stand where the deduction put them; each column keeps the label the
+    // breeder's set gives it. The columns changed, in order.
     QList<qsizetype> TakeInto(CBioImportCols *cols) const;
 
 private:
