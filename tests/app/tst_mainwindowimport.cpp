@@ -105,8 +105,9 @@ private:
     // Imports the bytes of a made-up herd through the window with the wizard's
     // own choices: the register holds the pedigrees and the notes ("name:
     // note", in any field), or the report's first lines state a decision the
-    // file does not prove.
-    void ImportMadeUpHerd(const QByteArray &bytes, const QStringList &pedigrees, const QStringList &notes);
+    // file does not prove; no message holds a text of `unnamed`.
+    void ImportMadeUpHerd(const QByteArray &bytes, const QStringList &pedigrees, const QStringList &notes,
+                          const QStringList &unnamed = {});
 
     std::unique_ptr<CTestSettingsScope> m_Settings;
     std::unique_ptr<QTemporaryDir> m_Folder;
@@ -2215,7 +2216,7 @@ void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard()
 }
 
 void TestMainWindowImport::ImportMadeUpHerd(const QByteArray &bytes, const QStringList &pedigrees,
-                                            const QStringList &notes)
+                                            const QStringList &notes, const QStringList &unnamed)
 {
     const CCmnDateProviderScope today(
         CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
@@ -2228,6 +2229,8 @@ void TestMainWindowImport::ImportMadeUpHerd(const QByteArray &bytes, const QStri
     QVERIFY(window.HasDocument());
     const CBioReg &reg = *window.Document()->GetRegister();
     const QStringList messages = window.Messages();
+    for (const QString &text : unnamed)
+        QVERIFY2(messages.filter(text).isEmpty(), qPrintable(messages.join(u'\n')));
     // "name: value" of every value, whatever field holds it: a file without a
     // heading names no field.
     QStringList held;
@@ -2359,7 +2362,8 @@ void TestMainWindowImport::codePagesArriveThroughTheWizard_data()
 
 // A herd of made-up names of a script, written in a code page of that script
 // without a mark, imported with the wizard's own choices: every animal comes
-// in as written, or the report says first that the code page is in doubt.
+// in as written, or the report says first that the code page is in doubt; no
+// message advises UTF-8, which no byte of the file is written in.
 void TestMainWindowImport::codePagesArriveThroughTheWizard()
 {
     QFETCH(QByteArray, codec);
@@ -2385,7 +2389,7 @@ void TestMainWindowImport::codePagesArriveThroughTheWizard()
     QScopedPointer<QTextEncoder> encoder(written->makeEncoder(QTextCodec::IgnoreHeader));
     const QByteArray bytes = encoder->fromUnicode(text);
     QVERIFY2(written->toUnicode(bytes) == text, "the codec does not read back what it wrote");
-    ImportMadeUpHerd(bytes, MadeUpPedigrees(herd), notes);
+    ImportMadeUpHerd(bytes, MadeUpPedigrees(herd), notes, {QStringLiteral("choose UTF-8")});
 }
 
 // The window tests run on a common laptop's screen.
