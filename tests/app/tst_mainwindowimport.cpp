@@ -9,6 +9,7 @@
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
 #include "cmnlabel.h"
+#include "cmndate.h"
 #include "cmndateprovider.h"
 #include "cmnimportcsvformatpage.h"
 #include "cmnimportcsvformatpanel.h"
@@ -28,6 +29,7 @@
 #include "nameditemstesting.h"
 #include "programstartup.h"
 #include "rendertesting.h"
+#include "sheetgenerator.h"
 #include "testscreen.h"
 #include "widefiletesting.h"
 #include "testsettingsscope.h"
@@ -46,6 +48,7 @@
 #include <QTextCodec>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -82,6 +85,12 @@ private slots:
     void generatedSpreadsheetsArriveThroughTheWizard();
     void hugeParentCellIsNamedAndPaintedCheaply();
     void codePageInDoubtIsChosenOnTheEncodingPage();
+    void madeUpHerdsOfEveryShapeArriveThroughTheWizard_data();
+    void madeUpHerdsOfEveryShapeArriveThroughTheWizard();
+    void datesAsLocalesWriteThemArriveThroughTheWizard_data();
+    void datesAsLocalesWriteThemArriveThroughTheWizard();
+    void codePagesArriveThroughTheWizard_data();
+    void codePagesArriveThroughTheWizard();
 
 private:
     // What an import through the window must leave: the animals as OrvPedigrees
@@ -97,6 +106,12 @@ private:
     };
     // Imports the bytes through the window with the wizard's own choices.
     void ImportAndCheck(const QByteArray &bytes, const CImportExpected &expected);
+    // Imports the bytes of a made-up herd through the window with the wizard's
+    // own choices: the register holds the pedigrees and the notes ("name:
+    // note", in any field), or the report's first lines state a decision the
+    // file does not prove; no message holds a text of `unnamed`.
+    void ImportMadeUpHerd(const QByteArray &bytes, const QStringList &pedigrees, const QStringList &notes,
+                          const QStringList &unnamed = {});
 
     std::unique_ptr<CTestSettingsScope> m_Settings;
     std::unique_ptr<QTemporaryDir> m_Folder;
@@ -172,6 +187,266 @@ QByteArray Utf16WithoutMark(const QString &text)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE);
     return encoder.encode(text);
+}
+
+// An animal of a made-up herd; its parents by their place in the herd, -1 for none.
+struct SMadeUpAnimal
+{
+    QString m_Id;
+    QString m_Name;
+    int m_Sex = 0;
+    int m_Sire = -1;
+    int m_Dam = -1;
+    QDate m_Born;
+    QString m_Note;
+};
+
+// A herd of `count` animals named by the words, bred from the animals before
+// them (the first a sire and a dam), each born after its parents; some parents
+// unknown, each with a note of its own.
+QList<SMadeUpAnimal> MadeUpHerd(const std::function<QString()> &name, CSheetRandom &random, int count)
+{
+    QList<SMadeUpAnimal> herd;
+    QSet<QString> taken;
+    const auto parentOf = [&](int sex) {
+        QList<int> candidates;
+        for (int m = 0; m < herd.size(); ++m) {
+            if (herd.at(m).m_Sex == sex)
+                candidates.append(m);
+        }
+        return candidates.isEmpty() || random.Chance(25) ? -1 : candidates.at(random.Roll(int(candidates.size())));
+    };
+    for (int n = 0; n < count; ++n) {
+        SMadeUpAnimal animal;
+        animal.m_Id = QString::number(101 + n);
+        do
+            animal.m_Name = name();
+        while (taken.contains(animal.m_Name.toCaseFolded()));
+        taken.insert(animal.m_Name.toCaseFolded());
+        animal.m_Sex = n < 2 ? n + 1 : 1 + random.Roll(2);
+        animal.m_Sire = parentOf(1);
+        animal.m_Dam = parentOf(2);
+        animal.m_Born = QDate(1995, 1, 1).addDays(n * 300 + random.Roll(200));
+        do
+            animal.m_Note = name();
+        while (taken.contains(animal.m_Note.toCaseFolded()));
+        taken.insert(animal.m_Note.toCaseFolded());
+        herd.append(animal);
+    }
+    return herd;
+}
+
+// The herd as OrvPedigrees gives a register of it; with `yearsAlone` each
+// born in the whole year.
+QStringList MadeUpPedigrees(const QList<SMadeUpAnimal> &herd, bool yearsAlone = false)
+{
+    QStringList pedigrees;
+    for (const SMadeUpAnimal &animal : herd) {
+        CCmnDate born;
+        if (yearsAlone)
+            born.SetGregorianYmd(0, 0, animal.m_Born.year());
+        else
+            born.SetGregorianYmd(animal.m_Born.day(), animal.m_Born.month(), animal.m_Born.year());
+        pedigrees << QStringLiteral("%1: %2, %3, %4, %5")
+                         .arg(animal.m_Name)
+                         .arg(animal.m_Sex)
+                         .arg(CBioRegRecord::DateText(born),
+                              animal.m_Sire < 0 ? QString() : herd.at(animal.m_Sire).m_Name,
+                              animal.m_Dam < 0 ? QString() : herd.at(animal.m_Dam).m_Name);
+    }
+    pedigrees.sort();
+    return pedigrees;
+}
+
+// How a program writes a table, each as a breeder's file of it comes.
+enum class EMadeUpShape {
+    Tabs,                     // TABs, nothing quoted
+    TrailingSeparator,        // every row ends in a comma, the heading does not
+    RWriteTable,              // R's write.table: blanks, texts quoted with \" inside, row names before each row
+    DatabaseDump,             // PostgreSQL's COPY in text format: TABs, \N for no value, backslash escapes
+    DatabaseDumpHeadless,     // the same without a heading
+    GroupRow,                 // pandas: a row of groups over the heading, an index before each row
+    AlignedColumns,           // Miller's print: columns padded by blanks, "-" for no value
+    FolderPaths,              // quoted notes of folder paths that end in a backslash
+    HashSeparator,            // "#" between the values
+    NulSeparator,             // a NUL between the values
+    Apostrophes,              // ";", and apostrophes around the notes that hold one
+    TextFormulas,             // keys and parents as Excel's ="0101"
+    NoHeading,                // the first row an animal
+    NamesUnderUnknownHeading, // the names under a made-up heading, no notes
+};
+
+// A made-up herd written in the shape, dates as `date` writes them; `notes`
+// gets "name: note" for each note the register must hold.
+QString WriteMadeUpHerd(const QList<SMadeUpAnimal> &herd, EMadeUpShape shape, CSheetMadeUpWords &words,
+                        const std::function<QString(const QDate &)> &date, QStringList *notes)
+{
+    QStringList heading{"ID", "Name", "Sex", "Sire", "Dam", "Born", "Note"};
+    QList<QStringList> rows;
+    notes->clear();
+    for (qsizetype n = 0; n < herd.size(); ++n) {
+        const SMadeUpAnimal &animal = herd.at(n);
+        const auto parent = [&herd](int index) { return index < 0 ? QString() : herd.at(index).m_Id; };
+        // The note as the shape writes it, and as the register must hold it.
+        QString note = animal.m_Note;
+        QString held = note;
+        if (n % 3 == 1) {
+            const QString word = words.Word();
+            switch (shape) {
+            case EMadeUpShape::RWriteTable:
+                held = QStringLiteral("%1 \"%2\"").arg(animal.m_Note, word);
+                note = QStringLiteral("%1 \\\"%2\\\"").arg(animal.m_Note, word);
+                break;
+            case EMadeUpShape::DatabaseDump:
+            case EMadeUpShape::DatabaseDumpHeadless:
+                // A backslash of the value doubled, and a TAB of it escaped.
+                held = QStringLiteral("%1\\%2\t%2").arg(animal.m_Note, word);
+                note = QStringLiteral("%1\\\\%2\\t%2").arg(animal.m_Note, word);
+                break;
+            case EMadeUpShape::FolderPaths:
+                held = note = QStringLiteral("C:\\%1\\%2\\").arg(animal.m_Note, word);
+                break;
+            case EMadeUpShape::Apostrophes:
+                held = note = QStringLiteral("%1; %2").arg(animal.m_Note, word);
+                break;
+            default:
+                break;
+            }
+        }
+        notes->append(QStringLiteral("%1: %2").arg(animal.m_Name, held));
+        rows.append({animal.m_Id, animal.m_Name, animal.m_Sex == 1 ? QStringLiteral("M") : QStringLiteral("F"),
+                     parent(animal.m_Sire), parent(animal.m_Dam), date(animal.m_Born), note});
+    }
+    const auto join = [&](QChar separator, const std::function<QString(const QString &)> &cell) {
+        QString text;
+        for (const QStringList &row : std::as_const(rows)) {
+            QStringList cells;
+            for (const QString &value : row)
+                cells.append(cell(value));
+            text += cells.join(separator) + QLatin1Char('\n');
+        }
+        return text;
+    };
+    const auto plain = [](const QString &value) { return value; };
+    const auto quotedWhere = [](QChar mark, const QString &needs) {
+        return [mark, needs](const QString &value) {
+            const bool quote = std::any_of(needs.cbegin(), needs.cend(),
+                                           [&value](QChar c) { return value.contains(c); });
+            return quote ? mark + value + mark : value;
+        };
+    };
+    switch (shape) {
+    case EMadeUpShape::Tabs:
+        return heading.join(u'\t') + u'\n' + join(u'\t', plain);
+    case EMadeUpShape::TrailingSeparator:
+        return heading.join(u',') + u'\n' + join(u',', plain).replace(u'\n', QStringLiteral(",\n"));
+    case EMadeUpShape::RWriteTable: {
+        QString text;
+        for (const QString &title : std::as_const(heading))
+            text += QStringLiteral("\"%1\" ").arg(title);
+        text.chop(1);
+        text += u'\n';
+        for (qsizetype n = 0; n < rows.size(); ++n) {
+            QStringList cells{QStringLiteral("\"%1\"").arg(n + 1)};
+            for (qsizetype column = 0; column < rows.at(n).size(); ++column) {
+                const QString &value = rows.at(n).at(column);
+                const bool number = column == 0 || column == 3 || column == 4;
+                cells.append(value.isEmpty() ? QStringLiteral("NA") : number ? value : u'"' + value + u'"');
+            }
+            text += cells.join(u' ') + u'\n';
+        }
+        return text;
+    }
+    case EMadeUpShape::DatabaseDump:
+    case EMadeUpShape::DatabaseDumpHeadless: {
+        const QString body = join(u'\t',
+                                  [](const QString &value) { return value.isEmpty() ? QStringLiteral("\\N") : value; });
+        return shape == EMadeUpShape::DatabaseDump ? heading.join(u'\t') + u'\n' + body : body;
+    }
+    case EMadeUpShape::GroupRow: {
+        const QString left = words.Capitalised();
+        const QString right = words.Capitalised();
+        QString text = QStringList{QString(), left, left, left, left, right, right, right}.join(u',') + u'\n';
+        text += u',' + heading.join(u',') + u'\n';
+        for (qsizetype n = 0; n < rows.size(); ++n)
+            text += QString::number(n) + u',' + rows.at(n).join(u',') + u'\n';
+        return text;
+    }
+    case EMadeUpShape::AlignedColumns: {
+        rows.prepend(heading);
+        QList<qsizetype> widths(heading.size(), 0);
+        for (QStringList &row : rows) {
+            for (qsizetype column = 0; column < row.size(); ++column) {
+                if (row.at(column).isEmpty())
+                    row[column] = QStringLiteral("-");
+                widths[column] = qMax(widths.at(column), row.at(column).size());
+            }
+        }
+        QString text;
+        for (const QStringList &row : std::as_const(rows)) {
+            for (qsizetype column = 0; column + 1 < row.size(); ++column)
+                text += row.at(column).leftJustified(widths.at(column)) + u' ';
+            text += row.last() + u'\n';
+        }
+        return text;
+    }
+    case EMadeUpShape::FolderPaths:
+        return heading.join(u',') + u'\n' + join(u',', quotedWhere(u'"', QStringLiteral("\\,")));
+    case EMadeUpShape::HashSeparator:
+        return heading.join(u'#') + u'\n' + join(u'#', plain);
+    case EMadeUpShape::NulSeparator:
+        return heading.join(QChar(0)) + u'\n' + join(QChar(0), plain);
+    case EMadeUpShape::Apostrophes:
+        return heading.join(u';') + u'\n' + join(u';', quotedWhere(u'\'', QStringLiteral(";")));
+    case EMadeUpShape::TextFormulas:
+        for (QStringList &row : rows) {
+            for (const int column : {0, 3, 4}) {
+                if (!row.at(column).isEmpty())
+                    row[column] = QStringLiteral("=\"0%1\"").arg(row.at(column));
+            }
+        }
+        return heading.join(u',') + u'\n' + join(u',', plain);
+    case EMadeUpShape::NoHeading:
+        return join(u',', plain);
+    case EMadeUpShape::NamesUnderUnknownHeading:
+        heading[1] = words.Capitalised();
+        heading.removeLast();
+        for (QStringList &row : rows)
+            row.removeLast();
+        notes->clear();
+        return heading.join(u',') + u'\n' + join(u',', plain);
+    }
+    return QString();
+}
+
+// Whether the codec writes the character and reads it back as it was.
+bool CodePageHolds(const QTextCodec &codec, QChar c)
+{
+    const QString one(c);
+    return codec.canEncode(one) && codec.toUnicode(codec.fromUnicode(one)) == one;
+}
+
+// A made-up name of one or two words of the letters; Latin words mix ASCII in,
+// keeping a letter beyond it in each word. A capital where the codec holds one.
+QString CodePageName(CSheetRandom &random, const QTextCodec &codec, const QString &letters)
+{
+    static const QString kAscii = QStringLiteral("abcdefghijklmnoprstuvz");
+    const bool latin = letters.front().script() == QChar::Script_Latin;
+    QStringList words;
+    for (int count = 1 + random.Roll(2); count > 0; --count) {
+        QString word;
+        const int length = 2 + random.Roll(4);
+        const int beyond = random.Roll(length);
+        for (int i = 0; i < length; ++i) {
+            const bool ascii = latin && i != beyond && random.Chance(60);
+            word += ascii ? kAscii.at(random.Roll(int(kAscii.size()))) : letters.at(random.Roll(int(letters.size())));
+        }
+        const QString capital = word.first(1).toUpper();
+        if (capital.size() == 1 && CodePageHolds(codec, capital.front()))
+            word.replace(0, 1, capital);
+        words.append(word);
+    }
+    return words.join(u' ');
 }
 
 } // namespace
@@ -2107,6 +2382,183 @@ void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard()
         qWarning().noquote() << faults.join(u'\n') << "\n\nmessages:\n" << window.Messages().join(u'\n') << "\n"
                              << sheet.Report();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.value(0)));
+}
+
+void TestMainWindowImport::ImportMadeUpHerd(const QByteArray &bytes, const QStringList &pedigrees,
+                                            const QStringList &notes, const QStringList &unnamed)
+{
+    const CCmnDateProviderScope today(
+        CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+
+    CMainWindow window;
+    const QStringList boxes = OrvImportShowingBoxes(window, path);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+    QVERIFY(window.HasDocument());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    const QStringList messages = window.Messages();
+    for (const QString &text : unnamed)
+        QVERIFY2(messages.filter(text).isEmpty(), qPrintable(messages.join(u'\n')));
+    // "name: value" of every value, whatever field holds it: a file without a
+    // heading names no field.
+    QStringList held;
+    for (const QString &value : UserFieldValues(reg))
+        held.append(value.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": ") + value.section(u'=', 1));
+    QStringList lost;
+    for (const QString &note : notes) {
+        if (!held.contains(note))
+            lost.append(note);
+    }
+    if (OrvPedigrees(reg) == pedigrees && lost.isEmpty())
+        return;
+    if (!OrvStatedDecisions(OrvImportNotes(messages)).isEmpty())
+        return;
+    qWarning().noquote() << messages.join(u'\n') << "\n\nnotes not held:\n" << lost.join(u'\n');
+    QCOMPARE(OrvPedigrees(reg), pedigrees);
+    QCOMPARE(lost, QStringList());
+}
+
+void TestMainWindowImport::madeUpHerdsOfEveryShapeArriveThroughTheWizard_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<quint32>("seed");
+    const std::pair<EMadeUpShape, const char *> shapes[] = {
+        {EMadeUpShape::TrailingSeparator, "rows ending in the separator"},
+        {EMadeUpShape::RWriteTable, "R's write.table"},
+        {EMadeUpShape::DatabaseDump, "a database's dump with a heading"},
+        {EMadeUpShape::DatabaseDumpHeadless, "a database's dump without a heading"},
+        {EMadeUpShape::GroupRow, "a row of groups over the heading"},
+        {EMadeUpShape::AlignedColumns, "columns aligned by single blanks"},
+        {EMadeUpShape::FolderPaths, "folder paths ending in a backslash"},
+        {EMadeUpShape::HashSeparator, "hashes between the values"},
+        {EMadeUpShape::NulSeparator, "NULs between the values"},
+        {EMadeUpShape::Apostrophes, "apostrophes around notes with semicolons"},
+        {EMadeUpShape::TextFormulas, "keys and parents as text formulas"},
+        {EMadeUpShape::NoHeading, "no heading"},
+        {EMadeUpShape::NamesUnderUnknownHeading, "names under a made-up heading"},
+    };
+    for (const auto &[shape, label] : shapes) {
+        for (quint32 seed = 1; seed <= 4; ++seed)
+            QTest::addRow("%s, seed %u", label, seed) << int(shape) << seed;
+    }
+}
+
+// A herd of made-up words of any script, written as the programs breeders
+// use write tables, imported with the wizard's own choices: every animal comes
+// in with its sex, birth and parents, and every note as written, or the
+// report says first what the file does not prove.
+void TestMainWindowImport::madeUpHerdsOfEveryShapeArriveThroughTheWizard()
+{
+    QFETCH(int, shape);
+    QFETCH(quint32, seed);
+    CSheetRandom random(seed);
+    CSheetMadeUpWords words{CSheetRandom(seed + 1000)};
+    const QList<SMadeUpAnimal> herd = MadeUpHerd([&words] { return words.Name(); }, random, 12 + random.Roll(30));
+    QStringList notes;
+    const QString text = WriteMadeUpHerd(
+        herd, EMadeUpShape(shape), words, [](const QDate &day) { return day.toString(Qt::ISODate); }, &notes);
+    ImportMadeUpHerd(text.toUtf8(), MadeUpPedigrees(herd), notes);
+}
+
+void TestMainWindowImport::datesAsLocalesWriteThemArriveThroughTheWizard_data()
+{
+    QTest::addColumn<QString>("locale");
+    // The pattern of QLocale::toString; empty for years alone.
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<quint32>("seed");
+    // A locale's long pattern without the day of the week, which no breeder writes.
+    const auto longPattern = [](const QLocale &locale) {
+        static const QRegularExpression weekday(QStringLiteral("^dddd[,\\s]*|[,\\s]*dddd$"));
+        return locale.dateFormat(QLocale::LongFormat).remove(weekday);
+    };
+    for (const char *name : {"hu", "ja", "zh", "en_US", "de", "ro", "el", "tr"})
+        QTest::addRow("%s, long", name) << name << longPattern(QLocale(QString::fromLatin1(name))) << 1u;
+    // Hungarians write their short dates without the blanks too: 2014.05.10.
+    QTest::addRow("hu, short without blanks")
+        << "hu" << QLocale(QStringLiteral("hu")).dateFormat(QLocale::ShortFormat).remove(u' ') << 2u;
+    QTest::addRow("years alone") << "en_GB" << QString() << 3u;
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                            QLocale::AnyTerritory);
+    for (quint32 seed = 4; seed <= 9; ++seed) {
+        const QLocale &locale = locales.at(QRandomGenerator(seed).bounded(int(locales.size())));
+        QTest::addRow("%s, long, seed %u", qPrintable(locale.name()), seed)
+            << locale.name() << longPattern(locale) << seed;
+    }
+}
+
+// A herd of made-up names whose dates of birth are written as a locale writes
+// them, imported with the wizard's own choices: every date comes in exact, or
+// the report says first what the file does not prove.
+void TestMainWindowImport::datesAsLocalesWriteThemArriveThroughTheWizard()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pattern);
+    QFETCH(quint32, seed);
+    CSheetRandom random(seed);
+    CSheetMadeUpWords words{CSheetRandom(seed + 1000)};
+    const QList<SMadeUpAnimal> herd = MadeUpHerd([&words] { return words.Name(); }, random, 12 + random.Roll(30));
+    const QLocale writer(locale);
+    QStringList notes;
+    const QString text = WriteMadeUpHerd(
+        herd, EMadeUpShape::Tabs, words,
+        [&](const QDate &day) {
+            return pattern.isEmpty() ? QString::number(day.year()) : writer.toString(day, pattern);
+        },
+        &notes);
+    ImportMadeUpHerd(text.toUtf8(), MadeUpPedigrees(herd, pattern.isEmpty()), notes);
+}
+
+void TestMainWindowImport::codePagesArriveThroughTheWizard_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    // The range of the letters the names are made of: those the codec holds.
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<quint32>("seed");
+    const std::tuple<const char *, int, int> pages[] = {
+        {"Shift_JIS", 0x3041, 0x30F6},    {"ISO-2022-JP", 0x3041, 0x30F6},  {"GBK", 0x4E00, 0x9FA5},
+        {"windows-949", 0xAC00, 0xD7A3},  {"windows-1253", 0x03AC, 0x03CE}, {"ISO-8859-7", 0x03AC, 0x03CE},
+        {"windows-1254", 0x00DF, 0x017F}, {"windows-1255", 0x05D0, 0x05EA}, {"ISO-8859-8", 0x05D0, 0x05EA},
+        {"windows-1256", 0x0621, 0x064A}, {"ISO-8859-5", 0x0430, 0x045F},   {"KOI8-U", 0x0430, 0x045F},
+        {"ISO-8859-2", 0x00DF, 0x017F},   {"UTF-32LE", 0x0430, 0x045F},     {"UTF-32BE", 0x3041, 0x30F6},
+    };
+    for (const auto &[codec, first, last] : pages) {
+        for (quint32 seed = 1; seed <= 2; ++seed)
+            QTest::addRow("%s, seed %u", codec, seed) << QByteArray(codec) << first << last << seed;
+    }
+}
+
+// A herd of made-up names of a script, written in a code page of that script
+// without a mark, imported with the wizard's own choices: every animal comes
+// in as written, or the report says first that the code page is in doubt; no
+// message advises UTF-8, which no byte of the file is written in.
+void TestMainWindowImport::codePagesArriveThroughTheWizard()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(quint32, seed);
+    const QTextCodec *written = QTextCodec::codecForName(codec);
+    QVERIFY(written);
+    QString letters;
+    for (int u = first; u <= last; ++u) {
+        const QChar c{char16_t(u)};
+        if (c.isLetter() && !c.isUpper() && c.category() != QChar::Letter_Modifier && CodePageHolds(*written, c))
+            letters += c;
+    }
+    QVERIFY2(letters.size() >= 8, qPrintable(letters));
+    CSheetRandom random(seed);
+    const QList<SMadeUpAnimal> herd = MadeUpHerd([&] { return CodePageName(random, *written, letters); }, random,
+                                                 12 + random.Roll(30));
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    QStringList notes;
+    const QString text = WriteMadeUpHerd(
+        herd, EMadeUpShape::Tabs, words, [](const QDate &day) { return day.toString(Qt::ISODate); }, &notes);
+    QScopedPointer<QTextEncoder> encoder(written->makeEncoder(QTextCodec::IgnoreHeader));
+    const QByteArray bytes = encoder->fromUnicode(text);
+    QVERIFY2(written->toUnicode(bytes) == text, "the codec does not read back what it wrote");
+    ImportMadeUpHerd(bytes, MadeUpPedigrees(herd), notes, {QStringLiteral("choose UTF-8")});
 }
 
 // The window tests run on a common laptop's screen.

@@ -90,6 +90,12 @@ class CSheetMadeUpWords
 {
 public:
     explicit CSheetMadeUpWords(const CSheetRandom &random);
+    // Words of the script given, where the test needs a script a code page writes.
+    CSheetMadeUpWords(const CSheetRandom &random, const SSheetScript &script)
+        : m_Random(random)
+        , m_Script(&script)
+    {
+    }
 
     QString ScriptName() const { return QString::fromUtf16(m_Script->m_Name); }
     // A word in lower case, where the script has cases.

@@ -934,6 +934,25 @@ constexpr qsizetype kCodePageTrialBytes = 8 * 1024;
 // those that they do, where both read the bytes alike.
 constexpr double kCodePageUnnamedPrior = -1.0;
 
+// The bytes as the codec reads them, with the count of those it reports it
+// cannot read: some put nothing in their place.
+QString CodePageDecoded(const QTextCodec &codec, const QByteArray &bytes, qint64 *unreadable)
+{
+    QTextCodec::ConverterState state;
+    QString text = codec.toUnicode(bytes.constData(), int(bytes.size()), &state);
+    *unreadable = state.invalidChars;
+    return text;
+}
+
+// Whether the reading is to be taken before the other: one that reads every
+// byte before one the import would refuse the file in, then by score.
+bool CodePageReadsBetter(const CCmnCodePageDetection::SReading &reading, const CCmnCodePageDetection::SReading &other)
+{
+    if ((reading.m_Unreadable == 0) != (other.m_Unreadable == 0))
+        return reading.m_Unreadable == 0;
+    return reading.Score() > other.Score();
+}
+
 QString CountedCodePageFaults(qint64 count, const char *one, const char *many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
@@ -998,7 +1017,7 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         if (weighed.contains(reading.m_CodecName))
             continue;
         weighed.insert(reading.m_CodecName);
-        reading.m_Text = codec->toUnicode(highByteLines);
+        reading.m_Text = CodePageDecoded(*codec, highByteLines, &reading.m_Unreadable);
         reading.m_Prior = prior;
         reading.m_Unnamed = !named.contains(name);
         // One that reads a character no name holds casts no doubt: not weighed.
@@ -1037,7 +1056,7 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         m_Readings.append(mixed);
     }
     for (qsizetype i = 1; i < m_Readings.size(); ++i) {
-        if (!m_Readings.at(i).m_Unnamed && m_Readings.at(i).Score() > m_Readings.at(m_Taken).Score())
+        if (!m_Readings.at(i).m_Unnamed && CodePageReadsBetter(m_Readings.at(i), m_Readings.at(m_Taken)))
             m_Taken = i;
     }
     KeepUnnamedThatCastDoubt(&m_Readings, &m_Taken, highByteLines, homes, plainLines);
@@ -1114,7 +1133,10 @@ void CCmnCodePageDetection::TryEveryCodePage(const QByteArray &highByteLines, co
                                       [&name](const SCodePageCandidate &c) { return name == QLatin1String(c.m_Name); });
         SReading reading;
         reading.m_CodecName = name;
-        reading.m_Text = codec->toUnicode(sample);
+        reading.m_Text = CodePageDecoded(*codec, sample, &reading.m_Unreadable);
+        // A character cut by the sample's end is no byte the codec cannot read.
+        if (cut)
+            (void)CodePageDecoded(*codec, sample.first(sample.lastIndexOf('\n') + 1), &reading.m_Unreadable);
         reading.m_Prior = own != std::cend(kCodePageCandidates) ? own->m_Prior
                           : found.m_OneByte                     ? 0.0
                                                                 : kCodePageMultibytePrior;
@@ -1139,7 +1161,7 @@ void CCmnCodePageDetection::TryEveryCodePage(const QByteArray &highByteLines, co
         return;
     qsizetype best = 0;
     for (qsizetype i = 1; i < trial.size(); ++i) {
-        if (trial.at(i).Score() > trial.at(best).Score())
+        if (CodePageReadsBetter(trial.at(i), trial.at(best)))
             best = i;
     }
     // Where the trial finds the one taken best, it stands as it was weighed.

@@ -107,6 +107,9 @@ public:
         QString m_Text;
         qint64 m_Letters = 0;      // beyond ASCII
         qint64 m_Controls = 0;     // C1 controls and bytes the code page leaves undefined
+        // Bytes the codec reports it cannot read: the import refuses the file
+        // read in it, so it is taken only where every other fails too.
+        qint64 m_Unreadable = 0;
         qint64 m_MarksInWords = 0; // a mark or symbol between two letters
         qint64 m_MarksBeside = 0;  // beside one letter, or a letter of its own between blanks
         qint64 m_CaseBreaks = 0;   // a capital right after a small letter

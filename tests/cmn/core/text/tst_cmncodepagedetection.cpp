@@ -155,6 +155,19 @@ QByteArray Lines(const char *codec, const QStringList &names, const char *lineEn
     return Encoded(codec, LinesText(names, lineEnd));
 }
 
+// The letters a code page of a byte a character holds beyond ASCII, each of
+// its own byte.
+QString LettersBeyondAscii(const QTextCodec &codec)
+{
+    QString letters;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const QString read = codec.toUnicode(QByteArray(1, char(byte)));
+        if (read.size() == 1 && read.front().isLetter() && codec.fromUnicode(read) == QByteArray(1, char(byte)))
+            letters += read;
+    }
+    return letters;
+}
+
 CCmnCodePageDetection Detect(const QByteArray &bytes, const TCmnKnownWord &known = {})
 {
     CCmnUtf8Scanner scan;
@@ -372,6 +385,8 @@ private slots:
     void codePagesTheDetectorCannotName();
     void madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt_data();
     void madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt();
+    void takesNoCodePageThatCannotReadTheBytes_data();
+    void takesNoCodePageThatCannotReadTheBytes();
 };
 
 void TestCmnCodePageDetection::readsTheCodePageTheNamesWereWrittenIn_data()
@@ -844,6 +859,52 @@ void TestCmnCodePageDetection::madeUpWordsOfLatinPagesReadAsWrittenOrInDoubt()
     // commonest page weigh, and they take Windows-1252.
     QEXPECT_FAIL("ISO-8859-13, 1", "nothing in the file tells its \"ń\" from Windows-1252's \"ñ\"", Abort);
     QVERIFY2(detection.IsInDoubt(), qPrintable(note));
+}
+
+void TestCmnCodePageDetection::takesNoCodePageThatCannotReadTheBytes_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<quint32>("seed");
+    for (const QString &name : CCmnCodePageDetection::OfferedNames()) {
+        const QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+        // Too few letters make no names.
+        if (!codec || !CmnIsOneByteCodec(*codec) || LettersBeyondAscii(*codec).size() < 8)
+            continue;
+        for (quint32 seed = 1; seed <= 3; ++seed)
+            QTest::addRow("%s, %u", qPrintable(name), seed) << name << seed;
+    }
+}
+
+// Made-up words of any letters a code page of a byte a character holds beyond
+// ASCII, mixed as no language mixes them: read as written or in doubt, and in
+// a code page that reads every byte of them, as the one they were written in
+// does. A code page that cannot read one would have the import refuse the file.
+void TestCmnCodePageDetection::takesNoCodePageThatCannotReadTheBytes()
+{
+    QFETCH(QString, codec);
+    QFETCH(quint32, seed);
+    const QTextCodec &written = *QTextCodec::codecForName(codec.toLatin1());
+    const QString letters = LettersBeyondAscii(written);
+    QRandomGenerator random(seed * 7919 + qHash(codec));
+    QStringList names;
+    for (int name = 12 + int(random.bounded(20)); name > 0; --name) {
+        QString word;
+        for (int letter = 3 + int(random.bounded(5)); letter > 0; --letter)
+            word += random.bounded(3) == 0 ? QChar(u'a' + random.bounded(26))
+                                           : letters.at(random.bounded(int(letters.size())));
+        names.append(word);
+    }
+    const QString text = LinesText(names, "\r\n");
+    const QByteArray bytes = written.fromUnicode(text);
+
+    const CCmnCodePageDetection detection = Detect(bytes);
+    const QString note = detection.Note(QStringLiteral("Character Encoding"));
+    QVERIFY2(ReadAs(detection.CodecName(), bytes) == text || detection.IsInDoubt(), qPrintable(note));
+    if (detection.CodecName() == QLatin1String("UTF-8"))
+        return;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName(detection.CodecName().toLatin1())->toUnicode(bytes.constData(), int(bytes.size()), &state);
+    QVERIFY2(state.invalidChars == 0, qPrintable(note));
 }
 
 QTEST_GUILESS_MAIN(TestCmnCodePageDetection)
