@@ -87,11 +87,6 @@ CCmnReg::CRecordPtr CBioReg::CreateRecord()
     return QSharedPointer<CBioRegRecord>::create(this);
 }
 
-CBioRegRecord *CBioReg::GetBioRecord(int id) const
-{
-    return static_cast<CBioRegRecord *>(GetRecord(id));
-}
-
 void CBioReg::BeginBulkImport()
 {
     RemoveAllRecords();

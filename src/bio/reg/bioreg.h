@@ -4,6 +4,7 @@
 #include "bioregcheckoptions.h"
 #include "bionamedisplaysettings.h"
 #include "biopedigree.h"
+#include "bioregrecord.h"
 #include "cmnreg.h"
 #include "cmnregindexlist.h"
 
@@ -16,7 +17,6 @@
 
 class CBioInbreedingCalculator;
 class CBioInbreedingPass;
-class CBioRegRecord;
 
 // The document's animal register: every record is an animal. Besides the record
 // store it keeps the name lists by sex, the parent index that ancestry walks
@@ -37,7 +37,7 @@ public:
 
     CRecordPtr CreateRecord() override;
     // The animal under the id; null for an id not in use.
-    CBioRegRecord *GetBioRecord(int id) const;
+    CBioRegRecord *GetBioRecord(int id) const { return static_cast<CBioRegRecord *>(GetRecord(id)); }
 
     const CBioNameDisplaySettings &GetNameDisplaySettings() const { return m_NameDisplaySettings; }
     void SetNameDisplaySettings(const CBioNameDisplaySettings &settings) { m_NameDisplaySettings = settings; }

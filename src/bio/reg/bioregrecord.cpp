@@ -24,6 +24,14 @@ int KnownSex(int sex)
     return sex == 1 || sex == 2 ? sex : 0;
 }
 
+// A date left unset, the commonest in many a herd, is told without a variant
+// made and converted: the register's checks ask every animal for its dates.
+CCmnDate StoredDate(const CCmnRegRecordValues &values, int fieldId)
+{
+    const qsizetype at = values.Find(fieldId, CmnRegValueDate);
+    return at < 0 ? CCmnDate() : values.ValueAt(at).value<CCmnDate>();
+}
+
 } // namespace
 
 CBioRegRecord::CBioRegRecord(CCmnReg *reg)
@@ -49,12 +57,12 @@ QString CBioRegRecord::NameSuffix() const
 
 CCmnDate CBioRegRecord::DateOfBirth() const
 {
-    return GetValue(kDateOfBirthField, CmnRegValueDate).value<CCmnDate>();
+    return StoredDate(StoredValues(), kDateOfBirthField);
 }
 
 CCmnDate CBioRegRecord::DateOfDeath() const
 {
-    return GetValue(kDateOfDeathField, CmnRegValueDate).value<CCmnDate>();
+    return StoredDate(StoredValues(), kDateOfDeathField);
 }
 
 QString CBioRegRecord::DateOfBirthText() const

@@ -62,11 +62,6 @@ CCmnReg::CCmnReg() = default;
 
 CCmnReg::~CCmnReg() = default;
 
-CCmnRegRecord *CCmnReg::GetRecord(int id) const
-{
-    return m_Records.Get(id);
-}
-
 int CCmnReg::AddRecord(const CRecordPtr &record, bool update)
 {
     const int id = AddRecordQuietly(record);

@@ -54,7 +54,8 @@ public:
     ~CCmnReg() override;
 
     // The record under the id; null for an id not in use.
-    CCmnRegRecord *GetRecord(int id) const;
+    // Inline: the import and its checks ask for a record a million times.
+    CCmnRegRecord *GetRecord(int id) const { return m_Records.Get(id); }
     bool HasRecNo(int id) const { return m_Ids.IsUsed(id); }
     QVector<int> GetRecordIds() const { return m_Ids.GetUsedIds(); }
     int GetRecordCount() const { return m_Ids.Count(); }

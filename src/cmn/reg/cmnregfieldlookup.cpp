@@ -43,7 +43,15 @@ QString CmnRegSharedLookupListKey(const CCmnRegFieldDef &def)
 
 void CCmnRegLookupList::AddRecordValue(const CCmnRegRecord &record, int fieldId)
 {
-    const QString text = record.GetValue(fieldId, CmnRegValueText).toString();
+    // A field left empty, the commonest value of many a column, is told
+    // without a variant made and converted, and a text is taken as stored.
+    const CCmnRegRecordValues &values = record.StoredValues();
+    const qsizetype at = values.Find(fieldId, CmnRegValueText);
+    if (at < 0)
+        return;
+    QString text;
+    if (!values.TextAt(at, text))
+        text = values.ValueAt(at).toString();
     if (text.isEmpty())
         return;
     // A column repeats its value over runs of records: the last triple made is

@@ -71,6 +71,7 @@ class TestCmnRegLookupLists : public QObject
     Q_OBJECT
 private slots:
     void keepsLetterCasesApartSideBySide();
+    void offersEveryStoredFormAsItsText();
     void sharesListsByNameIgnoringCase();
     void updateNeverRemovesValues();
     void switchingPrivateListsOnFillsThem();
@@ -95,6 +96,22 @@ void TestCmnRegLookupLists::keepsLetterCasesApartSideBySide()
         AddWith(reg, {{kColour, QString::fromUtf8(colour)}});
     QCOMPARE(OwnTexts(reg, kColour), (QStringList{"Ace", "REX", "Rex", "rex", "Zebra"}));
     QCOMPARE(Texts(reg.GetLookupLists().FindField(kMarkings)->PrivateList()), QStringList{"<none>"});
+}
+
+void TestCmnRegLookupLists::offersEveryStoredFormAsItsText()
+{
+    // A text field may hold a number an older file stored, or an empty text:
+    // the list offers the value's text, and nothing for an empty one.
+    CTestReg reg;
+    reg.SetFieldsSettings(Settings(), false);
+    AddWith(reg, {{kColour, "Bay"}});
+    for (const QVariant &value : {QVariant(42), QVariant(QString()), QVariant(QStringLiteral("")), QVariant(2.5)}) {
+        auto record = QSharedPointer<CTestRecord>::create(&reg, QStringLiteral("Rec"));
+        record->SetValue(kColour, CmnRegValueText, value);
+        reg.AddRecord(record, true);
+    }
+    reg.AddRecord(QSharedPointer<CTestRecord>::create(&reg, QStringLiteral("Unset")), true);
+    QCOMPARE(OwnTexts(reg, kColour), (QStringList{"2.5", "42", "Bay"}));
 }
 
 void TestCmnRegLookupLists::sharesListsByNameIgnoringCase()

@@ -9,6 +9,11 @@ bool CheckLineShapeIsBlank(QStringView cell)
     return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
 }
 
+char16_t CheckLineShapeLowerAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? c + 32 : c;
+}
+
 } // namespace
 
 bool CBioImportCheckLineShape::IsBlank(const QList<QStringView> &cells)
@@ -21,11 +26,26 @@ void CBioImportCheckLineShape::TakeHeading(const QList<QStringView> &cells)
     m_Words.clear();
     m_Filled = 0;
     m_From.clear();
+    m_Initials.reset();
     for (const QStringView cell : cells) {
         const bool blank = CheckLineShapeIsBlank(cell);
         m_Words.append(blank ? QString() : cell.trimmed().toString());
         m_Filled += blank ? 0 : 1;
+        if (blank)
+            continue;
+        const char16_t first = m_Words.last().front().unicode();
+        if (first < 0x80)
+            m_Initials.set(CheckLineShapeLowerAscii(first));
+        else
+            m_Initials.set();
     }
+}
+
+bool CBioImportCheckLineShape::MayBeginWord(QStringView cell) const
+{
+    // Beyond ASCII a letter may fold to an ASCII one (the Kelvin sign to "k").
+    const char16_t first = cell.trimmed().front().unicode();
+    return first >= 0x80 || m_Initials.test(CheckLineShapeLowerAscii(first));
 }
 
 qsizetype CBioImportCheckLineShape::Match(const QList<QStringView> &cells, bool stopAtOther,
@@ -61,6 +81,11 @@ bool CBioImportCheckLineShape::NamesHeadings(const QList<QStringView> &cells) co
 bool CBioImportCheckLineShape::RepeatsHeading(const QList<QStringView> &cells) const
 {
     if (m_Filled < 2)
+        return false;
+    // Every row is asked: most stop at their first filled cell, whose first
+    // character begins no word of the heading.
+    const auto filled = std::find_if_not(cells.cbegin(), cells.cend(), CheckLineShapeIsBlank);
+    if (filled != cells.cend() && !MayBeginWord(*filled))
         return false;
     // Asked of every row: most stop at their first cell, and the room is kept.
     const qsizetype matched = Match(cells, true, m_Matched);

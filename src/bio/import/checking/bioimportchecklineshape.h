@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <bitset>
 #include <vector>
 
 // The check's own judgement of a record's shape, written apart from the
@@ -42,8 +43,15 @@ private:
     // stopAtOther and a filled cell names none.
     qsizetype Match(const QList<QStringView> &cells, bool stopAtOther, std::vector<qsizetype> &from) const;
 
+    // Whether a filled cell's first character may begin one of the heading's
+    // words, as the words compare in any letter case.
+    bool MayBeginWord(QStringView cell) const;
+
     // By column, the heading's text trimmed; empty for a blank cell.
     QStringList m_Words;
+    // The ASCII characters the words begin with, in lower case; all are taken
+    // where a word begins beyond ASCII, whose letter may fold into ASCII.
+    std::bitset<128> m_Initials;
     qsizetype m_Filled = 0;
     // By the heading's column, the column of the rows it is read from; empty
     // while the rows stand in the heading's order.

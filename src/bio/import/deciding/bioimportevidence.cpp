@@ -22,6 +22,7 @@
 #include "cmntextreader.h"
 
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QSet>
 #include <QVarLengthArray>
 
@@ -179,6 +180,8 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
     m_Today = CmnGetDateProvider().Today();
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
+    // However the pass ends, the rows it spread are the evidence's.
+    const auto spread = qScopeGuard([this] { m_SpreadRows = m_Spread.TakeRows(); });
 
     // The rows as the import reads them: the table's count of fields, which the
     // census of the file's lines finds, tells them from the lines that are none.
@@ -289,6 +292,7 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
         KeepSurveyedFields(fields, cleaned);
         AddShapedRow(shape.Kind(fields, row.size()), fields, row.size(), context);
     }
+    m_SpreadRows = m_Spread.TakeRows();
     HeadRowNames();
 }
 
@@ -510,18 +514,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
 // to come, and so on: the rows kept stay spread evenly over the file read so far.
 void CBioImportEvidence::KeepSpreadRow(const QList<QStringView> &fields)
 {
-    const qsizetype row = RowCount() - 1;
-    if (row % m_SpreadStride != 0)
-        return;
-    m_SpreadRows.append(ImportFieldTexts(fields));
-    if (m_SpreadRows.size() < 2 * kSpreadRows)
-        return;
-    QList<QStringList> kept;
-    kept.reserve(kSpreadRows);
-    for (qsizetype i = 0; i < m_SpreadRows.size(); i += 2)
-        kept.append(std::move(m_SpreadRows[i]));
-    m_SpreadRows = std::move(kept);
-    m_SpreadStride *= 2;
+    m_Spread.Offer(RowCount() - 1, fields);
 }
 
 bool CBioImportEvidence::IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,

@@ -6,6 +6,7 @@
 #include "bioimportfilereading.h"
 #include "bioimportrowendtrial.h"
 #include "bioimportrowshape.h"
+#include "bioimportspreadrows.h"
 #include "bioimporttakencensus.h"
 #include "bioimportfewvalues.h"
 #include "cmncsvformat.h"
@@ -258,7 +259,8 @@ private:
     QDate m_Today;
     QStringList m_Headers;
     QList<QStringList> m_SpreadRows;
-    qsizetype m_SpreadStride = 1;
+    // The rows spread over the file while it is read, until they become m_SpreadRows.
+    CBioImportSpreadRows m_Spread{kSpreadRows};
     qsizetype m_WidestRow = 0;
     qsizetype m_NarrowestRow = 0;
     bool m_RowLabels = false;

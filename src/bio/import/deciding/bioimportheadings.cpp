@@ -148,23 +148,51 @@ QString HeadingTermWord(int term, int flags = 0)
 
 } // namespace
 
+// The table's phrases folded, the concepts they name, and the parents' words
+// among them: folding the table's thousand phrases cost more than the rest of
+// making the headings, which an import does for each of its steps, and the
+// table does not change while the program runs.
+struct CBioImportHeadings::STableFolded
+{
+    QHash<QString, CBioHeadingMeaning> m_Phrases;
+    // By folded phrase, the EHeadingConcept it names.
+    QHash<QString, int> m_Concepts;
+    QList<SSubject> m_Subjects;
+};
+
+const CBioImportHeadings::STableFolded &CBioImportHeadings::TableFolded()
+{
+    static const STableFolded table = [] {
+        STableFolded folded;
+        for (const SHeadingRow &row : kHeadingRows) {
+            CBioHeadingMeaning meaning;
+            meaning.m_Field = row.m_Field;
+            meaning.m_Rank = row.m_Rank;
+            meaning.m_Computed = row.m_Computed;
+            const bool parent = row.m_Field == BioImportFieldSireId || row.m_Field == BioImportFieldDamId;
+            for (const QString &phrase : QString::fromUtf8(row.m_Phrases).split(u'|')) {
+                const QString word = Folded(phrase);
+                // The parents' words of the table, not their letters, which
+                // would read too much into "S No" or "M Name".
+                if (parent && phrase.size() > 1 && !word.isEmpty())
+                    folded.m_Subjects.append({word.split(u' '), row.m_Field});
+                if (folded.m_Phrases.contains(word))
+                    continue;
+                folded.m_Phrases.insert(word, meaning);
+                if (row.m_Concept != HeadingNoConcept)
+                    folded.m_Concepts.insert(word, row.m_Concept);
+            }
+        }
+        return folded;
+    }();
+    return table;
+}
+
 CBioImportHeadings::CBioImportHeadings(const QStringList &documentFields)
 {
-    QHash<QString, EHeadingConcept> concepts;
-    for (const SHeadingRow &row : kHeadingRows) {
-        CBioHeadingMeaning meaning;
-        meaning.m_Field = row.m_Field;
-        meaning.m_Rank = row.m_Rank;
-        meaning.m_Computed = row.m_Computed;
-        for (const QString &phrase : QString::fromUtf8(row.m_Phrases).split(u'|')) {
-            const QString folded = Folded(phrase);
-            if (m_Phrases.contains(folded))
-                continue;
-            m_Phrases.insert(folded, meaning);
-            if (row.m_Concept != HeadingNoConcept)
-                concepts.insert(folded, row.m_Concept);
-        }
-    }
+    const STableFolded &table = TableFolded();
+    m_Phrases = table.m_Phrases;
+    const QHash<QString, int> &concepts = table.m_Concepts;
 
     // What the document calls the field of each concept: the first listed field
     // whose name is one of the concept's headings.
@@ -206,22 +234,14 @@ CBioImportHeadings::CBioImportHeadings(const QStringList &documentFields)
         AddPhrase(BioBuiltInFieldLabel(*inbreeding, false), computed);
     }
 
-    // The subjects: the parents' words of the table (not their letters, which
-    // would read too much into "S No" or "M Name") and of the terminology, and
+    // The subjects: the parents' words of the table and of the terminology, and
     // the animal's word.
+    m_Subjects = table.m_Subjects;
     const auto subject = [this](const QString &word, qint32 field) {
         const QString folded = Folded(word);
         if (!folded.isEmpty())
             m_Subjects.append({folded.split(u' '), field});
     };
-    for (const SHeadingRow &row : kHeadingRows) {
-        if (row.m_Field != BioImportFieldSireId && row.m_Field != BioImportFieldDamId)
-            continue;
-        for (const QString &phrase : QString::fromUtf8(row.m_Phrases).split(u'|')) {
-            if (phrase.size() > 1)
-                subject(phrase, row.m_Field);
-        }
-    }
     for (const int flags : {0, int(BioTermPlural)}) {
         subject(HeadingTermWord(BioTermSire, flags), BioImportFieldSireId);
         subject(HeadingTermWord(BioTermDam, flags), BioImportFieldDamId);

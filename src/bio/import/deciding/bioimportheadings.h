@@ -83,6 +83,10 @@ private:
         qint32 m_Field;
     };
 
+    // What the table itself gives, folded once for the process's life.
+    struct STableFolded;
+    static const STableFolded &TableFolded();
+
     void AddPhrase(const QString &phrase, const CBioHeadingMeaning &meaning);
     QStringList SplitWords(const QString &folded) const;
     CBioHeadingMeaning MeaningOfSubject(const QStringList &words) const;

@@ -4,8 +4,6 @@
 #include "cmnlocaledates.h"
 #include "cmnlocaledatewriter.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 QStringList BuildInputFormats()
@@ -74,8 +72,10 @@ QString CmnDateFormatInWords(const QString &format, const CCmnDate &sample)
     // left out, and everything else separates the parts.
     QString words;
     QChar previous;
+    bool dated = false;
     for (const QChar c : format) {
         const QChar letter = c.toLower();
+        dated = dated || QStringView(u"dmyDMY").contains(c);
         if (letter == u'd' || letter == u'm' || letter == u'y') {
             if (letter != previous)
                 words += letter == u'd' ? QStringLiteral("day")
@@ -89,7 +89,7 @@ QString CmnDateFormatInWords(const QString &format, const CCmnDate &sample)
     }
     // A format of no day, month or year (a damaged or empty stored choice) has
     // nothing to show by example.
-    if (!format.contains(QRegularExpression(QStringLiteral("[dmyDMY]"))))
+    if (!dated)
         return format.isEmpty() ? QStringLiteral("no date format") : QStringLiteral("\"%1\"").arg(format);
     return QStringLiteral("%1, e.g. %2 = %3")
         .arg(words, sample.Format(format, CmnDateCalendarGregorian),

@@ -1,5 +1,6 @@
 #include "cmncontrolfactory.h"
 
+#include "cmncodepagedetection.h"
 #include "cmncombobox.h"
 #include "cmndoublespinbox.h"
 #include "cmnspinbox.h"
@@ -10,8 +11,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QSet>
-#include <QTextCodec>
 
 #include <algorithm>
 
@@ -30,22 +29,15 @@ QList<qint32> CodesOrRange(const QList<qint32> *codes, qint32 last)
     return range;
 }
 
-// The registry's codec names, each once: several MIB numbers name one codec.
+// The registry's codec names, each once, as the code page trial weighs them:
+// asking the toolkit for every MIB number's codec compares every alias of
+// every converter, and the trial keeps the answer for the process's life.
 QStringList OrderedCodecNames()
 {
     QStringList utf;
     QStringList iso;
     QStringList rest;
-    QSet<QString> seen;
-    const QList<int> mibs = QTextCodec::availableMibs();
-    for (const int mib : mibs) {
-        const QTextCodec *codec = QTextCodec::codecForMib(mib);
-        if (!codec)
-            continue;
-        const QString name = QString::fromLatin1(codec->name());
-        if (seen.contains(name))
-            continue;
-        seen.insert(name);
+    for (const QString &name : CCmnCodePageDetection::OfferedNames()) {
         const QString upper = name.toUpper();
         if (upper.startsWith(QLatin1String("UTF-8")) || upper.startsWith(QLatin1String("UTF-16")))
             utf.append(name);

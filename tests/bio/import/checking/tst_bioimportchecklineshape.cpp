@@ -31,6 +31,8 @@ private slots:
     void judgesALineAgainstTheHeading_data();
     void judgesALineAgainstTheHeading();
     void madeUpHeadingsRepeatInAnyCaseAndOrder();
+    void lettersFoldAcrossScripts_data();
+    void lettersFoldAcrossScripts();
     void blankLines_data();
     void blankLines();
 };
@@ -125,6 +127,35 @@ void TestBioImportCheckLineShape::madeUpHeadingsRepeatInAnyCaseAndOrder()
         shape.Arrange(cells);
         QVERIFY2(Texts(cells) == wanted, qPrintable(context + u' ' + Texts(cells).join(u',')));
     }
+}
+
+void TestBioImportCheckLineShape::lettersFoldAcrossScripts_data()
+{
+    QTest::addColumn<QStringList>("heading");
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<bool>("repeats");
+    // The Kelvin sign folds to "k", the long s to "s": a heading's word in
+    // either letter, the line in the other.
+    QTest::newRow("a word begun beyond ASCII")
+        << QStringList{"Kind", "Stamm"} << QStringList{QStringLiteral("\u212Aind"), QStringLiteral("\u017Ftamm")}
+        << true;
+    QTest::newRow("a heading begun beyond ASCII")
+        << QStringList{QStringLiteral("\u212Aind"), QStringLiteral("\u017Ftamm")} << QStringList{"kind", "STAMM"}
+        << true;
+    QTest::newRow("a letter of another word")
+        << QStringList{"Kind", "Stamm"} << QStringList{QStringLiteral("\u212Aind"), QStringLiteral("\u017Ftump")}
+        << false;
+    QTest::newRow("a row of digits") << QStringList{"1D", "Stamm"} << QStringList{"10086", "stamm"} << false;
+}
+
+void TestBioImportCheckLineShape::lettersFoldAcrossScripts()
+{
+    QFETCH(QStringList, heading);
+    QFETCH(QStringList, line);
+    QFETCH(bool, repeats);
+    CBioImportCheckLineShape shape;
+    shape.TakeHeading(Views(heading));
+    QCOMPARE(shape.RepeatsHeading(Views(line)), repeats);
 }
 
 void TestBioImportCheckLineShape::blankLines_data()

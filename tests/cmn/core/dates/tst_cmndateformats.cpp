@@ -34,6 +34,8 @@ void TestCmnDateFormats::formatInWords_data()
     QTest::newRow("a locale's marks")
         << QStringLiteral("locale:ja:y\u5e74M\u6708d\u65e5")
         << QStringLiteral("as Japanese writes dates, e.g. 2014\u5e742\u67081\u65e5 = 1 February 2014");
+    QTest::newRow("a year alone, in capitals") << "YYYY"
+                                               << "year, e.g. 2014 = 1 February 2014";
     QTest::newRow("no brackets") << "yyyy.mm.dd" << "year.month.day, e.g. 2014.02.01 = 1 February 2014";
 }
 

@@ -1,3 +1,4 @@
+#include "cmncodepagedetection.h"
 #include "cmncombobox.h"
 #include "cmncontrolfactory.h"
 #include "cmndoublespinbox.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <memory>
 
 static QStringList Texts(const QComboBox *combo)
@@ -67,6 +69,7 @@ private slots:
     void textEncodingComboOrder();
     void textEncodingComboKeepsUtf8ForUtf8Locale();
     void textEncodingComboOtherLocale();
+    void textEncodingComboOffersWhatTheTrialWeighs();
     void spinBox();
     void percentSpinBox_data();
     void percentSpinBox();
@@ -248,6 +251,23 @@ void TestCmnControlFactory::textEncodingComboOtherLocale()
     QCOMPARE(combo->findText(QStringLiteral("ISO-8859-15")), -1);   // one entry for the locale codec
     QCOMPARE(combo->itemText(combo->findData(QStringLiteral("UTF-8"))), QStringLiteral("UTF-8"));
     QCOMPARE(Texts(combo.get()).count(QStringLiteral("UTF-8")), 1);
+}
+
+void TestCmnControlFactory::textEncodingComboOffersWhatTheTrialWeighs()
+{
+    // The page offers every code page the trial may take, and no other.
+    const CLocaleCodecScope scope("ISO-8859-15");
+    const std::unique_ptr<CCmnComboBox> combo(CmnNewTextEncodingComboBox(nullptr));
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString data = combo->itemData(i).toString();
+        offered.append(data == QLatin1String("LOCALE") ? CmnCodecDisplayName(data) : data);
+    }
+    offered.removeDuplicates();
+    QStringList weighed = CCmnCodePageDetection::OfferedNames();
+    std::sort(offered.begin(), offered.end());
+    std::sort(weighed.begin(), weighed.end());
+    QCOMPARE(offered, weighed);
 }
 
 void TestCmnControlFactory::spinBox()
