@@ -240,8 +240,9 @@ private:
 
 // A herd whose headings, names and sex words no list knows, with a registry
 // number in front: the parents named by their numbers or their names, the
-// sire's column or the dam's first, a column of small numbers beside.
-CHerd MadeUpHerd(quint32 seed)
+// sire's column or the dam's first, a column of small numbers beside. Where
+// listedName is given, one animal bears it as its name.
+CHerd MadeUpHerd(quint32 seed, const QString &listedName = QString())
 {
     QRandomGenerator random(seed);
     const CScript &script = kScripts[random.bounded(int(std::size(kScripts)))];
@@ -259,6 +260,11 @@ CHerd MadeUpHerd(quint32 seed)
         names.append(fresh());
         herd.m_Names.insert(keys.last(), names.last());
         sexes.append(i < 2 ? i + 1 : int(random.bounded(2)) + 1);
+    }
+    if (!listedName.isEmpty()) {
+        const int named = int(random.bounded(count));
+        names[named] = listedName;
+        herd.m_Names.insert(keys.at(named), listedName);
     }
     QStringList headings{fresh(), fresh(), fresh(), fresh(), fresh(), fresh()};
     herd.m_Bytes = headings.join(u';').toUtf8() + '\n';
@@ -399,6 +405,7 @@ private slots:
     void takesTheParentsTheValuesProve_data();
     void takesTheParentsTheValuesProve();
     void keyOfAHeadingBeatsChanceLinks();
+    void linksHerdsOfWordsNoListKnows_data();
     void linksHerdsOfWordsNoListKnows();
     void takesTheKeyADenseHerdProves_data();
     void takesTheKeyADenseHerdProves();
@@ -517,13 +524,28 @@ void TestBioImportParentsAndKeys::keyOfAHeadingBeatsChanceLinks()
     }
 }
 
+void TestBioImportParentsAndKeys::linksHerdsOfWordsNoListKnows_data()
+{
+    QTest::addColumn<bool>("listedName");
+    QTest::newRow("names of words no list knows") << false;
+    // A column of names all different is the key the parents name, though a
+    // list reads one of them as a sex, and that name tells no row's sex: a
+    // sex column's words are half its few values at least.
+    QTest::newRow("a name a list reads as a sex") << true;
+}
+
 // Nothing but the values tells the key, the names and the parents; the sire's
 // column is told from the dam's by nothing the file writes, and so is asked:
 // stated first, each animal still has its two parents.
 void TestBioImportParentsAndKeys::linksHerdsOfWordsNoListKnows()
 {
+    QFETCH(bool, listedName);
+    CBioImportCols listed;
+    listed.SetDefaults();
+    QStringList sexWords = (listed.m_MaleWords + u',' + listed.m_FemaleWords).split(u',');
+    sexWords.removeIf([](const QString &word) { return word.size() < 2; });
     for (quint32 seed = 1; seed <= 40; ++seed) {
-        const CHerd herd = MadeUpHerd(seed);
+        const CHerd herd = MadeUpHerd(seed, listedName ? sexWords.at(seed % sexWords.size()) : QString());
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
         QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
