@@ -165,12 +165,12 @@ QStringList Links(const CBioReg &reg, const CHerd &herd)
 // A dairy's test-day records: each cow on one to five lines, with her days in
 // milk and yield. The sires are bulls of small numbers without lines of their
 // own; some dams are cows of the file. With small, the cows' numbers are as
-// small as the days in milk.
-CHerd DairyTestDays(quint32 seed, int cows)
+// small as the days in milk. The cows' numbers stand under keyHeading.
+CHerd DairyTestDays(quint32 seed, int cows, const QString &keyHeading)
 {
     QRandomGenerator random(seed);
     CHerd herd;
-    herd.m_Bytes = "id,sire,dam,dim,milk\n";
+    herd.m_Bytes = keyHeading.toUtf8() + ",sire,dam,dim,milk\n";
     QStringList ids;
     for (int cow = 0; cow < cows; ++cow) {
         const QString id = QString::number(20000 + cow * 7 + int(random.bounded(7)));
@@ -404,6 +404,7 @@ private slots:
     void cleanup();
     void takesTheParentsTheValuesProve_data();
     void takesTheParentsTheValuesProve();
+    void keyOfAHeadingBeatsChanceLinks_data();
     void keyOfAHeadingBeatsChanceLinks();
     void linksHerdsOfWordsNoListKnows_data();
     void linksHerdsOfWordsNoListKnows();
@@ -508,14 +509,25 @@ void TestBioImportParentsAndKeys::takesTheParentsTheValuesProve()
     }
 }
 
+void TestBioImportParentsAndKeys::keyOfAHeadingBeatsChanceLinks_data()
+{
+    QTest::addColumn<int>("script");
+    QTest::newRow("the key's heading") << -1;
+    for (int script = 0; script < int(std::size(kScripts)); ++script)
+        QTest::addRow("a heading no list knows, script %d", script) << script;
+}
 
 // Test days repeat each cow's number; the bulls' small numbers name days in
-// milk by chance, as many as a key's values: the "id" column is the key, each
-// cow one animal with her parents.
+// milk by chance, as many as a key's values: the cows' column is the key,
+// each cow one animal with her parents, whether a heading says so or the
+// parents' links beyond chance and her lines' alike parents do.
 void TestBioImportParentsAndKeys::keyOfAHeadingBeatsChanceLinks()
 {
+    QFETCH(int, script);
     for (quint32 seed = 1; seed <= 3; ++seed) {
-        const CHerd herd = DairyTestDays(seed, 400);
+        QRandomGenerator random(seed);
+        const CHerd herd = DairyTestDays(seed, 400,
+                                         script < 0 ? QStringLiteral("id") : MadeUpWord(random, kScripts[script]));
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
         QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
