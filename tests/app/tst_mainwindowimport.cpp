@@ -5,6 +5,7 @@
 #include "bioimportcols.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "bioterminology.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
@@ -38,9 +39,11 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -65,6 +68,8 @@ private slots:
 
     void breedersFiles_data();
     void breedersFiles();
+    void herdsNoListReadsArriveThroughTheWizard_data();
+    void herdsNoListReadsArriveThroughTheWizard();
     void everyLineAndColumnIsAccountedFor_data();
     void everyLineAndColumnIsAccountedFor();
     void changesComeBeforeFoldedNotices();
@@ -447,6 +452,221 @@ QString CodePageName(CSheetRandom &random, const QTextCodec &codec, const QStrin
         words.append(word);
     }
     return words.join(u' ');
+}
+
+// What a generated herd writes beside its animals' keys and parents, every
+// heading and word a made-up one unless the row says otherwise.
+struct CMadeUpHerdShape
+{
+    enum ESex { NoSex, MadeUpSex, ListedSex, CodesTheOtherWay };
+    enum EKey { RegistryNumbers, SmallNumbers, CowNumbers };
+    EKey m_Key = RegistryNumbers;
+    ESex m_Sex = MadeUpSex;
+    // Names beside the key, which the parents are named by.
+    bool m_ParentsByName = false;
+    bool m_DamFirst = false;
+    // The parents under the document's own words for sire and dam.
+    bool m_ParentHeadings = false;
+    // A group's small numbers before the parents.
+    bool m_Group = false;
+    // The most lines an animal is written on, a measure differing on each,
+    // the lines in no order; its parents the same on each.
+    int m_Lines = 1;
+    // Some keys hold a character that shows nothing, wherever they are written.
+    bool m_Invisible = false;
+    // One animal's name a word a list reads as a sex.
+    bool m_ListedName = false;
+};
+
+// A generated herd's bytes, and its animals as OrvPedigrees gives them by
+// key: as written, and with every sire and dam swapped, sexes too.
+struct CMadeUpHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Animals;
+    QStringList m_Mirrored;
+    // By name, the key of the animal: the register may name an animal by either.
+    QHash<QString, QString> m_Keys;
+};
+
+// Characters a key may hold that show nothing: a C1 control, a direction's
+// embedding and mark.
+constexpr char16_t kShowNothing[] = {u'\u0080', u'\u202A', u'\u200E'};
+
+// Founders first, each later animal the offspring of an earlier male and
+// female; a founder's parents may be named without a line.
+CMadeUpHerd MakeMadeUpHerd(const CMadeUpHerdShape &shape, quint32 seed)
+{
+    CSheetRandom random(seed);
+    CSheetMadeUpWords words(random);
+    QSet<QString> used;
+    const auto fresh = [&](const std::function<QString()> &make) {
+        QString word;
+        do
+            word = make();
+        while (used.contains(word.toCaseFolded()));
+        used.insert(word.toCaseFolded());
+        return word;
+    };
+    const int count = 30 + random.Roll(40);
+    QStringList keys;
+    QStringList names;
+    QList<int> sexes;
+    for (int i = 0; i < count; ++i) {
+        keys.append(shape.m_Key == CMadeUpHerdShape::SmallNumbers ? QString::number(i + 1)
+                    : shape.m_Key == CMadeUpHerdShape::CowNumbers ? QString::number(20000 + i * 7 + random.Roll(7))
+                                                                  : fresh([&] { return words.RegistryNumber(); }));
+        names.append(fresh([&] { return words.Capitalised(); }));
+        sexes.append(i < 2 ? i + 1 : 1 + random.Roll(2));
+    }
+    CBioImportCols listed;
+    listed.SetDefaults();
+    const QStringList listedMales = listed.m_MaleWords.split(u',');
+    const QStringList listedFemales = listed.m_FemaleWords.split(u',');
+    if (shape.m_ListedName) {
+        QStringList sexWords = listedMales + listedFemales;
+        sexWords.removeIf([](const QString &word) { return word.size() < 2; });
+        names[random.Roll(count)] = sexWords.at(random.Roll(int(sexWords.size())));
+    }
+    QStringList written = keys;
+    for (QString &key : written) {
+        if (shape.m_Invisible && random.Chance(30))
+            key.insert(random.Roll(int(key.size()) + 1), QChar(random.Pick(kShowNothing)));
+    }
+    QString male = fresh([&] { return words.Word(); });
+    QString female = fresh([&] { return words.Word(); });
+    if (shape.m_Sex == CMadeUpHerdShape::ListedSex) {
+        const int pair = random.Roll(int(listedMales.size()));
+        male = listedMales.at(pair);
+        female = listedFemales.at(pair);
+    } else if (shape.m_Sex == CMadeUpHerdShape::CodesTheOtherWay) {
+        male = QStringLiteral("2");
+        female = QStringLiteral("1");
+    }
+    QStringList sires(count);
+    QStringList dams(count);
+    QStringList sireCells(count);
+    QStringList damCells(count);
+    QHash<QString, int> outside;
+    for (int i = 0; i < count; ++i) {
+        if (shape.m_Key == CMadeUpHerdShape::CowNumbers) {
+            // Every cow's sire a bull of a small number without a line; her
+            // dam a cow of the file or one without a line.
+            sexes[i] = 2;
+            sires[i] = sireCells[i] = QString::number(1 + random.Roll(300));
+            outside.insert(sires.at(i), 1);
+            if (i > 0 && random.Chance(40)) {
+                const int dam = random.Roll(i);
+                dams[i] = keys.at(dam);
+                damCells[i] = written.at(dam);
+            } else {
+                dams[i] = damCells[i] = QString::number(10000 + i * 9 + random.Roll(9));
+                outside.insert(dams.at(i), 2);
+            }
+            continue;
+        }
+        if (i < count / 3) {
+            if (random.Chance(50)) {
+                sires[i] = sireCells[i] = fresh([&] { return words.RegistryNumber(); });
+                dams[i] = damCells[i] = fresh([&] { return words.RegistryNumber(); });
+                outside.insert(sires.at(i), 1);
+                outside.insert(dams.at(i), 2);
+            }
+            continue;
+        }
+        QList<int> males;
+        QList<int> females;
+        for (int j = 0; j < i; ++j)
+            (sexes.at(j) == 1 ? males : females).append(j);
+        const int sire = males.at(random.Roll(int(males.size())));
+        const int dam = females.at(random.Roll(int(females.size())));
+        sires[i] = keys.at(sire);
+        dams[i] = keys.at(dam);
+        sireCells[i] = shape.m_ParentsByName ? names.at(sire) : written.at(sire);
+        damCells[i] = shape.m_ParentsByName ? names.at(dam) : written.at(dam);
+    }
+    QStringList headings{fresh([&] { return words.Name(); })};
+    if (shape.m_ParentsByName)
+        headings.append(fresh([&] { return words.Name(); }));
+    if (shape.m_Group)
+        headings.append(fresh([&] { return words.Name(); }));
+    QStringList parentHeadings{fresh([&] { return words.Name(); }), fresh([&] { return words.Name(); })};
+    if (shape.m_ParentHeadings)
+        parentHeadings = QStringList{GetBioTerm(kBioTermSire, BioTermUpperCase),
+                                     GetBioTerm(kBioTermDam, BioTermUpperCase)};
+    if (shape.m_DamFirst)
+        parentHeadings.swapItemsAt(0, 1);
+    headings += parentHeadings;
+    if (shape.m_Sex != CMadeUpHerdShape::NoSex)
+        headings.append(fresh([&] { return words.Name(); }));
+    if (shape.m_Lines > 1)
+        headings.append(fresh([&] { return words.Name(); }));
+
+    CMadeUpHerd herd;
+    QList<QStringList> lines;
+    const QSet<QString> sireKeys(sires.cbegin(), sires.cend());
+    const QSet<QString> damKeys(dams.cbegin(), dams.cend());
+    for (int i = 0; i < count; ++i) {
+        for (int line = 0, n = 1 + random.Roll(shape.m_Lines); line < n; ++line) {
+            QStringList cells{written.at(i)};
+            if (shape.m_ParentsByName)
+                cells.append(names.at(i));
+            if (shape.m_Group)
+                cells.append(QString::number(1 + random.Roll(6)));
+            cells += shape.m_DamFirst ? QStringList{damCells.at(i), sireCells.at(i)}
+                                      : QStringList{sireCells.at(i), damCells.at(i)};
+            if (shape.m_Sex != CMadeUpHerdShape::NoSex)
+                cells.append(sexes.at(i) == 1 ? male : female);
+            if (shape.m_Lines > 1)
+                cells.append(QString::number(5 + random.Roll(300)));
+            lines.append(cells);
+        }
+        herd.m_Keys.insert(names.at(i), keys.at(i));
+        const int sex = shape.m_Sex != CMadeUpHerdShape::NoSex ? sexes.at(i)
+                        : sireKeys.contains(keys.at(i))        ? 1
+                        : damKeys.contains(keys.at(i))         ? 2
+                                                               : 0;
+        const QString animal = QStringLiteral("%1: %2, , %3, %4");
+        herd.m_Animals.append(animal.arg(keys.at(i)).arg(sex).arg(sires.at(i), dams.at(i)));
+        herd.m_Mirrored.append(animal.arg(keys.at(i)).arg(sex == 0 ? 0 : 3 - sex).arg(dams.at(i), sires.at(i)));
+    }
+    for (auto parent = outside.cbegin(); parent != outside.cend(); ++parent) {
+        herd.m_Animals.append(QStringLiteral("%1: %2, , , ").arg(parent.key()).arg(parent.value()));
+        herd.m_Mirrored.append(QStringLiteral("%1: %2, , , ").arg(parent.key()).arg(3 - parent.value()));
+    }
+    herd.m_Animals.sort();
+    herd.m_Mirrored.sort();
+    if (shape.m_Lines > 1) {
+        for (int i = int(lines.size()) - 1; i > 0; --i)
+            lines.swapItemsAt(i, random.Roll(i + 1));
+    }
+    QString text = headings.join(u';') + u'\n';
+    for (const QStringList &cells : std::as_const(lines))
+        text += cells.join(u';') + u'\n';
+    herd.m_Bytes = text.toUtf8();
+    return herd;
+}
+
+// The animals as OrvPedigrees gives them, each named by its key where the
+// register names it otherwise, without characters that show nothing.
+QStringList PedigreesByKey(const CBioReg &reg, const QHash<QString, QString> &keys)
+{
+    const auto key = [&keys](QString name) {
+        for (const char16_t nothing : kShowNothing)
+            name.remove(QChar(nothing));
+        return keys.value(name, name);
+    };
+    const QString nameEnd = QStringLiteral(": ");
+    const QString between = QStringLiteral(", ");
+    QStringList animals;
+    for (const QString &animal : OrvPedigrees(reg)) {
+        QStringList fields = animal.section(nameEnd, 1).split(between);
+        fields[2] = key(fields.at(2));
+        fields[3] = key(fields.at(3));
+        animals.append(key(animal.section(nameEnd, 0, 0)) + nameEnd + fields.join(between));
+    }
+    animals.sort();
+    return animals;
 }
 
 } // namespace
@@ -1391,6 +1611,71 @@ void TestMainWindowImport::breedersFiles()
     QFETCH(QStringList, named);
     QFETCH(QStringList, unnamed);
     ImportAndCheck(bytes, CImportExpected{animals, fields, std::nullopt, named, unnamed});
+}
+
+Q_DECLARE_METATYPE(CMadeUpHerdShape)
+
+void TestMainWindowImport::herdsNoListReadsArriveThroughTheWizard_data()
+{
+    QTest::addColumn<CMadeUpHerdShape>("shape");
+    // Whether the file tells the sires' column from the dams'; where not, the
+    // register may hold every sire as a dam and the other way round, and the
+    // report says first that the file does not prove it.
+    QTest::addColumn<bool>("told");
+    using Shape = CMadeUpHerdShape;
+    QTest::newRow("registry numbers, the parents by them, the list's sex words")
+        << Shape{Shape::RegistryNumbers, Shape::ListedSex} << true;
+    QTest::newRow("registry numbers, the dams' column first, the list's sex words")
+        << Shape{Shape::RegistryNumbers, Shape::ListedSex, false, true} << true;
+    QTest::newRow("names beside registry numbers, the parents by name")
+        << Shape{Shape::RegistryNumbers, Shape::MadeUpSex, true} << false;
+    QTest::newRow("names beside registry numbers, the parents by name, the dams' column first")
+        << Shape{Shape::RegistryNumbers, Shape::MadeUpSex, true, true} << false;
+    QTest::newRow("small numbers beside a group's, the list's sex words")
+        << Shape{Shape::SmallNumbers, Shape::ListedSex, false, false, false, true} << true;
+    QTest::newRow("no sex written, the dams' column first")
+        << Shape{Shape::RegistryNumbers, Shape::NoSex, false, true} << false;
+    QTest::newRow("sex words the parents' roles prove")
+        << Shape{Shape::RegistryNumbers, Shape::MadeUpSex, false, true, true} << true;
+    QTest::newRow("sex codes a list reads the other way")
+        << Shape{Shape::RegistryNumbers, Shape::CodesTheOtherWay, false, false, true} << true;
+    QTest::newRow("cows on up to five lines of a test day each")
+        << Shape{Shape::CowNumbers, Shape::NoSex, false, false, true, false, 5} << true;
+    QTest::newRow("animals on up to four lines in no order, the parents by name")
+        << Shape{Shape::RegistryNumbers, Shape::ListedSex, true, true, false, false, 4} << true;
+    QTest::newRow("names beside registry numbers, the parents by name, one a list reads as a sex")
+        << Shape{Shape::RegistryNumbers, Shape::ListedSex, true, true, false, false, 1, false, true} << true;
+    QTest::newRow("keys holding characters that show nothing")
+        << Shape{Shape::SmallNumbers, Shape::ListedSex, false, false, false, false, 1, true} << true;
+}
+
+// Herds whose headings, names and sex words are made-up words of any script,
+// as a breeder imports them through the window with the wizard's own choices:
+// the values name the key, the parents and the sexes. Every animal comes in
+// with its sex and parents, or the report says first what the file does not
+// prove, and only the sires' and the dams' columns are swapped.
+void TestMainWindowImport::herdsNoListReadsArriveThroughTheWizard()
+{
+    QFETCH(CMadeUpHerdShape, shape);
+    QFETCH(bool, told);
+    for (quint32 seed = 1; seed <= 4; ++seed) {
+        const CMadeUpHerd herd = MakeMadeUpHerd(shape, seed);
+        const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), herd.m_Bytes);
+        QVERIFY(!path.isEmpty());
+        CMainWindow window;
+        QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+        QVERIFY(window.HasDocument());
+        const QStringList animals = PedigreesByKey(*window.Document()->GetRegister(), herd.m_Keys);
+        const QStringList notes = OrvImportNotes(window.Messages());
+        const QString story = QStringLiteral("seed %1:\n%2\n%3").arg(seed).arg(notes.join(u'\n'), herd.m_Bytes);
+        // Characters that show nothing are left out of the keys with a word.
+        QVERIFY2(!shape.m_Invisible || !notes.filter(QStringLiteral(" control characters in the ")).isEmpty(),
+                 qPrintable(story));
+        if (animals == herd.m_Animals)
+            continue;
+        QVERIFY2(!told && notes.value(0).startsWith(QStringLiteral("The file does not prove")), qPrintable(story));
+        QCOMPARE(animals, herd.m_Mirrored);
+    }
 }
 
 void TestMainWindowImport::ImportAndCheck(const QByteArray &bytes, const CImportExpected &expected)

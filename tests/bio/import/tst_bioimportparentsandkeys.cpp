@@ -165,12 +165,12 @@ QStringList Links(const CBioReg &reg, const CHerd &herd)
 // A dairy's test-day records: each cow on one to five lines, with her days in
 // milk and yield. The sires are bulls of small numbers without lines of their
 // own; some dams are cows of the file. With small, the cows' numbers are as
-// small as the days in milk.
-CHerd DairyTestDays(quint32 seed, int cows)
+// small as the days in milk. The cows' numbers stand under keyHeading.
+CHerd DairyTestDays(quint32 seed, int cows, const QString &keyHeading)
 {
     QRandomGenerator random(seed);
     CHerd herd;
-    herd.m_Bytes = "id,sire,dam,dim,milk\n";
+    herd.m_Bytes = keyHeading.toUtf8() + ",sire,dam,dim,milk\n";
     QStringList ids;
     for (int cow = 0; cow < cows; ++cow) {
         const QString id = QString::number(20000 + cow * 7 + int(random.bounded(7)));
@@ -240,8 +240,9 @@ private:
 
 // A herd whose headings, names and sex words no list knows, with a registry
 // number in front: the parents named by their numbers or their names, the
-// sire's column or the dam's first, a column of small numbers beside.
-CHerd MadeUpHerd(quint32 seed)
+// sire's column or the dam's first, a column of small numbers beside. Where
+// listedName is given, one animal bears it as its name.
+CHerd MadeUpHerd(quint32 seed, const QString &listedName = QString())
 {
     QRandomGenerator random(seed);
     const CScript &script = kScripts[random.bounded(int(std::size(kScripts)))];
@@ -259,6 +260,11 @@ CHerd MadeUpHerd(quint32 seed)
         names.append(fresh());
         herd.m_Names.insert(keys.last(), names.last());
         sexes.append(i < 2 ? i + 1 : int(random.bounded(2)) + 1);
+    }
+    if (!listedName.isEmpty()) {
+        const int named = int(random.bounded(count));
+        names[named] = listedName;
+        herd.m_Names.insert(keys.at(named), listedName);
     }
     QStringList headings{fresh(), fresh(), fresh(), fresh(), fresh(), fresh()};
     herd.m_Bytes = headings.join(u';').toUtf8() + '\n';
@@ -398,7 +404,9 @@ private slots:
     void cleanup();
     void takesTheParentsTheValuesProve_data();
     void takesTheParentsTheValuesProve();
+    void keyOfAHeadingBeatsChanceLinks_data();
     void keyOfAHeadingBeatsChanceLinks();
+    void linksHerdsOfWordsNoListKnows_data();
     void linksHerdsOfWordsNoListKnows();
     void takesTheKeyADenseHerdProves_data();
     void takesTheKeyADenseHerdProves();
@@ -501,14 +509,25 @@ void TestBioImportParentsAndKeys::takesTheParentsTheValuesProve()
     }
 }
 
+void TestBioImportParentsAndKeys::keyOfAHeadingBeatsChanceLinks_data()
+{
+    QTest::addColumn<int>("script");
+    QTest::newRow("the key's heading") << -1;
+    for (int script = 0; script < int(std::size(kScripts)); ++script)
+        QTest::addRow("a heading no list knows, script %d", script) << script;
+}
 
 // Test days repeat each cow's number; the bulls' small numbers name days in
-// milk by chance, as many as a key's values: the "id" column is the key, each
-// cow one animal with her parents.
+// milk by chance, as many as a key's values: the cows' column is the key,
+// each cow one animal with her parents, whether a heading says so or the
+// parents' links beyond chance and her lines' alike parents do.
 void TestBioImportParentsAndKeys::keyOfAHeadingBeatsChanceLinks()
 {
+    QFETCH(int, script);
     for (quint32 seed = 1; seed <= 3; ++seed) {
-        const CHerd herd = DairyTestDays(seed, 400);
+        QRandomGenerator random(seed);
+        const CHerd herd = DairyTestDays(seed, 400,
+                                         script < 0 ? QStringLiteral("id") : MadeUpWord(random, kScripts[script]));
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
         QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
@@ -517,13 +536,28 @@ void TestBioImportParentsAndKeys::keyOfAHeadingBeatsChanceLinks()
     }
 }
 
+void TestBioImportParentsAndKeys::linksHerdsOfWordsNoListKnows_data()
+{
+    QTest::addColumn<bool>("listedName");
+    QTest::newRow("names of words no list knows") << false;
+    // A column of names all different is the key the parents name, though a
+    // list reads one of them as a sex, and that name tells no row's sex: a
+    // sex column's words are half its few values at least.
+    QTest::newRow("a name a list reads as a sex") << true;
+}
+
 // Nothing but the values tells the key, the names and the parents; the sire's
 // column is told from the dam's by nothing the file writes, and so is asked:
 // stated first, each animal still has its two parents.
 void TestBioImportParentsAndKeys::linksHerdsOfWordsNoListKnows()
 {
+    QFETCH(bool, listedName);
+    CBioImportCols listed;
+    listed.SetDefaults();
+    QStringList sexWords = (listed.m_MaleWords + u',' + listed.m_FemaleWords).split(u',');
+    sexWords.removeIf([](const QString &word) { return word.size() < 2; });
     for (quint32 seed = 1; seed <= 40; ++seed) {
-        const CHerd herd = MadeUpHerd(seed);
+        const CHerd herd = MadeUpHerd(seed, listedName ? sexWords.at(seed % sexWords.size()) : QString());
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
         QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));

@@ -38,9 +38,12 @@ CBioImportColumnFacts CBioImportColumnFacts::Of(const CBioImportEvidence &eviden
 bool CBioImportColumnFacts::LooksLikeIdsWithGaps() const
 {
     using CEvidence = CBioImportEvidence;
+    // A name a list reads as a sex ("Rüde", "Bull") leaves a column of
+    // different values the animals' own: a sex column's words fill most of it.
+    const bool sexWords = m_SexWords * 2 > m_Values;
     return m_Values > 0 && Has(CEvidence::KindInteger | CEvidence::KindText)
-           && !Has(CEvidence::KindDate | CEvidence::KindDecimal | CEvidence::KindSexWord)
-           && (m_Capped || m_Distinct == m_Values) && !AllCompact() && !AllMonthNames();
+           && !Has(CEvidence::KindDate | CEvidence::KindDecimal) && !sexWords && (m_Capped || m_Distinct == m_Values)
+           && !AllCompact() && !AllMonthNames();
 }
 
 bool CBioImportColumnFacts::OnlyDates() const

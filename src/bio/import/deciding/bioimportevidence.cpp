@@ -407,8 +407,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
                                 const CBioNoParentWords &noParent, qsizetype sexColumn, CBioSexWordMemo &sexMemo,
                                 CBioImportCellMemo &recent)
 {
-    const auto row = quint32(m_RowSexes.size());
-    quint8 sex = 0;
+    const auto row = quint32(m_RowCount);
     if (m_Columns.size() < fields.size())
         m_Columns.resize(fields.size());
     // A row's IDs lie anywhere in their columns' tables: each slot is asked for
@@ -487,7 +486,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             if (read != 0) {
                 column.m_Kinds |= KindSexWord;
                 ++column.m_SexWords;
-                sex |= quint8(read);
+                if (const qsizetype index = column.m_Few.IndexOf(hash); index >= 0)
+                    column.m_FewSexes[size_t(index)] |= quint8(read);
             }
         }
         if (!distinct) {
@@ -507,7 +507,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         m_RowNumberReach = fields.size();
     for (; m_RowNumberReach > fields.size(); --m_RowNumberReach)
         m_Columns[m_RowNumberReach - 1].m_RowNumbers = false;
-    m_RowSexes.push_back(sex);
+    ++m_RowCount;
 }
 
 // Every row while there is room, then every second of those kept and of the rows
@@ -612,6 +612,32 @@ qsizetype CBioImportEvidence::LinksOnRows(const QList<QStringList> &rows, const 
     return hits;
 }
 
+QList<const CBioImportEvidence::SColumn *> CBioImportEvidence::SexColumns() const
+{
+    QList<const SColumn *> columns;
+    for (const SColumn &column : m_Columns) {
+        if (column.m_SexWords == 0 || !column.m_Few.IsFew() || !column.m_Few.Repeats())
+            continue;
+        // A sex column's words are half its values at least ("M", "F", "?");
+        // a parent's column of a few sires, one named "Stallion", is none.
+        const auto sexed = std::count_if(column.m_FewSexes.cbegin(), column.m_FewSexes.cend(),
+                                         [](quint8 sex) { return sex != 0; });
+        if (sexed * 2 >= column.m_Few.Size())
+            columns.append(&column);
+    }
+    return columns;
+}
+
+quint8 CBioImportEvidence::RowSex(const QList<const SColumn *> &sexColumns, quint32 row)
+{
+    quint8 sex = 0;
+    for (const SColumn *column : sexColumns) {
+        if (const qsizetype index = column->m_Few.IndexAt(row); index >= 0)
+            sex |= column->m_FewSexes[size_t(index)];
+    }
+    return sex;
+}
+
 CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype keyColumn) const
 {
     SLinks links;
@@ -626,6 +652,7 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
         if (const auto known = m_LinksMemo.m_Links.constFind(pair); known != m_LinksMemo.m_Links.cend())
             return *known;
     }
+    const QList<const SColumn *> sexColumns = SexColumns();
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
         if (it->m_Missing)
             links.m_Missing += it->m_Count;
@@ -646,7 +673,7 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
                              : it->m_FirstRow == key->m_FirstRow;
         if (own)
             ++links.m_OwnRows;
-        const quint8 sex = m_RowSexes.at(key->m_FirstRow);
+        const quint8 sex = RowSex(sexColumns, key->m_FirstRow);
         if (sex == 1)
             ++links.m_Males;
         else if (sex == 2)

@@ -100,6 +100,11 @@ public:
         // The texts of a column of at most three distinct values (sexes in words
         // no list knows, say), and each row's.
         CBioImportFewValues m_Few;
+        // By the index of a few value, the sexes a list reads it as (1 male, 2
+        // female): a row's sex is read from columns of few recurring values
+        // alone, as a sex column is, never from a name or a note a list
+        // happens to read so.
+        std::array<quint8, CBioImportFewValues::kMostValues> m_FewSexes{};
         // The readings of its values that come again.
         CBioImportCellMemo m_Memo;
         // Its new values looked for among those read lately in any column, and
@@ -153,7 +158,7 @@ public:
     // Data rows spread evenly over the file (the first always among them), at
     // most kMaxColumns values each.
     const QList<QStringList> &SpreadRows() const { return m_SpreadRows; }
-    qsizetype RowCount() const { return qsizetype(m_RowSexes.size()); }
+    qsizetype RowCount() const { return m_RowCount; }
     // The most values a row had.
     qsizetype WidestRow() const { return m_WidestRow; }
     // How the lines of the whole file vote on the character that encloses fields.
@@ -246,6 +251,11 @@ private:
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
                 qsizetype sexColumn, CBioSexWordMemo &sexMemo, CBioImportCellMemo &recent);
     void KeepSpreadRow(const QList<QStringView> &fields);
+    // The columns a row's sex is read from: few values, some of them
+    // recurring, at least half of them sex words.
+    QList<const SColumn *> SexColumns() const;
+    // 1 male, 2 female, 3 both, 0 neither.
+    static quint8 RowSex(const QList<const SColumn *> &sexColumns, quint32 row);
     void SizeDistinctValues();
     void GrowDistinctValues(SColumn &column, qsizetype rows);
 
@@ -280,8 +290,7 @@ private:
     QList<SColumn> m_Columns;
     // The rows the census lets the file hold at the most, 0 where not known.
     qsizetype m_ExpectedRows = 0;
-    // 1 male, 2 female, 3 both, 0 neither.
-    std::vector<quint8> m_RowSexes;
+    qsizetype m_RowCount = 0;
     // Each pair's links, counted once: the key's election, its note and the
     // contradictions ask the same pairs again. A copy starts without them.
     struct SLinksMemo

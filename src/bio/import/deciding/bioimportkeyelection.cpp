@@ -370,6 +370,27 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
             bestVotes = otherVotes;
         }
     }
+    // Without a key's heading, such a column yields all the same to one the
+    // parents name beyond chance whose repeated values hold fewer other
+    // parents: each cow on her lines with her own parents.
+    if (ids.isEmpty() && best >= 0 && !LinksBeyondChance(parents, best)) {
+        const qsizetype conflicts = ConflictingDuplicates(parents, best);
+        SVotes rivalVotes;
+        qsizetype rival = -1;
+        for (const qsizetype c : std::as_const(candidates)) {
+            if (c == best || rowNumbers.contains(c) || ConflictingDuplicates(parents, c) >= conflicts
+                || !LinksBeyondChance(parents, c))
+                continue;
+            if (const SVotes votes = Votes(parents, c); rival < 0 || votes.Beats(rivalVotes)) {
+                rival = c;
+                rivalVotes = votes;
+            }
+        }
+        if (rival >= 0) {
+            best = rival;
+            bestVotes = rivalVotes;
+        }
+    }
     // A column of small numbers (days in milk, a pen) that the parents' own
     // small numbers name by chance is no key beside a key's heading: it links
     // no more than chance gives, or its repeated values hold other parents.
