@@ -30,10 +30,7 @@ public:
     qsizetype Total() const { return Unsound() + m_WithoutLine; }
     // The contradictions a file of sound links never holds: all but parents
     // without a line, which a pedigree's founders are.
-    qsizetype Unsound() const
-    {
-        return m_OwnParents + m_OwnAncestors + m_OtherSex + m_YoungerParents + m_KeyClashes;
-    }
+    qsizetype Unsound() const { return m_OwnParents + m_OwnAncestors + m_OtherSex + m_YoungerParents + m_KeyClashes; }
     // Parent cells that name an animal with a line of its own, once for a line written again whole.
     qsizetype Links() const { return m_Links; }
 

@@ -1316,7 +1316,9 @@ void TestBioImportColumnDeduction::weighsTwoAnimalsUnderOneKeyAgainstAKey()
             continue;
         rival[lost] = rival.at(copied);
         QByteArray text("Nr,Box,Sire,Dam\n");
-        const auto cell = [&keys](int parent) { return parent < 0 ? QByteArray() : QByteArray::number(keys.at(parent)); };
+        const auto cell = [&keys](int parent) {
+            return parent < 0 ? QByteArray() : QByteArray::number(keys.at(parent));
+        };
         for (int i = 0; i < animals; ++i)
             text += QByteArray::number(keys.at(i)) + ',' + QByteArray::number(rival.at(i)) + ',' + cell(sires.at(i))
                     + ',' + cell(dams.at(i)) + '\n';
@@ -1333,8 +1335,8 @@ void TestBioImportColumnDeduction::weighsTwoAnimalsUnderOneKeyAgainstAKey()
         const CBioImportCols byKey = readBy(0);
         const CBioImportCols byRival = readBy(1);
         const CBioImportContradictions key = CBioImportContradictions::OfKey(evidence, evidence.SpreadRows(), byKey);
-        const CBioImportContradictions other =
-            CBioImportContradictions::OfKey(evidence, evidence.SpreadRows(), byRival);
+        const CBioImportContradictions other = CBioImportContradictions::OfKey(evidence, evidence.SpreadRows(),
+                                                                               byRival);
         QVERIFY2(key.AsKeyAgainst(other) == CBioImportContradictions::EStanding::Better,
                  qPrintable(QStringLiteral("%1\nby the key: %2 links, %3; by the rival: %4 links, %5")
                                 .arg(QString::fromUtf8(text))
