@@ -99,14 +99,7 @@ CBioImportContradictions CBioImportContradictions::OfKey(const CBioImportEvidenc
                                                          const QList<QStringList> &rows, const CBioImportCols &cols)
 {
     CBioImportContradictions contradictions(evidence, rows, cols);
-    const qint32 key = cols.IndexOfField(BioImportFieldId);
-    CBioImportKeyElection::TParentColumns parents;
-    for (const qint32 field : {BioImportFieldSireId, BioImportFieldDamId}) {
-        if (const qint32 column = cols.IndexOfField(field); column >= 0)
-            parents.append({column, field});
-    }
-    if (key >= 0 && !parents.isEmpty())
-        contradictions.m_KeyClashes = CBioImportKeyElection::ConflictingDuplicates(rows, parents, key);
+    contradictions.m_KeyClashes = CBioImportKeyElection::ConflictingDuplicates(rows, cols, false);
     return contradictions;
 }
 

@@ -460,6 +460,19 @@ qsizetype CBioImportKeyElection::ConflictingDuplicates(const QList<QStringList> 
     return conflicts;
 }
 
+qsizetype CBioImportKeyElection::ConflictingDuplicates(const QList<QStringList> &rows, const CBioImportCols &cols,
+                                                       bool byNames)
+{
+    const qint32 key = cols.IndexOfField(byNames ? BioImportFieldName : BioImportFieldId);
+    TParentColumns parents;
+    for (const qint32 field : byNames ? std::initializer_list<qint32>{BioImportFieldSireName, BioImportFieldDamName}
+                                      : std::initializer_list<qint32>{BioImportFieldSireId, BioImportFieldDamId}) {
+        if (const qint32 column = cols.IndexOfField(field); column >= 0)
+            parents.append({column, field});
+    }
+    return key >= 0 && !parents.isEmpty() ? ConflictingDuplicates(rows, parents, key) : 0;
+}
+
 qsizetype CBioImportKeyElection::RepeatedLineHits(qsizetype column, qsizetype key) const
 {
     if (m_Rows.size() < m_Evidence.RowCount())

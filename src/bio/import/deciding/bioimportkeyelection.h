@@ -13,6 +13,8 @@
 #include <optional>
 #include <utility>
 
+class CBioImportCols;
+
 class CBioImportEvidence;
 
 // Elects the animal's key among the columns that may be it: the column whose
@@ -115,6 +117,9 @@ public:
     // two animals under one key, or a count rows share by chance, have not.
     static qsizetype ConflictingDuplicates(const QList<QStringList> &rows, const TParentColumns &parents,
                                            qsizetype key);
+    // The same for the key and parents the columns take: the IDs, or the names
+    // where byNames; none where the columns take no such key or parent.
+    static qsizetype ConflictingDuplicates(const QList<QStringList> &rows, const CBioImportCols &cols, bool byNames);
     // The one note that says which column is the key and why; parents as the deduction took them.
     QString Note(qsizetype key, const TParentColumns &parents) const;
 

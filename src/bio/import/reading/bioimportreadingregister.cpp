@@ -47,26 +47,6 @@ qsizetype ReadingRegisterOtherwiseLinks(const QList<QStringList> &rows, const CB
     return links;
 }
 
-// Rows whose key an earlier row holds with other parents: two animals under
-// one key, of which the register keeps the first alone. A reading that makes
-// keys of a preamble's labels ("Contact:", "Phone:") makes many.
-qsizetype ReadingRegisterKeyClashes(const QList<QStringList> &rows, const CBioImportCols &cols)
-{
-    qsizetype clashes = 0;
-    for (const auto &[keyField, sire, dam] :
-         {std::tuple{BioImportFieldId, BioImportFieldSireId, BioImportFieldDamId},
-          std::tuple{BioImportFieldName, BioImportFieldSireName, BioImportFieldDamName}}) {
-        const qint32 key = cols.IndexOfField(keyField);
-        CBioImportKeyElection::TParentColumns parents;
-        for (const qint32 field : {sire, dam}) {
-            if (const qint32 column = cols.IndexOfField(field); column >= 0)
-                parents.append({column, field});
-        }
-        if (key >= 0 && !parents.isEmpty())
-            clashes += CBioImportKeyElection::ConflictingDuplicates(rows, parents, key);
-    }
-    return clashes;
-}
 
 // How the parents' columns name the key: links of a column that holds the
 // rows' own numbers in order, as R writes row names, which name the key's small
@@ -119,7 +99,11 @@ CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &h
     const SReadingRegisterChance chance = ReadingRegisterChance(evidence, cols);
     m_Links = contradictions.Links() + ReadingRegisterOtherwiseLinks(evidence.SpreadRows(), cols)
               - chance.m_RowNumberLinks;
-    m_Unsound = contradictions.Unsound() + ReadingRegisterKeyClashes(evidence.SpreadRows(), cols);
+    // Rows whose key an earlier row holds with other parents: two animals
+    // under one key, of which the register keeps the first alone. A reading
+    // that makes keys of a preamble's labels ("Contact:", "Phone:") makes many.
+    m_Unsound = contradictions.Unsound() + CBioImportKeyElection::ConflictingDuplicates(evidence.SpreadRows(), cols, false)
+                + CBioImportKeyElection::ConflictingDuplicates(evidence.SpreadRows(), cols, true);
     m_Unproven = facts.m_Unproven.size();
     m_BeyondChance = chance.m_BeyondChance;
     m_Refusal = BioValidateImportCols(cols.m_Cols);
