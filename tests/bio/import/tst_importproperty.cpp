@@ -356,11 +356,13 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // A column of boxes the parents name as much as the key, one box holding
     // two animals of other parents, taken as the key over the unique one. A
     // sex column under a heading no table knows that writes geldings alone.
+    // Pens the parents name half as often as the animals' numbers, whose
+    // links chips written as dates put in order by chance, the births not.
     for (const quint32 seed :
          {150013295u, 150015868u, 150024636u, 150073849u, 150073979u, 150097976u,  150098258u,  140028310u, 150051862u,
           150052562u, 150072153u, 150074830u, 150093244u, 150093319u, 150099257u,  170039650u,  170076780u, 912381398u,
           912416856u, 371067683u, 957341435u, 957369194u, 975037148u, 653063514u,  980002606u,  985079251u, 986000208u,
-          987043234u, 991074824u, 993045218u, 992019738u, 989004704u, 1000011317u, 1001087505u, 1002039788u})
+          987043234u, 991074824u, 993045218u, 992019738u, 989004704u, 1000011317u, 1001087505u, 1002039788u, 1003000846u})
         QTest::addRow("%u", seed) << seed;
 }
 

@@ -594,9 +594,10 @@ bool CBioImportKeyElection::BirthsPutFirst(const QList<qsizetype> &columns, qsiz
     bool keyFirst = false;
     for (qsizetype d = 0; d < m_Facts.size(); ++d) {
         const SBirthOrder rivalOrder = BirthOrder(columns, rival, d);
-        if (inOrder(rivalOrder))
+        const SBirthOrder keyOrder = BirthOrder(columns, key, d);
+        if (inOrder(rivalOrder) || keyOrder.m_After > keyOrder.m_Before)
             return false;
-        keyFirst = keyFirst || (rivalOrder.m_After > rivalOrder.m_Before && inOrder(BirthOrder(columns, key, d)));
+        keyFirst = keyFirst || (rivalOrder.m_After > rivalOrder.m_Before && inOrder(keyOrder));
     }
     return keyFirst;
 }

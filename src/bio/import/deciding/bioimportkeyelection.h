@@ -166,7 +166,8 @@ private:
     bool LinksBornAgainst(const QList<qsizetype> &columns, qsizetype key, qsizetype bornAfter) const;
     // Whether a column of dates puts every parent the key's links name before
     // its offspring and most of the rival's after, while none puts the
-    // rival's parents wholly first.
+    // rival's parents wholly first, nor most of the key's after (chips that
+    // read as dates order them by chance, the births otherwise).
     bool BirthsPutFirst(const QList<qsizetype> &columns, qsizetype key, qsizetype rival) const;
     // Each row's date as the column of dates reads it; null for a column of no dates.
     const QList<CCmnDate> *Births(qsizetype d) const;
