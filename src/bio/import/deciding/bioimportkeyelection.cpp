@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -464,9 +465,12 @@ qsizetype CBioImportKeyElection::ConflictingDuplicates(const QList<QStringList> 
                                                        bool byNames)
 {
     const qint32 key = cols.IndexOfField(byNames ? BioImportFieldName : BioImportFieldId);
+    const std::array<qint32, 2> parentFields = byNames
+                                                   ? std::array<qint32, 2>{BioImportFieldSireName,
+                                                                           BioImportFieldDamName}
+                                                   : std::array<qint32, 2>{BioImportFieldSireId, BioImportFieldDamId};
     TParentColumns parents;
-    for (const qint32 field : byNames ? std::initializer_list<qint32>{BioImportFieldSireName, BioImportFieldDamName}
-                                      : std::initializer_list<qint32>{BioImportFieldSireId, BioImportFieldDamId}) {
+    for (const qint32 field : parentFields) {
         if (const qint32 column = cols.IndexOfField(field); column >= 0)
             parents.append({column, field});
     }

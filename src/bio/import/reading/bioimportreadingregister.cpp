@@ -47,7 +47,6 @@ qsizetype ReadingRegisterOtherwiseLinks(const QList<QStringList> &rows, const CB
     return links;
 }
 
-
 // How the parents' columns name the key: links of a column that holds the
 // rows' own numbers in order, as R writes row names, which name the key's small
 // numbers by chance and never a parent; and whether any column names the key
@@ -102,7 +101,8 @@ CBioImportReadingRegister::CBioImportReadingRegister(const CBioImportHeadings &h
     // Rows whose key an earlier row holds with other parents: two animals
     // under one key, of which the register keeps the first alone. A reading
     // that makes keys of a preamble's labels ("Contact:", "Phone:") makes many.
-    m_Unsound = contradictions.Unsound() + CBioImportKeyElection::ConflictingDuplicates(evidence.SpreadRows(), cols, false)
+    m_Unsound = contradictions.Unsound()
+                + CBioImportKeyElection::ConflictingDuplicates(evidence.SpreadRows(), cols, false)
                 + CBioImportKeyElection::ConflictingDuplicates(evidence.SpreadRows(), cols, true);
     m_Unproven = facts.m_Unproven.size();
     m_BeyondChance = chance.m_BeyondChance;
