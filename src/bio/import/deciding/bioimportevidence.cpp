@@ -181,7 +181,10 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
     // However the pass ends, the rows it spread are the evidence's.
-    const auto spread = qScopeGuard([this] { m_SpreadRows = m_Spread.TakeRows(); });
+    const auto spread = qScopeGuard([this] {
+        m_SpreadRows = m_Spread.TakeRows();
+        FindSexColumns();
+    });
 
     // The rows as the import reads them: the table's count of fields, which the
     // census of the file's lines finds, tells them from the lines that are none.
@@ -293,6 +296,7 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
         AddShapedRow(shape.Kind(fields, row.size()), fields, row.size(), context);
     }
     m_SpreadRows = m_Spread.TakeRows();
+    FindSexColumns();
     HeadRowNames();
 }
 
@@ -612,10 +616,11 @@ qsizetype CBioImportEvidence::LinksOnRows(const QList<QStringList> &rows, const 
     return hits;
 }
 
-QList<const CBioImportEvidence::SColumn *> CBioImportEvidence::SexColumns() const
+void CBioImportEvidence::FindSexColumns()
 {
-    QList<const SColumn *> columns;
-    for (const SColumn &column : m_Columns) {
+    m_SexColumns.clear();
+    for (qsizetype c = 0; c < m_Columns.size(); ++c) {
+        const SColumn &column = m_Columns.at(c);
         if (column.m_SexWords == 0 || !column.m_Few.IsFew() || !column.m_Few.Repeats())
             continue;
         // A sex column's words are half its values at least ("M", "F", "?");
@@ -623,17 +628,17 @@ QList<const CBioImportEvidence::SColumn *> CBioImportEvidence::SexColumns() cons
         const auto sexed = std::count_if(column.m_FewSexes.cbegin(), column.m_FewSexes.cend(),
                                          [](quint8 sex) { return sex != 0; });
         if (sexed * 2 >= column.m_Few.Size())
-            columns.append(&column);
+            m_SexColumns.append(c);
     }
-    return columns;
 }
 
-quint8 CBioImportEvidence::RowSex(const QList<const SColumn *> &sexColumns, quint32 row)
+quint8 CBioImportEvidence::RowSex(quint32 row) const
 {
     quint8 sex = 0;
-    for (const SColumn *column : sexColumns) {
-        if (const qsizetype index = column->m_Few.IndexAt(row); index >= 0)
-            sex |= column->m_FewSexes[size_t(index)];
+    for (const qsizetype c : m_SexColumns) {
+        const SColumn &column = m_Columns.at(c);
+        if (const qsizetype index = column.m_Few.IndexAt(row); index >= 0)
+            sex |= column.m_FewSexes[size_t(index)];
     }
     return sex;
 }
@@ -652,7 +657,6 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
         if (const auto known = m_LinksMemo.m_Links.constFind(pair); known != m_LinksMemo.m_Links.cend())
             return *known;
     }
-    const QList<const SColumn *> sexColumns = SexColumns();
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
         if (it->m_Missing)
             links.m_Missing += it->m_Count;
@@ -673,7 +677,7 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
                              : it->m_FirstRow == key->m_FirstRow;
         if (own)
             ++links.m_OwnRows;
-        const quint8 sex = RowSex(sexColumns, key->m_FirstRow);
+        const quint8 sex = RowSex(key->m_FirstRow);
         if (sex == 1)
             ++links.m_Males;
         else if (sex == 2)

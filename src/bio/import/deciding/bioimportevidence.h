@@ -251,11 +251,11 @@ private:
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
                 qsizetype sexColumn, CBioSexWordMemo &sexMemo, CBioImportCellMemo &recent);
     void KeepSpreadRow(const QList<QStringView> &fields);
-    // The columns a row's sex is read from: few values, some of them
-    // recurring, at least half of them sex words.
-    QList<const SColumn *> SexColumns() const;
+    // Finds the columns a row's sex is read from, once the rows are read: few
+    // values, some of them recurring, at least half of them sex words.
+    void FindSexColumns();
     // 1 male, 2 female, 3 both, 0 neither.
-    static quint8 RowSex(const QList<const SColumn *> &sexColumns, quint32 row);
+    quint8 RowSex(quint32 row) const;
     void SizeDistinctValues();
     void GrowDistinctValues(SColumn &column, qsizetype rows);
 
@@ -291,6 +291,8 @@ private:
     // The rows the census lets the file hold at the most, 0 where not known.
     qsizetype m_ExpectedRows = 0;
     qsizetype m_RowCount = 0;
+    // The columns a row's sex is read from, found once for every pair's links.
+    QList<qsizetype> m_SexColumns;
     // Each pair's links, counted once: the key's election, its note and the
     // contradictions ask the same pairs again. A copy starts without them.
     struct SLinksMemo
