@@ -181,10 +181,7 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
     // However the pass ends, the rows it spread are the evidence's.
-    const auto spread = qScopeGuard([this] {
-        m_SpreadRows = m_Spread.TakeRows();
-        FindSexColumns();
-    });
+    const auto spread = qScopeGuard([this] { m_SpreadRows = m_Spread.TakeRows(); });
 
     // The rows as the import reads them: the table's count of fields, which the
     // census of the file's lines finds, tells them from the lines that are none.
@@ -265,6 +262,9 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         return CCmnOutcome::FromError(text.ErrorText());
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
+    // Before anything weighs links: the row names' trial below weighs parents
+    // by the sexes of the animals they name, and the links are kept as weighed.
+    FindSexColumns();
     HeadRowNames();
     m_Gathered = true;
     m_RowEnds = CBioImportRowEndTrial::Decide(*this);

@@ -188,6 +188,43 @@ QByteArray HerdBesideTheKey(EBesideTheKey beside, int count, quint32 seed)
     return lines.join(u'\n').toUtf8() + '\n';
 }
 
+// A herd whose parents' columns stand under made-up headings, the dams' left
+// of the sires', so that only the sexes of the animals they name tell them
+// apart: plain, or as R's write.table prints it, a row name before each row
+// under a heading one field short, and an empty last column that ends each
+// row with the separator.
+QByteArray HerdOfUnnamedParents(quint32 seed, bool rowNames, bool sexCodes, QString *damHeading, QString *sireHeading)
+{
+    CSheetRandom random(seed);
+    CSheetMadeUpWords words(random);
+    *damHeading = words.Name();
+    do
+        *sireHeading = words.Name();
+    while (sireHeading->compare(*damHeading, Qt::CaseInsensitive) == 0);
+    const QString male = sexCodes ? QStringLiteral("1") : QStringLiteral("m");
+    const QString female = sexCodes ? QStringLiteral("2") : QStringLiteral("f");
+    QStringList lines{
+        QStringList{QStringLiteral("ID"), QStringLiteral("Sex"), *damHeading, *sireHeading, QStringLiteral("Notes")}
+            .join(u',')};
+    QStringList males;
+    QStringList females;
+    const int count = 16 + random.Roll(16);
+    for (int row = 0; row < count; ++row) {
+        const QString id = QString::number(100 + 7 * row + random.Roll(7));
+        const bool isMale = row == 0 || (row != 1 && random.Roll(2) == 0);
+        QString sire;
+        QString dam;
+        if (row >= 4) {
+            sire = males.at(int(random.Roll(int(males.size()))));
+            dam = females.at(int(random.Roll(int(females.size()))));
+        }
+        (isMale ? males : females).append(id);
+        const QString line = QStringList{id, isMale ? male : female, dam, sire, QString()}.join(u',');
+        lines.append(rowNames ? QString::number(row + 1) + u',' + line : line);
+    }
+    return lines.join(u'\n').toUtf8() + '\n';
+}
+
 } // namespace
 
 class TestBioImportColumnDeduction : public QObject
@@ -205,6 +242,8 @@ private slots:
     void electsTheKeyTheParentsName();
     void takesTheParentColumnTheRegisterBacks_data();
     void takesTheParentColumnTheRegisterBacks();
+    void placesUnnamedParentsByTheirSexes_data();
+    void placesUnnamedParentsByTheirSexes();
     void neverTakesAParentColumnThatLinksFewerAsSound();
     void weighsTwoAnimalsUnderOneKeyAgainstAKey();
     void statesEveryDecisionTheFileDoesNotProve_data();
@@ -1217,6 +1256,42 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks()
 // which name animals. Whichever is taken as the dam without asking, the other
 // never links more of the file's animals unless it holds more unsound
 // contradictions: outside parents alone never decide.
+void TestBioImportColumnDeduction::placesUnnamedParentsByTheirSexes_data()
+{
+    QTest::addColumn<bool>("rowNames");
+    QTest::addColumn<bool>("sexCodes");
+    QTest::addColumn<quint32>("seed");
+    for (const bool rowNames : {false, true}) {
+        for (const bool sexCodes : {false, true}) {
+            for (quint32 seed = 1; seed <= 3; ++seed)
+                QTest::addRow("%s, sexes %s, %u", rowNames ? "row names" : "plain", sexCodes ? "1/2" : "m/f", seed)
+                    << rowNames << sexCodes << seed;
+        }
+    }
+}
+
+// Whichever way the rows are read apart, the animals the parents' columns
+// name are weighed with their sexes: the row names' trial weighs the parents
+// before the rows are done with, and must see the sexes already.
+void TestBioImportColumnDeduction::placesUnnamedParentsByTheirSexes()
+{
+    QFETCH(bool, rowNames);
+    QFETCH(bool, sexCodes);
+    QFETCH(quint32, seed);
+    QString damHeading;
+    QString sireHeading;
+    const CDeducedFromFile deduced = DeducedFromFile(
+        HerdOfUnnamedParents(seed, rowNames, sexCodes, &damHeading, &sireHeading));
+    const QString described = Described(deduced.m_Cols).join(u'|') + u'\n' + deduced.m_Notes.join(u'\n');
+    QVERIFY2(deduced.m_Cols.m_Cols.size() >= 5, qPrintable(described));
+    for (const CBioImportCol &col : deduced.m_Cols.m_Cols) {
+        if (col.m_Label == damHeading)
+            QVERIFY2(col.m_Field == BioImportFieldDamId, qPrintable(described));
+        else if (col.m_Label == sireHeading)
+            QVERIFY2(col.m_Field == BioImportFieldSireId, qPrintable(described));
+    }
+}
+
 void TestBioImportColumnDeduction::neverTakesAParentColumnThatLinksFewerAsSound()
 {
     QRandomGenerator random(20261215);
