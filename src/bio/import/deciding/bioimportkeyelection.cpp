@@ -356,7 +356,9 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     // A column the parents name more, whose links no column of dates puts in
     // order, yields to one named at least half as often whose links the
     // births all put parents first (a parent's tag outside the file that
-    // younger animals' chips match by chance).
+    // younger animals' chips match by chance); but not to one that makes
+    // animals their own parents, or two animals one, where it makes fewer:
+    // the order of a few births is no match for those.
     if (best >= 0 && !ids.contains(best)) {
         QList<qsizetype> others = candidates;
         others.removeIf([&](qsizetype c) { return c == best || rowNumbers.contains(c); });
@@ -366,6 +368,8 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
         for (const auto &[column, field] : parents)
             columns.append(column);
         if (other >= 0 && otherVotes.m_Hits > 0 && otherVotes.m_Hits * 2 >= bestVotes.m_Hits
+            && otherVotes.m_Own <= bestVotes.m_Own
+            && ConflictingDuplicates(parents, other) <= ConflictingDuplicates(parents, best)
             && BirthsPutFirst(columns, other, best)) {
             best = other;
             bestVotes = otherVotes;

@@ -1120,6 +1120,28 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
                        "them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
         << QStringList{"4:Art"};
+    // A litter's small numbers, named by the parents as often as half the
+    // animals' own numbers, whose few links a column of chips that read as
+    // dates happens to put in order: two animals under one litter, an animal
+    // its own dam. The animals' numbers make neither, though one dam is born
+    // after her daughter, as the file has it.
+    QTest::newRow("litters the chips put in order, two animals under one")
+        << QByteArray("\"\",\"Capa\",\"Individuo\",\"M\xc3\xa8re\",\"Sire\",\"Litter\",\"byear\",\"Microchip\"\n"
+                      "\"1\",\"bay\",9,\"0\",\"0\",12,\"spring 2011\",20200228\n"
+                      "\"2\",\"bay\",3,\"0232\",\"?\",1,\"2013\",20201029\n"
+                      "\"3\",\"grey\",6,\"?\",\"0359\",11,\"2013\",20230507\n"
+                      "\"4\",\"white\",7,\"6\",\"3\",10,\"2015\",20110522\n"
+                      "\"5\",\"grey\",8,\"0232\",\"9\",8,\"2014\",20200223\n"
+                      "\"6\",\"white\",2,\"6\",\"9\",9,\"2014\",20110423\n"
+                      "\"7\",\"grey\",4,\"8\",\"9\",9,\"2019\",20090103\n"
+                      "\"8\",\"bay\",10,\"8\",\"0\",5,\"2019\",20230724\n"
+                      "\"9\",\"blue\",5,\"4\",\"0\",4,\"spring 2014\",20161205\n"
+                      "\"10\",\"sable\",1,\"0232\",\"10\",9,\"2020\",20070312\n")
+        << QStringList{"13,1,",    "12,1,Capa",   "1,1,Individuo", "3,1,M\u00e8re",
+                       "2,1,Sire", "12,3,Litter", "5,2,byear",     "12,1,Microchip"}
+        << "The \"Individuo\" column was taken as Animal ID: the sires and dams name 6 of its values (10 of the 10 "
+           "parent cells that name an animal of the file)"
+        << QStringList{rowNumbers.arg(1).arg(10)} << QStringList{};
 }
 
 void TestBioImportColumnDeduction::electsTheKeyTheParentsName()
