@@ -402,9 +402,11 @@ const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
 }
 
 // The separator whose lines of one count of two fields or more hold the most
-// cells, a quarter of the lines at least having that count: a decimal comma in
-// each row, or a preamble of labels and values, gives as many lines two fields
-// as a table has rows, or more. A table has two lines at least: one line
+// cells, a quarter of the lines at least having that count, or a quarter of
+// the cells the separator parts: a decimal comma in each row, or a preamble of
+// labels and values, gives as many lines two fields as a table has rows, or
+// more, and a long preamble may outnumber a short table's rows, never its
+// cells. A table has two lines at least: one line
 // whose quoted prose holds a comma, in a short file of another separator, is
 // none. Of two that hold as many, the one of more lines; where they hold as
 // many lines too, the census cannot tell them apart
@@ -419,10 +421,14 @@ void CCmnCsvLineCensus::DecideSeparator(const CCmnCsvSeparatorTally::TLinesByFie
         m_FilledLines += it.value();
     bool tie = false;
     for (size_t c = 0; c < counts.size(); ++c) {
+        qint64 parted = 0;
+        for (auto it = counts[c].cbegin(); it != counts[c].cend(); ++it)
+            parted += qint64(it.value()) * it.key();
         for (auto it = counts[c].cbegin(); it != counts[c].cend(); ++it) {
-            if (it.key() < 2 || it.value() < 2 || it.value() * kCensusOwnShare < m_FilledLines)
-                continue;
             const qint64 cells = qint64(it.value()) * it.key();
+            if (it.key() < 2 || it.value() < 2
+                || (it.value() * kCensusOwnShare < m_FilledLines && cells * kCensusOwnShare < parted))
+                continue;
             const qint64 ownCells = qint64(m_OwnLines) * m_OwnFields;
             if (cells > ownCells || (cells == ownCells && it.value() > m_OwnLines)) {
                 m_OwnSeparator = QChar(CCmnCsvSeparatorTally::kCandidates[c]);

@@ -453,6 +453,16 @@ void TestCmnCsvLineCensus::takesItsOwnSeparator_data()
                 "Bella\tF\t15,3\tde Vries\t2002\t1\nMax\tM\t9,1\tM\xc3\xbcller\t2003\t1\n";
     QTest::newRow("TABs below a preamble of labels and values")
         << preamble << QChar(u'\t') << QChar(u'\t') << QString();
+    // A preamble over three times as long as the table: the rows are fewer than a
+    // quarter of the lines, yet hold most of the cells.
+    QByteArray longPreamble;
+    for (int i = 0; i < 6; ++i)
+        longPreamble += "Kennel:\tSmith, Kent\nHauptstr. 5, 53111 Bonn\nPhone:\tsee page 2\n";
+    longPreamble += "\tName\tSex\tWeight\tOwner\tBorn\tPen\n1\tRex\tM\t21,0\tde Vries\t2001\t3\n"
+                    "2\tBella\tF\t15,3\tde Vries\t2002\t1\n3\tMax\tM\t9,1\tM\xc3\xbcller\t2003\t1\n"
+                    "4\tOdin\tM\t9,5\tJones, Ann\t2004\t2\n";
+    QTest::newRow("TABs below a preamble over three times their rows")
+        << longPreamble << QChar(u'\t') << QChar(u'\t') << QString();
     // Commas and semicolons give every line five fields: nothing tells them apart.
     QTest::newRow("semicolons and commas as many: none of its own")
         << QByteArray("1;Rex;;;big, brown, loud, shy, old\n2;Bella;;;small, white, calm, old, wise\n") << QChar(u';')
