@@ -2,6 +2,21 @@
 
 #include "sheetgenerator.h"
 
+STestNamedRowsShape DrawTestNamedRowsShape(CSheetRandom &random, ETestNamedRowsWriter writer, QChar separator,
+                                           int groupsOver)
+{
+    STestNamedRowsShape shape;
+    shape.m_Separator = separator;
+    shape.m_Writer = writer;
+    shape.m_Titles = random.Roll(4);
+    shape.m_Blank = random.Chance(50);
+    shape.m_Groups = random.Chance(50);
+    shape.m_GroupsOver = groupsOver;
+    shape.m_Trailing = random.Chance(30);
+    shape.m_NumberedRows = writer == ETestNamedRowsWriter::R;
+    return shape;
+}
+
 STestNamedRowsTable MakeTestNamedRowsTable(quint32 seed, const STestNamedRowsShape &shape)
 {
     const bool r = shape.m_Writer == ETestNamedRowsWriter::R;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class CSheetRandom;
+
 // How a generated table names its rows: pandas leaves the heading's first
 // cell empty over them, R's write.table writes its heading a field short and
 // every text in quotes.
@@ -21,6 +23,13 @@ struct STestNamedRowsShape
     bool m_Trailing = false;     // a separator ending each line
     bool m_NumberedRows = false; // rows named by numbers, not by the seed's draw
 };
+
+// R's table, a field short over rows that begin with their numbers, or
+// pandas', with `groupsOver` group lines over its first row; titles, a blank
+// line, group lines among the rows and a separator ending each line as the
+// random draws them.
+STestNamedRowsShape DrawTestNamedRowsShape(CSheetRandom &random, ETestNamedRowsWriter writer, QChar separator,
+                                           int groupsOver);
 
 // A table drawn from a seed, with the lines its heading stands on.
 struct STestNamedRowsTable

@@ -39,6 +39,8 @@ private slots:
     void deduce();
     void indexedHeadingBelowTitlesHeadsItsRows_data();
     void indexedHeadingBelowTitlesHeadsItsRows();
+    void headingOverGroupLinesHeadsItsRows_data();
+    void headingOverGroupLinesHeadsItsRows();
     void wholeFileVotesDecideTheQuote();
     void quoteIsTheOneThatEnclosesSeparators();
     void namesWithApostrophesBesideRowNamesProveNoQuote();
@@ -530,6 +532,13 @@ void TestCmnCsvFormat::deduce_data()
     QTest::newRow("titles spread over cells above the headings")
         << fresh << QStringList{";;Herd book;;", "Exported 2024;;;;", "Name;Sex;Sire;Dam;Born", "Rex;M;;;2001"}
         << QChar(u'#') << "\",0,;,#,1,1,3";
+    // A line a field short heads rows, not a heading of words below it.
+    QTest::newRow("a label and its value a field short of the headings below")
+        << fresh << QStringList{"Kennel:,Bree", "Name,Sex,Born", "Rex,M,2001", "Bella,F,2002", "Max,M,2003"}
+        << QChar(u'#') << "\",0,comma,#,1,1,2";
+    QTest::newRow("a group row of two words over a heading of three")
+        << fresh << QStringList{"Animal,Parents", "Name,Sire,Dam", "Rex,,", "Bella,,", "Max,Rex,Bella"} << QChar(u'#')
+        << "\",0,comma,#,1,1,2";
     QTest::newRow("semicolon, notes holding more commas than the rows have semicolons")
         << fresh << QStringList{"Name;Sex;Note", "Rex;M;big, brown, loud, shy", "Bella;F;small, white, quiet"}
         << QChar(u'#') << "\",0,;,#,1,1";
@@ -636,6 +645,44 @@ void TestCmnCsvFormat::indexedHeadingBelowTitlesHeadsItsRows()
     shape.m_Trailing = trailing;
     const QString misread = MisreadNamedRowsTables(shape);
     QVERIFY2(misread.isEmpty(), qPrintable(misread));
+}
+
+void TestCmnCsvFormat::headingOverGroupLinesHeadsItsRows_data()
+{
+    QTest::addColumn<bool>("r");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("groupsOver");
+    for (const bool r : {false, true}) {
+        // A blank between the columns is R's write.table's way, no pandas writer's.
+        for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t'), QChar(u' ')}) {
+            if (!r && separator == u' ')
+                continue;
+            for (const int groupsOver : {1, 2, 3})
+                QTest::addRow("%s, U+%04x, %d group lines", r ? "R" : "pandas", separator.unicode(), groupsOver)
+                    << r << separator << groupsOver;
+        }
+    }
+}
+
+// One group line or more, padded to the table's width or not, between the
+// heading over the rows' names and the first row: pandas' heading with its
+// first cell empty, or R's a field short over rows that begin with their
+// numbers, every text in quotes. Whatever the titles above it and the lines
+// among the rows, the heading begins the table and no group line is taken
+// for it, nor the first row: R's heading, a field short, holds a word fewer
+// than that row, and its last word stands over the row's last column alone.
+void TestCmnCsvFormat::headingOverGroupLinesHeadsItsRows()
+{
+    QFETCH(bool, r);
+    QFETCH(QChar, separator);
+    QFETCH(int, groupsOver);
+    for (quint32 draw = 1; draw <= 4; ++draw) {
+        CSheetRandom random(draw);
+        const STestNamedRowsShape shape = DrawTestNamedRowsShape(
+            random, r ? ETestNamedRowsWriter::R : ETestNamedRowsWriter::Pandas, separator, groupsOver);
+        const QString misread = MisreadNamedRowsTables(shape, 1 + (draw - 1) * 15, 15);
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    }
 }
 
 // The sample's first lines may enclose names in apostrophes that the rest of the
