@@ -1199,6 +1199,24 @@ void TestMainWindowImport::breedersFiles_data()
                        "the labels were left out",
                        "The lines were read as separated by blanks: every line has 5 fields with them, or one fewer"}
         << QStringList{"541", "613"};
+    // Group lines between R's heading and its first row, whose word for none
+    // stands over the registry numbers below as a heading's would: the
+    // heading stays the heading, and the first row an animal.
+    QTest::newRow("R's write.table under notes, group lines over its first row")
+        << QByteArray("\"Kennel:\" \"vom Lindenhof\"    \r\n\"Printed 3 March\"     \r\n"
+                      "\"Name\" \"Sex\" \"Sire\" \"Dam\" \"Lebensnummer\"\r\n\"Males\"     \r\n"
+                      "\"528\" \"Rex\" \"M\" NA NA \"DE 0101\"\r\n\"Females\"     \r\n"
+                      "\"534\" \"Uschi\" \"F\" \"\" \"\" \"DE 0102\"\r\n\"Litter B\"\r\n\"2 pups\"\r\n"
+                      "\"535\" \"Bella\" \"F\" \"DE 0101\" \"DE 0102\" \"DE 0103\"\r\n"
+                      "\"563\" \"Ida\" \"F\" \"DE 0101\" \"DE 0103\" \"DE 0104\"\r\n"
+                      "\"564\" \"Pup\" \"F\" \"DE 0101\" \"DE 0104\" \"DE 0105\"\r\n\"Total: 5\"     \r\n")
+        << QStringList{"Bella: 2, , Rex, Uschi", "Ida: 2, , Rex, Bella", "Pup: 2, , Rex, Ida", "Rex: 1, , , ",
+                       "Uschi: 2, , , "}
+        << QStringList{"Pup: Lebensnummer=DE 0105"}
+        << QStringList{"Line 4 holds one value, \"Males\", where the file's rows hold 6: it was not read as an "
+                       "animal.",
+                       "13 lines: 5 animals, 2 titles, 1 heading, 5 named."}
+        << QStringList{"second reading"};
     QTest::newRow("R's row names that are words, before every row")
         << QByteArray("Name\tSex\tSire\tDam\nfirst\tOdin\tM\t\t\nsecond\tUschi\tF\t\t\nthird\tLucky\tM\tOdin\tUschi\n")
         << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()

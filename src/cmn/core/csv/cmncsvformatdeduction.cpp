@@ -155,15 +155,33 @@ SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype st
     return proof;
 }
 
+// Whether `upper`, a line above `lower`, is one field short of it over a
+// row's number, as R writes its heading over the rows' names: its words
+// stand over the columns from the second on. Over a line of words, a line a
+// field short is a note or a group row.
+bool HeadsFromSecond(const STableStartRecord &upper, const STableStartRecord &lower)
+{
+    return upper.m_Fields.size() + 1 == lower.m_Fields.size() && !lower.m_Fields.isEmpty()
+           && CmnIsIntegerText(lower.m_Fields.first().trimmed());
+}
+
 // The values of `lower` over the columns that `upper`, a line above it, may
 // head: a row's name under an empty first cell is none, as pandas leaves its
-// index's heading empty. Counted so, a heading over the rows' names holds no
-// fewer words than its first row and so is no title over it.
+// index's heading empty, nor one that R's heading leaves out. Counted so, a
+// heading over the rows' names holds no fewer words than its first row and so
+// is no title over it.
 qsizetype WordsHeaded(const STableStartRecord &upper, const STableStartRecord &lower)
 {
-    const bool rowName = !upper.m_Fields.isEmpty() && CCmnCsvTablePlace::IsBlankField(upper.m_Fields.first())
-                         && !lower.m_Fields.isEmpty() && !CCmnCsvTablePlace::IsBlankField(lower.m_Fields.first());
+    const bool rowName = HeadsFromSecond(upper, lower)
+                         || (!upper.m_Fields.isEmpty() && CCmnCsvTablePlace::IsBlankField(upper.m_Fields.first())
+                             && !lower.m_Fields.isEmpty() && !CCmnCsvTablePlace::IsBlankField(lower.m_Fields.first()));
     return lower.m_Values - (rowName ? 1 : 0);
+}
+
+// The words of `upper` over the columns of `lower` they stand over.
+QStringList CellsOver(const STableStartRecord &upper, const STableStartRecord &lower)
+{
+    return HeadsFromSecond(upper, lower) ? QStringList{QString()} + upper.m_Fields : upper.m_Fields;
 }
 
 } // namespace
@@ -316,7 +334,7 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
             // though, no line is a row: a word of it that the rows hold too
             // (the file's word for none) makes it no founder.
             return stacked
-                   || ((CCmnCsvHeadingLine::GroupsColumns(upper.m_Fields, heading.m_Fields)
+                   || ((CCmnCsvHeadingLine::GroupsColumns(CellsOver(upper, heading), heading.m_Fields)
                         || upper.m_Values < WordsHeaded(upper, heading))
                        && !valueBelow(upper.m_Fields, below));
         };

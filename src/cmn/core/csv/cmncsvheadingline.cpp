@@ -74,19 +74,26 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Find(const QStringList &firstLi
     };
     // The table's first line holds values in most of its cells: a note padded
     // to the table's width ("Printed:,3 March,,,") stands above it.
-    // A line one field short heads the rows only right above one of the
-    // table's count that begins with a row's number, as R writes its heading
-    // over row names; else it is a note of labels and values.
+    // A line one field short heads the rows only above one of the table's
+    // count that begins with a row's number, as R writes its heading over row
+    // names, with no line of two values or more between them (a group's word
+    // may stand over the first row); else it is a note of labels and values.
+    const auto rowNamedBelow = [&](qint64 line) {
+        for (qint64 below = line + 1; below <= firstLines.size(); ++below) {
+            const QStringList cells = cellsOf(below);
+            if (cells.size() == m_TableFields && CmnIsIntegerText(cells.first().trimmed()))
+                return true;
+            if (HeadingLineFilled(cells) > 1)
+                return false;
+        }
+        return false;
+    };
     const auto within = [&](qsizetype i) { return i < tableLines.size() && tableLines.at(i) <= firstLines.size(); };
     const auto isFirst = [&](qsizetype i) {
         const QStringList cells = cellsOf(tableLines.at(i));
         const qsizetype filled = HeadingLineFilled(cells);
         return filled >= 2 && filled * 2 > cells.size()
-               && (cells.size() == m_TableFields
-                   || (within(i + 1) && tableLines.at(i + 1) == tableLines.at(i) + 1 && [&] {
-                          const QStringList row = cellsOf(tableLines.at(i + 1));
-                          return row.size() == m_TableFields && CmnIsIntegerText(row.first().trimmed());
-                      }()));
+               && (cells.size() == m_TableFields || rowNamedBelow(tableLines.at(i)));
     };
     qsizetype first = 0;
     while (within(first) && !isFirst(first))

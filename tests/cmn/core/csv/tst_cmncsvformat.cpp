@@ -5,6 +5,7 @@
 #include "cmncsvrecordreader.h"
 #include "cmncsvseparatorchoice.h"
 #include "cmncsvtableplace.h"
+#include "namedrowstable.h"
 #include "sheetgenerator.h"
 
 #include <QRandomGenerator>
@@ -38,6 +39,8 @@ private slots:
     void deduce();
     void indexedHeadingBelowTitlesHeadsItsRows_data();
     void indexedHeadingBelowTitlesHeadsItsRows();
+    void headingOverGroupLinesHeadsItsRows_data();
+    void headingOverGroupLinesHeadsItsRows();
     void wholeFileVotesDecideTheQuote();
     void quoteIsTheOneThatEnclosesSeparators();
     void namesWithApostrophesBesideRowNamesProveNoQuote();
@@ -67,6 +70,29 @@ CCmnCsvFormat FormatFrom(const QString &text)
     if (!format.FromText(text))
         qFatal("bad format text in test: %s", qPrintable(text));
     return format;
+}
+
+// Tables of the shape drawn from `seeds` seeds from `first` on, whose format
+// the deduction misreads: the first few with their lines, or empty where it
+// reads every one.
+QString MisreadNamedRowsTables(const STestNamedRowsShape &shape, quint32 first = 1, quint32 seeds = 60)
+{
+    QStringList failed;
+    qsizetype failures = 0;
+    for (quint32 seed = first; seed < first + seeds; ++seed) {
+        const STestNamedRowsTable table = MakeTestNamedRowsTable(seed, shape);
+        CCmnCsvFormat format;
+        CCmnCsvFormatDeduction::Deduce(format, table.m_Lines, u'#');
+        if (format.Separator() != shape.m_Separator || format.TableLine() != table.m_TableLine
+            || !format.HeaderFlag()) {
+            if (++failures <= 3)
+                failed.append(QStringLiteral("seed %1 (%2): the table on line %3%4, by U+%5\n%6")
+                                  .arg(QString::number(seed), table.m_Script, QString::number(format.TableLine()),
+                                       format.HeaderFlag() ? QString() : QStringLiteral(" without heading"),
+                                       QString::number(format.Separator().unicode(), 16), table.m_Lines.join(u'\n')));
+        }
+    }
+    return failures == 0 ? QString() : QStringLiteral("%1 files misread\n").arg(failures) + failed.join(u'\n');
 }
 
 } // namespace
@@ -506,6 +532,13 @@ void TestCmnCsvFormat::deduce_data()
     QTest::newRow("titles spread over cells above the headings")
         << fresh << QStringList{";;Herd book;;", "Exported 2024;;;;", "Name;Sex;Sire;Dam;Born", "Rex;M;;;2001"}
         << QChar(u'#') << "\",0,;,#,1,1,3";
+    // A line a field short heads rows, not a heading of words below it.
+    QTest::newRow("a label and its value a field short of the headings below")
+        << fresh << QStringList{"Kennel:,Bree", "Name,Sex,Born", "Rex,M,2001", "Bella,F,2002", "Max,M,2003"}
+        << QChar(u'#') << "\",0,comma,#,1,1,2";
+    QTest::newRow("a group row of two words over a heading of three")
+        << fresh << QStringList{"Animal,Parents", "Name,Sire,Dam", "Rex,,", "Bella,,", "Max,Rex,Bella"} << QChar(u'#')
+        << "\",0,comma,#,1,1,2";
     QTest::newRow("semicolon, notes holding more commas than the rows have semicolons")
         << fresh << QStringList{"Name;Sex;Note", "Rex;M;big, brown, loud, shy", "Bella;F;small, white, quiet"}
         << QChar(u'#') << "\",0,;,#,1,1";
@@ -604,83 +637,52 @@ void TestCmnCsvFormat::indexedHeadingBelowTitlesHeadsItsRows()
     QFETCH(bool, blank);
     QFETCH(bool, groups);
     QFETCH(bool, trailing);
-    QStringList failed;
-    qsizetype failures = 0;
-    for (quint32 seed = 1; seed <= 60; ++seed) {
-        CSheetRandom random(seed);
-        CSheetMadeUpWords words(random);
-        // Every word and number once: a heading's word that a row repeats is a value.
-        QStringList used;
-        const auto fresh = [&used](auto draw) {
-            for (;;) {
-                const QString word = draw();
-                if (!used.contains(word, Qt::CaseInsensitive)) {
-                    used.append(word);
-                    return word;
-                }
-            }
-        };
-        const auto freshWord = [&] { return fresh([&] { return words.Capitalised(); }); };
-        QStringList heading{QString(), freshWord(), freshWord(), freshWord()};
-        const bool namedRows = random.Chance(50);
-        const bool figures = random.Chance(30);
-        if (!namedRows)
-            heading.insert(2, freshWord());
-        if (figures)
-            heading.append(freshWord());
-        const qsizetype fields = heading.size() + (trailing ? 1 : 0);
-        const auto line = [&](QStringList cells) {
-            while (cells.size() < fields)
-                cells.append(QString());
-            return cells.join(separator);
-        };
-        QStringList lines;
-        for (int title = 0; title < titles; ++title)
-            lines.append(freshWord() + u' ' + QString::number(1990 + random.Roll(40)));
-        if (blank)
-            lines.append(QString());
-        // Blank lines alone above the table need no title's line.
-        const qsizetype headingLine = titles > 0 ? lines.size() + 1 : 1;
-        lines.append(line(heading));
-        // Registry numbers of one style a file, digits alone or a prefix of the script before them.
-        const QString prefix = random.Chance(25) ? QString() : words.Word().toUpper() + u'-';
-        const QString none = fresh([&] { return words.Word(); });
-        QStringList ids;
-        const int rows = 4 + random.Roll(6);
-        for (int row = 0; row < rows; ++row) {
-            if (groups && row > 0 && random.Chance(80))
-                lines.append(line({freshWord()}));
-            const QString id = fresh([&] { return prefix + QString::number(100000 + random.Roll(900000)); });
-            const auto parent = [&] {
-                if (row == 0)
-                    return none;
-                if (random.Chance(20))
-                    return random.Chance(20) ? none : QString();
-                return ids.at(random.Roll(int(ids.size())));
-            };
-            QStringList cells{namedRows ? freshWord() : QString::number(row), id};
-            if (!namedRows)
-                cells.append(freshWord() + (random.Chance(40) ? u' ' + freshWord() : QString()));
-            cells.append(parent());
-            cells.append(parent());
-            if (figures)
-                cells.append(QString::number(20 + random.Roll(30)) + u'.' + QString::number(random.Roll(10)));
-            lines.append(line(cells));
-            ids.append(id);
-        }
-        if (groups)
-            lines.append(line({freshWord() + QStringLiteral(": ") + QString::number(rows)}));
-        CCmnCsvFormat format;
-        CCmnCsvFormatDeduction::Deduce(format, lines, u'#');
-        if (format.Separator() != separator || format.TableLine() != headingLine || !format.HeaderFlag()) {
-            if (++failures <= 3)
-                failed.append(QStringLiteral("seed %1 (%2): the table on line %3%4, by U+%5\n%6")
-                                  .arg(QString::number(seed), words.ScriptName(), QString::number(format.TableLine()),
-                                       format.HeaderFlag() ? QString() : QStringLiteral(" without heading"),
-                                       QString::number(format.Separator().unicode(), 16), lines.join(u'\n')));
+    STestNamedRowsShape shape;
+    shape.m_Separator = separator;
+    shape.m_Titles = titles;
+    shape.m_Blank = blank;
+    shape.m_Groups = groups;
+    shape.m_Trailing = trailing;
+    const QString misread = MisreadNamedRowsTables(shape);
+    QVERIFY2(misread.isEmpty(), qPrintable(misread));
+}
+
+void TestCmnCsvFormat::headingOverGroupLinesHeadsItsRows_data()
+{
+    QTest::addColumn<bool>("r");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("groupsOver");
+    for (const bool r : {false, true}) {
+        // A blank between the columns is R's write.table's way, no pandas writer's.
+        for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t'), QChar(u' ')}) {
+            if (!r && separator == u' ')
+                continue;
+            for (const int groupsOver : {1, 2, 3})
+                QTest::addRow("%s, U+%04x, %d group lines", r ? "R" : "pandas", separator.unicode(), groupsOver)
+                    << r << separator << groupsOver;
         }
     }
-    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 files misread\n").arg(failures) + failed.join(u'\n')));
+}
+
+// One group line or more, padded to the table's width or not, between the
+// heading over the rows' names and the first row: pandas' heading with its
+// first cell empty, or R's a field short over rows that begin with their
+// numbers, every text in quotes. Whatever the titles above it and the lines
+// among the rows, the heading begins the table and no group line is taken
+// for it, nor the first row: R's heading, a field short, holds a word fewer
+// than that row, and its last word stands over the row's last column alone.
+void TestCmnCsvFormat::headingOverGroupLinesHeadsItsRows()
+{
+    QFETCH(bool, r);
+    QFETCH(QChar, separator);
+    QFETCH(int, groupsOver);
+    for (quint32 draw = 1; draw <= 4; ++draw) {
+        CSheetRandom random(draw);
+        const STestNamedRowsShape shape = DrawTestNamedRowsShape(
+            random, r ? ETestNamedRowsWriter::R : ETestNamedRowsWriter::Pandas, separator, groupsOver);
+        const QString misread = MisreadNamedRowsTables(shape, 1 + (draw - 1) * 15, 15);
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    }
 }
 
 // The sample's first lines may enclose names in apostrophes that the rest of the

@@ -5,6 +5,7 @@
 #include "cmncsvtableplace.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
+#include "namedrowstable.h"
 #include "sheetgenerator.h"
 
 #include <QBuffer>
@@ -187,6 +188,8 @@ private slots:
     void takesNoFirstRowOfMarksForTheHeading();
     void readsTheLowerOfTwoHeadingRows_data();
     void readsTheLowerOfTwoHeadingRows();
+    void findsAShortHeadingOverGroupLines_data();
+    void findsAShortHeadingOverGroupLines();
     void takesItsOwnHeadingLineWhateverEndsTheLines_data();
     void takesItsOwnHeadingLineWhateverEndsTheLines();
 };
@@ -705,6 +708,40 @@ void TestCmnCsvLineCensus::readsTheLowerOfTwoHeadingRows()
     QVERIFY(TakeCensus(bytes, "LF", format, census));
     QCOMPARE(census.OwnHeadingLine(), qint64(2));
     QCOMPARE(census.HeadingDisagreement(format), QString());
+}
+
+void TestCmnCsvLineCensus::findsAShortHeadingOverGroupLines_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("groupsOver");
+    for (const QChar separator : {QChar(u' '), QChar(u'\t'), QChar(u','), QChar(u';')}) {
+        for (const int groupsOver : {1, 2, 3})
+            QTest::addRow("U+%04x, %d group lines", separator.unicode(), groupsOver) << separator << groupsOver;
+    }
+}
+
+// R's heading, a field short over rows that begin with their numbers, with
+// group lines of a made-up word each between it and the first row, padded to
+// the table's width or not: the census finds the heading there, takes no
+// group line for it, and says nothing against an import that reads it so.
+void TestCmnCsvLineCensus::findsAShortHeadingOverGroupLines()
+{
+    QFETCH(QChar, separator);
+    QFETCH(int, groupsOver);
+
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        CSheetRandom random(seed + 1000);
+        const STestNamedRowsTable table = MakeTestNamedRowsTable(
+            seed, DrawTestNamedRowsShape(random, ETestNamedRowsWriter::R, separator, groupsOver));
+        const QByteArray bytes = (table.m_Lines.join(u'\n') + u'\n').toUtf8();
+        CCmnCsvFormat format = CensusFormat(separator, u'"');
+        format.SetTableLine(table.m_TableLine);
+        format.SetHeaderFlag(true);
+        CCmnCsvLineCensus census;
+        QVERIFY(TakeCensus(bytes, "LF", format, census));
+        QVERIFY2(census.OwnHeadingLine() == table.m_HeadingLine, bytes.constData());
+        QCOMPARE(census.HeadingDisagreement(format), QString());
+    }
 }
 
 void TestCmnCsvLineCensus::takesItsOwnHeadingLineWhateverEndsTheLines_data()
