@@ -219,9 +219,6 @@ struct SCodePageLetterHomes
 {
     QHash<char16_t, quint32> m_Languages;
     QHash<char16_t, quint32> m_Families;
-    // By the family of a script (CodePageScriptFamily), the families of
-    // languages that write it.
-    QHash<quint32, quint32> m_ScriptWriters;
 };
 
 SCodePageLetterHomes CodePageLetterHomes()
@@ -231,8 +228,6 @@ SCodePageLetterHomes CodePageLetterHomes()
         for (const char16_t *letter = kCodePageLanguages[language].m_Letters; *letter; ++letter) {
             homes.m_Languages[*letter] |= quint32(1) << language;
             homes.m_Families[*letter] |= kCodePageLanguages[language].m_Families;
-            homes.m_ScriptWriters[CodePageScriptFamily(CodePageScriptOf(QChar(*letter)))] |=
-                kCodePageLanguages[language].m_Families;
         }
     }
     return homes;
@@ -530,14 +525,12 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             const char16_t lower = c.toLower().unicode();
             const UScriptCode script = CodePageScriptOf(c);
             // A letter of the table's scripts that none of its languages has
-            // (Macedonian's "ѓ", a Latin letter of an African language) is
-            // weighed with the families that write its script: the table's
-            // silence on a language makes its letters no strangers there.
+            // (a Latin letter of an African language) is weighed by its script.
             const bool ofTable = homes.m_Families.contains(lower);
             if (ofTable)
                 ++byFamilies[homes.m_Families.value(lower)];
             else if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED)
-                ++byFamilies[homes.m_ScriptWriters.value(CodePageScriptFamily(script), CodePageScriptFamily(script))];
+                ++byFamilies[CodePageScriptFamily(script)];
             else
                 ++sharedLetters;
             word.append(QChar(lower));
