@@ -1260,8 +1260,9 @@ CUnlinkedKeysHerd MakeUnlinkedKeysHerd(const QString &script, bool headed, bool 
 // A small herd of numbers no parent names, one line written again whole,
 // its parents all from outside by made-up names: the dams' column fills
 // every row, each dam on several, and the file's two made-up words for no
-// parent stand in both parents' columns, so that the sires' few cells name
-// values of the dams' column as a parent's would name a key, by chance.
+// parent stand in both parents' columns, never in one row, so that the
+// sires' few cells name values of other rows of the dams' column as a
+// parent's would name a key, by chance.
 struct CChanceKeyHerd
 {
     QByteArray m_Bytes;
@@ -1278,7 +1279,7 @@ CChanceKeyHerd MakeChanceKeyHerd(const QString &script)
     const QString unknown = fresh(false);
     const QStringList dams{fresh(true), fresh(true)};
     const QStringList sireCells{none, {}, {}, {}, none, unknown, {}};
-    const QStringList damCells{none, dams.at(0), dams.at(0), dams.at(1), unknown, unknown, dams.at(0)};
+    const QStringList damCells{dams.at(1), none, dams.at(0), dams.at(1), unknown, dams.at(0), unknown};
     QStringList lines{QStringList{fresh(false), fresh(false), fresh(false)}.join(u';')};
     for (qsizetype i = 0; i < sireCells.size(); ++i) {
         herd.m_Ids.append(QString::number(1823 + i * 3));
@@ -1494,6 +1495,63 @@ void VerifyParentsByKey(const CBioReg &reg, const CTiedKeysHerd &herd, const QSt
 
 // A row of each script with the flag set and one without, for the cases
 // that set one column of a generated herd against its absence.
+// The doubts the report states first, as one text.
+QString StatedDoubts(const COrvAutomaticImport &run)
+{
+    return run.m_Messages.mid(0, OrvStatedDecisions(run.m_Messages).size()).join(u'\n');
+}
+
+// Whether the doubts stated first name each column by its heading, and each stays a field.
+QString UnnamedOrTaken(const COrvAutomaticImport &run, const QStringList &headings, const QList<qsizetype> &columns)
+{
+    const QString doubts = StatedDoubts(run);
+    for (const qsizetype c : columns) {
+        if (!doubts.contains(QStringLiteral("\"%1\"").arg(headings.at(c)))
+            || run.m_Cols.m_Cols.value(c).m_Field != BioImportFieldUser)
+            return headings.at(c);
+    }
+    return QString();
+}
+
+// A herd of five under made-up headings whose parents are nearly all
+// unknown: two made-up words for no parent fill the sires' and dams'
+// columns, one of them as both parents of most rows, beside a sire from
+// outside; the key's first line is written again whole twice, so that no
+// column's values are all different. Keyed by numbers, or by made-up
+// names; a column of made-up sex words beside.
+struct CWordFilledHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    qsizetype m_Sires = 2;
+    qsizetype m_Dams = 3;
+};
+
+CWordFilledHerd MakeWordFilledHerd(const QString &script, bool byNames)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CWordFilledHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QStringList none{fresh(false).toLower(), fresh(false).toLower()};
+    const QStringList sexes{fresh(false).toLower(), fresh(false).toLower()};
+    // Per row: sire, dam; the sire of the third from outside.
+    const QList<QStringList> parents{{none.at(0), none.at(0)},
+                                     {none.at(1), none.at(0)},
+                                     {fresh(true), none.at(0)},
+                                     {none.at(1), none.at(1)},
+                                     {none.at(0), QString()}};
+    QStringList lines{herd.m_Headings.join(u';')};
+    for (qsizetype i = 0; i < parents.size(); ++i) {
+        const QString key = byNames ? fresh(true) : QString::number(385 + i * 1001);
+        lines.append(QStringList{key, sexes.at(i % 2), parents.at(i).at(0), parents.at(i).at(1)}.join(u';'));
+    }
+    lines.insert(2, lines.at(1));
+    lines.insert(2, lines.at(1));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 void AddScriptFlagRows(const char *flag, std::initializer_list<const char *> scripts, const char *withFlag,
                        const char *withoutFlag)
 {
@@ -1570,6 +1628,8 @@ private slots:
     void takesTheTiedKeyWhoseRegisterContradictsLeast();
     void readsTheParentsAgainByTheKeyChosen_data();
     void readsTheParentsAgainByTheKeyChosen();
+    void takesNoKeyTheWordForNoParentFills_data();
+    void takesNoKeyTheWordForNoParentFills();
 
 private:
     CTestSettingsScope m_Settings;
@@ -2577,6 +2637,29 @@ void TestBioImportMadeUpWords::readsTheParentsAgainByTheKeyChosen()
     QVERIFY2(answered.m_Result.IsDone(), qPrintable(answered.m_Result.Message()));
     QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Key, qPrintable(answeredStory));
     VerifyParentsByKey(chosen, herd, answeredStory);
+}
+
+void TestBioImportMadeUpWords::takesNoKeyTheWordForNoParentFills_data()
+{
+    AddScriptFlagRows("byNames", {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "kana", "hangul"},
+                      "keyed by names", "keyed by numbers");
+}
+
+// A column of words for no parent that the other parent's column repeats
+// in the same rows names no animal: no animal is its own parent. The key
+// is the column that tells the animals apart but on lines written again
+// whole, and the two parents' columns are said first, kept as fields.
+void TestBioImportMadeUpWords::takesNoKeyTheWordForNoParentFills()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, byNames);
+    const CWordFilledHerd herd = MakeWordFilledHerd(script, byNames);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 0, qPrintable(story));
+    QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, {herd.m_Sires, herd.m_Dams}).isEmpty(), qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -1395,12 +1395,15 @@ void CBioImportColumnDeductionRun::ByValues()
     SNamedKey named = KeyTheParentsName(idColumn);
     if (named.m_Key >= 0)
         idColumn = named.m_Key;
-    // Where no parent names any, numbers or tags that tell the animals apart
-    // but on lines written again whole, which are one animal each.
-    for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
-        if (RepeatsInEveryRow(c) && m_Facts.at(c).AllHoldDigits() && !IsRowNumbers(c)
-            && m_Key.RepeatsOnlyWholeLines(c))
-            idColumn = c;
+    // Where no parent names any, values that tell the animals apart but on
+    // lines written again whole, which are one animal each: numbers or tags
+    // before names.
+    for (const bool digits : {true, false}) {
+        for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
+            if (RepeatsInEveryRow(c) && (!digits || m_Facts.at(c).AllHoldDigits()) && !IsRowNumbers(c)
+                && m_Key.RepeatsOnlyWholeLines(c))
+                idColumn = c;
+        }
     }
     if (idColumn < 0) {
         qint32 userCounter = 1;
