@@ -1552,6 +1552,41 @@ CWordFilledHerd MakeWordFilledHerd(const QString &script, bool byNames)
     return herd;
 }
 
+// A herd of six keyed by made-up names, with a column of made-up sex words:
+// its sires' column names one male of the file, its dams' column one
+// female, the other parents from outside, and an owners' column one animal
+// of the file by its name beside other owners, each a row or two.
+struct CThreeNamingHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    QList<qsizetype> m_Naming{2, 3, 4};
+};
+
+CThreeNamingHerd MakeThreeNamingHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CThreeNamingHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList names;
+    for (int i = 0; i < 6; ++i)
+        names.append(fresh(true));
+    const QStringList owners{fresh(true), fresh(true), fresh(true)};
+    // Per row: sex, sire, dam, owner; the first row's animal is a sire, the second's a dam.
+    const QList<QStringList> cells{
+        {male, QString(), fresh(true), owners.at(0)},   {female, QString(), fresh(true), QString()},
+        {female, fresh(true), QString(), names.at(4)},  {male, names.at(0), QString(), owners.at(1)},
+        {male, fresh(true), fresh(true), owners.at(2)}, {female, QString(), names.at(1), owners.at(0)}};
+    QStringList lines{herd.m_Headings.join(u';')};
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        lines.append((QStringList{names.at(i)} + cells.at(i)).join(u';'));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 void AddScriptFlagRows(const char *flag, std::initializer_list<const char *> scripts, const char *withFlag,
                        const char *withoutFlag)
 {
@@ -1630,6 +1665,8 @@ private slots:
     void readsTheParentsAgainByTheKeyChosen();
     void takesNoKeyTheWordForNoParentFills_data();
     void takesNoKeyTheWordForNoParentFills();
+    void namesEveryColumnThatNamesAnimalsBeyondTheRoles_data();
+    void namesEveryColumnThatNamesAnimalsBeyondTheRoles();
 
 private:
     CTestSettingsScope m_Settings;
@@ -2660,6 +2697,27 @@ void TestBioImportMadeUpWords::takesNoKeyTheWordForNoParentFills()
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
     QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 0, qPrintable(story));
     QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, {herd.m_Sires, herd.m_Dams}).isEmpty(), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::namesEveryColumnThatNamesAnimalsBeyondTheRoles_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Devanagari", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Three columns that each name an animal of the file, too few to prove a
+// parent's role, where two roles are open: none is taken, and the report
+// names all three first.
+void TestBioImportMadeUpWords::namesEveryColumnThatNamesAnimalsBeyondTheRoles()
+{
+    QFETCH(QString, script);
+    const CThreeNamingHerd herd = MakeThreeNamingHerd(script);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, herd.m_Naming).isEmpty(), qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

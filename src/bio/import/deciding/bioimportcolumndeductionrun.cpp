@@ -954,8 +954,13 @@ bool CBioImportColumnDeductionRun::TakeParentsByFewLinks()
             && !(role->m_Sex == 0 && HeadingSex(c) == 0 && BirthsDeny(c, role->m_Key)))
             named.append({c, *role});
     }
-    // More such columns than roles left: the file tells none of them from the others.
-    if (named.isEmpty() || named.size() > (taken >= 0 ? 1 : 2))
+    // More such columns than roles left: the file tells none of them from the
+    // others, so none is taken, and the breeder is told first.
+    if (named.size() > (taken >= 0 ? 1 : 2)) {
+        DoubtParentsOfFewLinks(named, taken, sire >= 0);
+        return false;
+    }
+    if (named.isEmpty())
         return false;
     // 1 for the sires, 2 for the dams, 0 for none: the sex of the animals a
     // column names where they have one, else its heading's word for it.
@@ -1016,6 +1021,24 @@ bool CBioImportColumnDeductionRun::TakeParentsByFewLinks()
     if (byPlace)
         m_RolesByPlace = true;
     return true;
+}
+
+void CBioImportColumnDeductionRun::DoubtParentsOfFewLinks(const QList<std::pair<qsizetype, SLinkedRole>> &named,
+                                                          qint32 taken, bool sireTaken)
+{
+    QList<qsizetype> columns;
+    for (const auto &[c, role] : named)
+        columns.append(c);
+    const QString parents = taken < 0
+                                ? QStringLiteral("%1 and %2")
+                                      .arg(GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                                           GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase))
+                                : GetBioTerm(sireTaken ? kBioTermDam : kBioTermSire, BioTermPlural | BioTermLowerCase);
+    Unproven(taken < 0 || !sireTaken ? BioImportFieldSireId : BioImportFieldDamId, -1, [this, columns, parents] {
+        return QStringLiteral("the %1 may hold the %2: each names %3 of the file, too few to prove it, and more of "
+                              "them do so than roles are left: kept as written in fields of their own")
+            .arg(Listed(columns), parents, GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase));
+    });
 }
 
 void CBioImportColumnDeductionRun::TakeUnlinkedParent()

@@ -232,6 +232,10 @@ private:
     // tell from chance: the values are kept as written too, and the report
     // says so first. Whether any was taken.
     bool TakeParentsByFewLinks();
+    // Where more open columns name animals of the file so than roles are left
+    // (an owner's or a breeder's among the parents'), the file proves none:
+    // each stays a field, and the report names them all first.
+    void DoubtParentsOfFewLinks(const QList<std::pair<qsizetype, SLinkedRole>> &named, qint32 taken, bool sireTaken);
     // Beside a parent's column taken, the other parent's column where no
     // open column names an animal of the file: the one open column whose
     // values are written as the animals' are, recur as a parent's do, and
