@@ -1587,6 +1587,46 @@ CThreeNamingHerd MakeThreeNamingHerd(const QString &script)
     return herd;
 }
 
+// A herd of five keyed by names of two made-up words, without a sex column
+// that tells: its dams' column names two animals of the file, and a dam from
+// outside; its sires are all from outside, named as the animals are, one
+// of them on three rows, too few to recur as the half of the rows a parent
+// of several offspring fills in a larger file; a column beside holds one
+// word in small letters on most rows.
+struct COutsideSiresHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    qsizetype m_Sires = 3;
+};
+
+COutsideSiresHerd MakeOutsideSiresHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    COutsideSiresHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString word = fresh(false).toLower();
+    const auto name = [&fresh] { return fresh(false) + u' ' + fresh(false); };
+    QStringList names;
+    for (int i = 0; i < 5; ++i)
+        names.append(name());
+    const QStringList sires{name(), name(), name()};
+    // Per row: word, sire, dam.
+    const QList<QStringList> cells{{QString(), sires.at(0), QString()},
+                                   {word, sires.at(1), name()},
+                                   {word, sires.at(2), names.at(1)},
+                                   {word, sires.at(2), names.at(1)},
+                                   {word, sires.at(2), names.at(2)}};
+    QStringList lines{herd.m_Headings.join(u';')};
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QStringList &row = cells.at(i);
+        lines.append(QStringList{names.at(i), row.at(0), row.at(2), row.at(1), QString::number(10 + i)}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 void AddScriptFlagRows(const char *flag, std::initializer_list<const char *> scripts, const char *withFlag,
                        const char *withoutFlag)
 {
@@ -1667,6 +1707,8 @@ private slots:
     void takesNoKeyTheWordForNoParentFills();
     void namesEveryColumnThatNamesAnimalsBeyondTheRoles_data();
     void namesEveryColumnThatNamesAnimalsBeyondTheRoles();
+    void namesTheParentsFromOutsideBesideTheOneTaken_data();
+    void namesTheParentsFromOutsideBesideTheOneTaken();
 
 private:
     CTestSettingsScope m_Settings;
@@ -2718,6 +2760,28 @@ void TestBioImportMadeUpWords::namesEveryColumnThatNamesAnimalsBeyondTheRoles()
     const QString story = RunStory(run, herd.m_Bytes);
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
     QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, herd.m_Naming).isEmpty(), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::namesTheParentsFromOutsideBesideTheOneTaken_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "hangul", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Beside a parent's column taken by place, another written as the animals
+// are but recurring less than a parent of several offspring does in a
+// larger file may hold the other parents all the same: a file this small
+// does not tell, and the doubt stated first names it.
+void TestBioImportMadeUpWords::namesTheParentsFromOutsideBesideTheOneTaken()
+{
+    QFETCH(QString, script);
+    const COutsideSiresHerd herd = MakeOutsideSiresHerd(script);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, {herd.m_Sires}).isEmpty(), qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -1065,8 +1065,16 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     QList<qsizetype> tagged;
     QList<qsizetype> bare;
     QList<qsizetype> unlike;
+    // Written as the animals are, some value on several rows, but recurring
+    // less than a parent of several offspring does in a larger file: a few
+    // rows' parents may each have one offspring or two, so such a column is
+    // named beside the one taken.
+    QList<qsizetype> shapedOnce;
     for (const CBioImportUnlinkedParent::SCandidate &candidate :
          unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, taken)) {
+        if (!candidate.m_Recurs && candidate.m_Shaped && !candidate.m_SexesKind
+            && candidate.m_Values < candidate.m_Cells)
+            shapedOnce.append(candidate.m_Column);
         // Values in more than half the rows, each in one, are as a
         // registry's numbers are, not parents of several offspring or
         // founders' gaps.
@@ -1111,7 +1119,7 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     if (shaped.isEmpty())
         shaped = tagged;
     if (shaped.isEmpty()) {
-        DoubtOtherParent(taken, field, open, unlike);
+        DoubtOtherParent(taken, field, open, unlike, shapedOnce);
         return;
     }
     if (shaped.size() > 1) {
@@ -1124,16 +1132,25 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     }
     const qsizetype c = shaped.front();
     Set(c, field);
+    const QString others =
+        shapedOnce.isEmpty()
+            ? QStringLiteral("no other column's are so")
+            : QStringLiteral("the %1, kept as %2, write%3 %4 values so too, but they recur less, as the %5 of so "
+                             "few rows may")
+                  .arg(Listed(shapedOnce),
+                       shapedOnce.size() == 1 ? QStringLiteral("a field") : QStringLiteral("fields"),
+                       shapedOnce.size() == 1 ? QStringLiteral("s") : QString(),
+                       shapedOnce.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"), parents);
     Unproven(field, c,
              QStringLiteral("as the %1's beside the \"%2\" column, though no value of it names an %3 of the file, "
-                            "all %4 without a line of their own: its values are %5, and no other column's are so")
-                 .arg(parent, Heading(taken), DeductionTerm(kBioTermAnimal), parents, written));
+                            "all %4 without a line of their own: its values are %5, and %6")
+                 .arg(parent, Heading(taken), DeductionTerm(kBioTermAnimal), parents, written, others));
     NoteGuessed(c, QStringLiteral("its values name no %1 of the file, and the report says why first")
                        .arg(DeductionTerm(kBioTermAnimal)));
 }
 
 void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, const QList<qsizetype> &open,
-                                                    const QList<qsizetype> &unlike)
+                                                    const QList<qsizetype> &unlike, const QList<qsizetype> &alike)
 {
     // Beside a parent's column the file proves, a column that names none of
     // its animals and is not written as they are is a field like any other.
@@ -1149,13 +1166,21 @@ void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, 
         if (!Label(c).isEmpty() && m_Facts.at(c).m_Values == 0)
             empty.append(c);
     }
-    if (unlike.isEmpty() && empty.isEmpty())
+    if (unlike.isEmpty() && empty.isEmpty() && alike.isEmpty())
         return;
     const QString parents = GetBioTerm(field == BioImportFieldSireId || field == BioImportFieldSireName ? kBioTermSire
                                                                                                         : kBioTermDam,
                                        BioTermPlural | BioTermLowerCase);
-    Unproven(field, -1, [this, taken, unlike, empty, parents] {
+    Unproven(field, -1, [this, taken, unlike, empty, alike, parents] {
         QStringList may;
+        if (!alike.isEmpty())
+            may.append(
+                QStringLiteral("the %1 may hold the %2 from outside the file: %3 written as its %4 are, some "
+                               "of them in several rows, but no more often than a file this small shows of "
+                               "any words")
+                    .arg(Listed(alike), parents,
+                         alike.size() == 1 ? QStringLiteral("its values are") : QStringLiteral("their values are"),
+                         GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
         if (!unlike.isEmpty())
             may.append(
                 QStringLiteral("the %1 may hold the %2 from outside the file: %3 no %4 of the file, and are "
@@ -1169,7 +1194,7 @@ void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, 
         return QStringLiteral("%1; and the \"%2\" column beside, the other parent's, is not proven either: kept as "
                               "written in a field of %3 own")
             .arg(may.join(QStringLiteral("; ")), Heading(taken),
-                 unlike.size() + empty.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+                 unlike.size() + empty.size() + alike.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
     });
 }
 

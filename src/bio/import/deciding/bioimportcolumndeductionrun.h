@@ -251,10 +251,12 @@ private:
     // Beside a parent's column that the file does not prove, the open
     // columns that may hold the other parent all the same: those that name
     // no animal of the file, are written unlike its animals and fill no more
-    // than half the rows (unlike), and those with a heading and no value.
-    // None is taken; the report says first that they may be, and their values
-    // stay as written.
-    void DoubtOtherParent(qint32 taken, qint32 field, const QList<qsizetype> &open, const QList<qsizetype> &unlike);
+    // than half the rows (unlike), those written as its animals are whose
+    // values recur less than a parent's in a larger file (alike), and those
+    // with a heading and no value. None is taken; the report says first that
+    // they may be, and their values stay as written.
+    void DoubtOtherParent(qint32 taken, qint32 field, const QList<qsizetype> &open, const QList<qsizetype> &unlike,
+                          const QList<qsizetype> &alike);
     // With no parent's column taken, columns of numbers written as the key's
     // are, naming none of its animals, may be the parents' from another
     // herd, or anything numbered: said first, and kept as written.
