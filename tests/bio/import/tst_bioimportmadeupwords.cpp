@@ -1627,6 +1627,39 @@ COutsideSiresHerd MakeOutsideSiresHerd(const QString &script)
     return herd;
 }
 
+// A herd numbered 1 to 30 without a sex column, its parents by their
+// numbers, founders writing a made-up word for no parent as both parents;
+// between the sires' and the dams' columns, a box's small numbers, which
+// name animals of the file by chance.
+struct CBoxBetweenHerd
+{
+    QByteArray m_Bytes;
+    QString m_NoParent;
+    qsizetype m_Sires = 1;
+    qsizetype m_Dams = 3;
+};
+
+CBoxBetweenHerd MakeBoxBetweenHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CSheetRandom random(7);
+    CBoxBetweenHerd herd;
+    herd.m_NoParent = fresh(false);
+    constexpr int kAnimals = 30;
+    constexpr int kFounders = 6;
+    QStringList lines{QStringList{fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';')};
+    for (int i = 0; i < kAnimals; ++i) {
+        // The founders' odd numbers are males, the even females.
+        const bool founder = i < kFounders;
+        const QString sire = founder ? herd.m_NoParent : QString::number(1 + 2 * random.Roll(kFounders / 2));
+        const QString dam = founder ? herd.m_NoParent : QString::number(2 + 2 * random.Roll(kFounders / 2));
+        lines.append(QStringList{QString::number(i + 1), sire, QString::number(1 + random.Roll(12)), dam}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 void AddScriptFlagRows(const char *flag, std::initializer_list<const char *> scripts, const char *withFlag,
                        const char *withoutFlag)
 {
@@ -1709,6 +1742,8 @@ private slots:
     void namesEveryColumnThatNamesAnimalsBeyondTheRoles();
     void namesTheParentsFromOutsideBesideTheOneTaken_data();
     void namesTheParentsFromOutsideBesideTheOneTaken();
+    void takesTheParentSharingTheWordOverOneByPlace_data();
+    void takesTheParentSharingTheWordOverOneByPlace();
 
 private:
     CTestSettingsScope m_Settings;
@@ -2782,6 +2817,30 @@ void TestBioImportMadeUpWords::namesTheParentsFromOutsideBesideTheOneTaken()
     const QString story = RunStory(run, herd.m_Bytes);
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
     QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, {herd.m_Sires}).isEmpty(), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::takesTheParentSharingTheWordOverOneByPlace_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Georgian", "kana", "hangul"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Beside the sires' column taken by place, the column that shares the
+// file's word for no parent with it as both parents of a row is the dams',
+// not a box's numbers before it that name animals by chance; the word is
+// then no parent.
+void TestBioImportMadeUpWords::takesTheParentSharingTheWordOverOneByPlace()
+{
+    QFETCH(QString, script);
+    const CBoxBetweenHerd herd = MakeBoxBetweenHerd(script);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldSireId) == herd.m_Sires, qPrintable(story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldDamId) == herd.m_Dams, qPrintable(story));
+    QVERIFY2(reg.GetRecordCount() == 30, qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

@@ -587,6 +587,8 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
         field = sireFree && !SexedRivalOf(c, *role, 1)  ? sireField
                 : damFree && !SexedRivalOf(c, *role, 2) ? damField
                                                         : 0;
+        if (field != 0 && SharesNoWordBesideRival(c))
+            return false;
         most = QStringLiteral(", of no known sex: taken by its place");
         byPlace = true;
     }
@@ -618,6 +620,27 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
                      .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most,
                           role->m_RestsOnNoParentWords ? NoParentWordsWeighed(*role) : QString()));
     return true;
+}
+
+bool CBioImportColumnDeductionRun::SharesNoWordBesideRival(qsizetype c) const
+{
+    const qint32 sire = std::max(IndexOf(BioImportFieldSireId), IndexOf(BioImportFieldSireName));
+    const qint32 dam = std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName));
+    if ((sire >= 0) == (dam >= 0))
+        return false;
+    const qint32 taken = std::max(sire, dam);
+    QList<qsizetype> columns{taken};
+    for (qsizetype other = 0; other < m_Decided.size(); ++other) {
+        if (!m_Decided.at(other) && !m_Meanings.value(other).IsKnown() && !IsRowNumbers(other))
+            columns.append(other);
+    }
+    QList<qsizetype> partners;
+    const auto shared = SharedNoParentWords(columns);
+    for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+        if (it.key().first == taken || it.key().second == taken)
+            partners.append(it.key().first == taken ? it.key().second : it.key().first);
+    }
+    return partners.size() == 1 && partners.front() != c && LinkedRole(partners.front());
 }
 
 QList<qsizetype> CBioImportColumnDeductionRun::RivalsOfParentByPlace(qsizetype taken) const

@@ -200,6 +200,11 @@ private:
     // column taken by its place: a parent's column taken by its place is no
     // better proven than they, and they are asked beside it.
     QList<qsizetype> RivalsOfParentByPlace(qsizetype taken) const;
+    // Whether, beside the one parent's column taken, another open column that
+    // names animals of the file, not this one, shares the file's word for no
+    // parent with it as both parents of a row: that one is the other parent,
+    // before this one by its place.
+    bool SharesNoWordBesideRival(qsizetype c) const;
 
     // The values that stand in both columns in one row and name no animal of
     // the file, the file's own words rather than numbers or listed words: no
