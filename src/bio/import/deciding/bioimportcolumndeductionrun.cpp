@@ -622,6 +622,16 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
     return true;
 }
 
+QList<qsizetype> CBioImportColumnDeductionRun::OpenColumns() const
+{
+    QList<qsizetype> open;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
+            open.append(c);
+    }
+    return open;
+}
+
 bool CBioImportColumnDeductionRun::SharesNoWordBesideRival(qsizetype c) const
 {
     const qint32 sire = std::max(IndexOf(BioImportFieldSireId), IndexOf(BioImportFieldSireName));
@@ -629,13 +639,8 @@ bool CBioImportColumnDeductionRun::SharesNoWordBesideRival(qsizetype c) const
     if ((sire >= 0) == (dam >= 0))
         return false;
     const qint32 taken = std::max(sire, dam);
-    QList<qsizetype> columns{taken};
-    for (qsizetype other = 0; other < m_Decided.size(); ++other) {
-        if (!m_Decided.at(other) && !m_Meanings.value(other).IsKnown() && !IsRowNumbers(other))
-            columns.append(other);
-    }
     QList<qsizetype> partners;
-    const auto shared = SharedNoParentWords(columns);
+    const auto shared = SharedNoParentWords(OpenColumns() + QList<qsizetype>{taken});
     for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
         if (it.key().first == taken || it.key().second == taken)
             partners.append(it.key().first == taken ? it.key().second : it.key().first);
@@ -830,11 +835,7 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
     const qint32 dam = std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName));
     if (sire >= 0 && dam >= 0)
         return;
-    QList<qsizetype> open;
-    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
-            open.append(c);
-    }
+    const QList<qsizetype> open = OpenColumns();
     const auto quoted = [](const QStringList &words) {
         QStringList list;
         for (const QString &word : words)
@@ -1078,11 +1079,7 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     const qint32 taken = std::max(sire, dam);
     const qint32 takenField = Col(taken).m_Field;
     const bool byName = takenField == BioImportFieldSireName || takenField == BioImportFieldDamName;
-    QList<qsizetype> open;
-    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
-            open.append(c);
-    }
+    const QList<qsizetype> open = OpenColumns();
     const CBioImportUnlinkedParent unlinked(*m_Evidence, m_Rows);
     QList<qsizetype> shaped;
     QList<qsizetype> tagged;
@@ -1228,11 +1225,7 @@ void CBioImportColumnDeductionRun::DoubtUnlinkedParents(qint32 key)
             return doubt.m_Column < 0 && doubt.m_Field == BioImportFieldSireId;
         }))
         return;
-    QList<qsizetype> open;
-    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
-            open.append(c);
-    }
+    const QList<qsizetype> open = OpenColumns();
     // The file writes its animals as the key does, or as any column it tells
     // the key no better from: the breeder may take that one.
     const QList<qsizetype> animals = QList<qsizetype>{key, IndexOf(BioImportFieldName)} + m_Key.Tie();

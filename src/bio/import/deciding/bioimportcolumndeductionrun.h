@@ -200,6 +200,8 @@ private:
     // column taken by its place: a parent's column taken by its place is no
     // better proven than they, and they are asked beside it.
     QList<qsizetype> RivalsOfParentByPlace(qsizetype taken) const;
+    // The columns neither decided nor claimed by a heading, row numbers left out.
+    QList<qsizetype> OpenColumns() const;
     // Whether, beside the one parent's column taken, another open column that
     // names animals of the file, not this one, shares the file's word for no
     // parent with it as both parents of a row: that one is the other parent,
