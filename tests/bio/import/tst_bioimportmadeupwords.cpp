@@ -1592,7 +1592,9 @@ CThreeNamingHerd MakeThreeNamingHerd(const QString &script)
 // outside; its sires are all from outside, named as the animals are, one
 // of them on three rows, too few to recur as the half of the rows a parent
 // of several offspring fills in a larger file; a column beside holds one
-// word in small letters on most rows.
+// word in small letters on most rows. With numbered, the animals are
+// numbers, and the sires a made-up word beside a number, as another
+// herd's registry writes its own.
 struct COutsideSiresHerd
 {
     QByteArray m_Bytes;
@@ -1600,7 +1602,7 @@ struct COutsideSiresHerd
     qsizetype m_Sires = 3;
 };
 
-COutsideSiresHerd MakeOutsideSiresHerd(const QString &script)
+COutsideSiresHerd MakeOutsideSiresHerd(const QString &script, bool numbered)
 {
     CSheetMadeUpWords words = MadeUpWordsOf(script);
     CFreshWords fresh(words);
@@ -1610,11 +1612,16 @@ COutsideSiresHerd MakeOutsideSiresHerd(const QString &script)
     const auto name = [&fresh] { return fresh(false) + u' ' + fresh(false); };
     QStringList names;
     for (int i = 0; i < 5; ++i)
-        names.append(name());
-    const QStringList sires{name(), name(), name()};
+        names.append(numbered ? QString::number(741 + i) : name());
+    // Numbered, one of them by a number alone, as another herd's may be.
+    QStringList sires;
+    for (int i = 0; i < 3; ++i)
+        sires.append(!numbered ? name()
+                     : i == 1  ? QStringLiteral("0362")
+                               : fresh(false) + u' ' + QString::number(61 + i));
     // Per row: word, sire, dam.
     const QList<QStringList> cells{{QString(), sires.at(0), QString()},
-                                   {word, sires.at(1), name()},
+                                   {word, sires.at(1), numbered ? QStringLiteral("0358") : name()},
                                    {word, sires.at(2), names.at(1)},
                                    {word, sires.at(2), names.at(1)},
                                    {word, sires.at(2), names.at(2)}};
@@ -2799,19 +2806,20 @@ void TestBioImportMadeUpWords::namesEveryColumnThatNamesAnimalsBeyondTheRoles()
 
 void TestBioImportMadeUpWords::namesTheParentsFromOutsideBesideTheOneTaken_data()
 {
-    QTest::addColumn<QString>("script");
-    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "hangul", "CJK"})
-        QTest::addRow("%s", script) << QString::fromLatin1(script);
+    AddScriptFlagRows("numbered", {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "hangul", "CJK"},
+                      "numbers, sires tagged", "names");
 }
 
 // Beside a parent's column taken by place, another written as the animals
-// are but recurring less than a parent of several offspring does in a
-// larger file may hold the other parents all the same: a file this small
-// does not tell, and the doubt stated first names it.
+// are, or as another herd's registry writes its own, but recurring less
+// than a parent of several offspring does in a larger file may hold the
+// other parents all the same: a file this small does not tell, and the
+// doubt stated first names it.
 void TestBioImportMadeUpWords::namesTheParentsFromOutsideBesideTheOneTaken()
 {
     QFETCH(QString, script);
-    const COutsideSiresHerd herd = MakeOutsideSiresHerd(script);
+    QFETCH(bool, numbered);
+    const COutsideSiresHerd herd = MakeOutsideSiresHerd(script, numbered);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
     const QString story = RunStory(run, herd.m_Bytes);

@@ -1085,14 +1085,15 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     QList<qsizetype> tagged;
     QList<qsizetype> bare;
     QList<qsizetype> unlike;
-    // Written as the animals are, some value on several rows, but recurring
-    // less than a parent of several offspring does in a larger file: a few
-    // rows' parents may each have one offspring or two, so such a column is
-    // named beside the one taken.
+    // Written as the animals are, or as another herd's registry writes its
+    // own, some value on several rows, but recurring less than a parent of
+    // several offspring does in a larger file: a few rows' parents may each
+    // have one offspring or two, so such a column is named beside the one
+    // taken.
     QList<qsizetype> shapedOnce;
     for (const CBioImportUnlinkedParent::SCandidate &candidate :
          unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, taken)) {
-        if (!candidate.m_Recurs && candidate.m_Shaped && !candidate.m_SexesKind
+        if (!candidate.m_Recurs && (candidate.m_Shaped || candidate.m_Tagged) && !candidate.m_SexesKind
             && candidate.m_Values < candidate.m_Cells)
             shapedOnce.append(candidate.m_Column);
         // Values in more than half the rows, each in one, are as a
@@ -1195,9 +1196,9 @@ void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, 
         QStringList may;
         if (!alike.isEmpty())
             may.append(
-                QStringLiteral("the %1 may hold the %2 from outside the file: %3 written as its %4 are, some "
-                               "of them in several rows, but no more often than a file this small shows of "
-                               "any words")
+                QStringLiteral("the %1 may hold the %2 from outside the file: %3 written as its %4 or another "
+                               "herd's are, some of them in several rows, but no more often than a file this "
+                               "small shows of any words")
                     .arg(Listed(alike), parents,
                          alike.size() == 1 ? QStringLiteral("its values are") : QStringLiteral("their values are"),
                          GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
