@@ -1260,8 +1260,9 @@ CUnlinkedKeysHerd MakeUnlinkedKeysHerd(const QString &script, bool headed, bool 
 // A small herd of numbers no parent names, one line written again whole,
 // its parents all from outside by made-up names: the dams' column fills
 // every row, each dam on several, and the file's two made-up words for no
-// parent stand in both parents' columns, so that the sires' few cells name
-// values of the dams' column as a parent's would name a key, by chance.
+// parent stand in both parents' columns, never in one row, so that the
+// sires' few cells name values of other rows of the dams' column as a
+// parent's would name a key, by chance.
 struct CChanceKeyHerd
 {
     QByteArray m_Bytes;
@@ -1278,7 +1279,7 @@ CChanceKeyHerd MakeChanceKeyHerd(const QString &script)
     const QString unknown = fresh(false);
     const QStringList dams{fresh(true), fresh(true)};
     const QStringList sireCells{none, {}, {}, {}, none, unknown, {}};
-    const QStringList damCells{none, dams.at(0), dams.at(0), dams.at(1), unknown, unknown, dams.at(0)};
+    const QStringList damCells{dams.at(1), none, dams.at(0), dams.at(1), unknown, dams.at(0), unknown};
     QStringList lines{QStringList{fresh(false), fresh(false), fresh(false)}.join(u';')};
     for (qsizetype i = 0; i < sireCells.size(); ++i) {
         herd.m_Ids.append(QString::number(1823 + i * 3));
@@ -1494,6 +1495,178 @@ void VerifyParentsByKey(const CBioReg &reg, const CTiedKeysHerd &herd, const QSt
 
 // A row of each script with the flag set and one without, for the cases
 // that set one column of a generated herd against its absence.
+// The doubts the report states first, as one text.
+QString StatedDoubts(const COrvAutomaticImport &run)
+{
+    return run.m_Messages.mid(0, OrvStatedDecisions(run.m_Messages).size()).join(u'\n');
+}
+
+// Whether the doubts stated first name each column by its heading, and each stays a field.
+QString UnnamedOrTaken(const COrvAutomaticImport &run, const QStringList &headings, const QList<qsizetype> &columns)
+{
+    const QString doubts = StatedDoubts(run);
+    for (const qsizetype c : columns) {
+        if (!doubts.contains(QStringLiteral("\"%1\"").arg(headings.at(c)))
+            || run.m_Cols.m_Cols.value(c).m_Field != BioImportFieldUser)
+            return headings.at(c);
+    }
+    return QString();
+}
+
+// A herd of five under made-up headings whose parents are nearly all
+// unknown: two made-up words for no parent fill the sires' and dams'
+// columns, one of them as both parents of most rows, beside a sire from
+// outside; the key's first line is written again whole twice, so that no
+// column's values are all different. Keyed by numbers, or by made-up
+// names; a column of made-up sex words beside.
+struct CWordFilledHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    qsizetype m_Sires = 2;
+    qsizetype m_Dams = 3;
+};
+
+CWordFilledHerd MakeWordFilledHerd(const QString &script, bool byNames)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CWordFilledHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QStringList none{fresh(false).toLower(), fresh(false).toLower()};
+    const QStringList sexes{fresh(false).toLower(), fresh(false).toLower()};
+    // Per row: sire, dam; the sire of the third from outside.
+    const QList<QStringList> parents{{none.at(0), none.at(0)},
+                                     {none.at(1), none.at(0)},
+                                     {fresh(true), none.at(0)},
+                                     {none.at(1), none.at(1)},
+                                     {none.at(0), QString()}};
+    QStringList lines{herd.m_Headings.join(u';')};
+    for (qsizetype i = 0; i < parents.size(); ++i) {
+        const QString key = byNames ? fresh(true) : QString::number(385 + i * 1001);
+        lines.append(QStringList{key, sexes.at(i % 2), parents.at(i).at(0), parents.at(i).at(1)}.join(u';'));
+    }
+    lines.insert(2, lines.at(1));
+    lines.insert(2, lines.at(1));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A herd of six keyed by made-up names, with a column of made-up sex words:
+// its sires' column names one male of the file, its dams' column one
+// female, the other parents from outside, and an owners' column one animal
+// of the file by its name beside other owners, each a row or two.
+struct CThreeNamingHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    QList<qsizetype> m_Naming{2, 3, 4};
+};
+
+CThreeNamingHerd MakeThreeNamingHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CThreeNamingHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    QStringList names;
+    for (int i = 0; i < 6; ++i)
+        names.append(fresh(true));
+    const QStringList owners{fresh(true), fresh(true), fresh(true)};
+    // Per row: sex, sire, dam, owner; the first row's animal is a sire, the second's a dam.
+    const QList<QStringList> cells{
+        {male, QString(), fresh(true), owners.at(0)},   {female, QString(), fresh(true), QString()},
+        {female, fresh(true), QString(), names.at(4)},  {male, names.at(0), QString(), owners.at(1)},
+        {male, fresh(true), fresh(true), owners.at(2)}, {female, QString(), names.at(1), owners.at(0)}};
+    QStringList lines{herd.m_Headings.join(u';')};
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        lines.append((QStringList{names.at(i)} + cells.at(i)).join(u';'));
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A herd of five keyed by names of two made-up words, without a sex column
+// that tells: its dams' column names two animals of the file, and a dam from
+// outside; its sires are all from outside, named as the animals are, one
+// of them on three rows, too few to recur as the half of the rows a parent
+// of several offspring fills in a larger file; a column beside holds one
+// word in small letters on most rows. With numbered, the animals are
+// numbers, and the sires a made-up word beside a number, as another
+// herd's registry writes its own.
+struct COutsideSiresHerd
+{
+    QByteArray m_Bytes;
+    QStringList m_Headings;
+    qsizetype m_Sires = 3;
+};
+
+COutsideSiresHerd MakeOutsideSiresHerd(const QString &script, bool numbered)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    COutsideSiresHerd herd;
+    herd.m_Headings = QStringList{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString word = fresh(false).toLower();
+    const auto name = [&fresh] { return fresh(false) + u' ' + fresh(false); };
+    QStringList names;
+    for (int i = 0; i < 5; ++i)
+        names.append(numbered ? QString::number(741 + i) : name());
+    // Numbered, one of them by a number alone, as another herd's may be.
+    QStringList sires;
+    for (int i = 0; i < 3; ++i)
+        sires.append(!numbered ? name()
+                     : i == 1  ? QStringLiteral("0362")
+                               : fresh(false) + u' ' + QString::number(61 + i));
+    // Per row: word, sire, dam.
+    const QList<QStringList> cells{{QString(), sires.at(0), QString()},
+                                   {word, sires.at(1), numbered ? QStringLiteral("0358") : name()},
+                                   {word, sires.at(2), names.at(1)},
+                                   {word, sires.at(2), names.at(1)},
+                                   {word, sires.at(2), names.at(2)}};
+    QStringList lines{herd.m_Headings.join(u';')};
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QStringList &row = cells.at(i);
+        lines.append(QStringList{names.at(i), row.at(0), row.at(2), row.at(1), QString::number(10 + i)}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
+// A herd numbered 1 to 30 without a sex column, its parents by their
+// numbers, founders writing a made-up word for no parent as both parents;
+// between the sires' and the dams' columns, a box's small numbers, which
+// name animals of the file by chance.
+struct CBoxBetweenHerd
+{
+    QByteArray m_Bytes;
+    QString m_NoParent;
+    qsizetype m_Sires = 1;
+    qsizetype m_Dams = 3;
+};
+
+CBoxBetweenHerd MakeBoxBetweenHerd(const QString &script)
+{
+    CSheetMadeUpWords words = MadeUpWordsOf(script);
+    CFreshWords fresh(words);
+    CSheetRandom random(7);
+    CBoxBetweenHerd herd;
+    herd.m_NoParent = fresh(false);
+    constexpr int kAnimals = 30;
+    constexpr int kFounders = 6;
+    QStringList lines{QStringList{fresh(false), fresh(false), fresh(false), fresh(false)}.join(u';')};
+    for (int i = 0; i < kAnimals; ++i) {
+        // The founders' odd numbers are males, the even females.
+        const bool founder = i < kFounders;
+        const QString sire = founder ? herd.m_NoParent : QString::number(1 + 2 * random.Roll(kFounders / 2));
+        const QString dam = founder ? herd.m_NoParent : QString::number(2 + 2 * random.Roll(kFounders / 2));
+        lines.append(QStringList{QString::number(i + 1), sire, QString::number(1 + random.Roll(12)), dam}.join(u';'));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 void AddScriptFlagRows(const char *flag, std::initializer_list<const char *> scripts, const char *withFlag,
                        const char *withoutFlag)
 {
@@ -1570,6 +1743,14 @@ private slots:
     void takesTheTiedKeyWhoseRegisterContradictsLeast();
     void readsTheParentsAgainByTheKeyChosen_data();
     void readsTheParentsAgainByTheKeyChosen();
+    void takesNoKeyTheWordForNoParentFills_data();
+    void takesNoKeyTheWordForNoParentFills();
+    void namesEveryColumnThatNamesAnimalsBeyondTheRoles_data();
+    void namesEveryColumnThatNamesAnimalsBeyondTheRoles();
+    void namesTheParentsFromOutsideBesideTheOneTaken_data();
+    void namesTheParentsFromOutsideBesideTheOneTaken();
+    void takesTheParentSharingTheWordOverOneByPlace_data();
+    void takesTheParentSharingTheWordOverOneByPlace();
 
 private:
     CTestSettingsScope m_Settings;
@@ -2577,6 +2758,97 @@ void TestBioImportMadeUpWords::readsTheParentsAgainByTheKeyChosen()
     QVERIFY2(answered.m_Result.IsDone(), qPrintable(answered.m_Result.Message()));
     QVERIFY2(answered.m_Cols.IndexOfField(BioImportFieldId) == herd.m_Key, qPrintable(answeredStory));
     VerifyParentsByKey(chosen, herd, answeredStory);
+}
+
+void TestBioImportMadeUpWords::takesNoKeyTheWordForNoParentFills_data()
+{
+    AddScriptFlagRows("byNames", {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "kana", "hangul"},
+                      "keyed by names", "keyed by numbers");
+}
+
+// A column of words for no parent that the other parent's column repeats
+// in the same rows names no animal: no animal is its own parent. The key
+// is the column that tells the animals apart but on lines written again
+// whole, and the two parents' columns are said first, kept as fields.
+void TestBioImportMadeUpWords::takesNoKeyTheWordForNoParentFills()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, byNames);
+    const CWordFilledHerd herd = MakeWordFilledHerd(script, byNames);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 0, qPrintable(story));
+    QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, {herd.m_Sires, herd.m_Dams}).isEmpty(), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::namesEveryColumnThatNamesAnimalsBeyondTheRoles_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Devanagari", "kana", "CJK"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Three columns that each name an animal of the file, too few to prove a
+// parent's role, where two roles are open: none is taken, and the report
+// names all three first.
+void TestBioImportMadeUpWords::namesEveryColumnThatNamesAnimalsBeyondTheRoles()
+{
+    QFETCH(QString, script);
+    const CThreeNamingHerd herd = MakeThreeNamingHerd(script);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, herd.m_Naming).isEmpty(), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::namesTheParentsFromOutsideBesideTheOneTaken_data()
+{
+    AddScriptFlagRows("numbered", {"Latin", "Greek", "Cyrillic", "Armenian", "Hebrew", "Georgian", "hangul", "CJK"},
+                      "numbers, sires tagged", "names");
+}
+
+// Beside a parent's column taken by place, another written as the animals
+// are, or as another herd's registry writes its own, but recurring less
+// than a parent of several offspring does in a larger file may hold the
+// other parents all the same: a file this small does not tell, and the
+// doubt stated first names it.
+void TestBioImportMadeUpWords::namesTheParentsFromOutsideBesideTheOneTaken()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, numbered);
+    const COutsideSiresHerd herd = MakeOutsideSiresHerd(script, numbered);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(UnnamedOrTaken(run, herd.m_Headings, {herd.m_Sires}).isEmpty(), qPrintable(story));
+}
+
+void TestBioImportMadeUpWords::takesTheParentSharingTheWordOverOneByPlace_data()
+{
+    QTest::addColumn<QString>("script");
+    for (const char *script : {"Latin", "Greek", "Cyrillic", "Armenian", "Arabic", "Georgian", "kana", "hangul"})
+        QTest::addRow("%s", script) << QString::fromLatin1(script);
+}
+
+// Beside the sires' column taken by place, the column that shares the
+// file's word for no parent with it as both parents of a row is the dams',
+// not a box's numbers before it that name animals by chance; the word is
+// then no parent.
+void TestBioImportMadeUpWords::takesTheParentSharingTheWordOverOneByPlace()
+{
+    QFETCH(QString, script);
+    const CBoxBetweenHerd herd = MakeBoxBetweenHerd(script);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = RunStory(run, herd.m_Bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldSireId) == herd.m_Sires, qPrintable(story));
+    QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldDamId) == herd.m_Dams, qPrintable(story));
+    QVERIFY2(reg.GetRecordCount() == 30, qPrintable(story));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

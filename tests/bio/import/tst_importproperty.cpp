@@ -465,9 +465,22 @@ void TestImportProperty::madeUpSeedsFarOutArriveOrAreAsked_data()
     // another column, where the ties' registers were weighed as if their
     // chance links proved anything: one key was taken, and the question that
     // offered the others was lost.
+    // Tiny files whose stated doubts missed the column concerned: the words
+    // for no parent filling both parents' columns, in the same rows, taken as
+    // the key over the IDs or names written again whole; three columns
+    // naming an animal or two each, the owners' among them, where two roles
+    // were open, none taken and none named; beside a parent's column taken by
+    // place, the other parents from outside written as the animals are, on
+    // too few rows to recur. A file whose box numbers, between the sires' and
+    // the dams' columns, took the dams' role by place, though the dams'
+    // column shared the file's word for no parent with the sires'. A file
+    // whose word for no parent, filling cells of both parents' columns, made
+    // the dams' column the key. A small file whose dams from outside, a
+    // registry's letters beside their numbers, stayed a field unnamed.
     for (const quint32 seed :
-         {12021u, 18310u, 22544u, 29167u, 10443u, 15860u, 21764u, 13401u, 22718u, 28181u, 13530u, 27600u,
-          22282u, 11330u, 21462u, 16737u, 19013u, 18445u, 24332u, 20984u, 15804u, 12423u, 20957u})
+         {12021u, 18310u, 22544u, 29167u,    10443u,    15860u,    21764u,    13401u,    22718u,    28181u,
+          13530u, 27600u, 22282u, 11330u,    21462u,    16737u,    19013u,    18445u,    24332u,    20984u,
+          15804u, 12423u, 20957u, 50001323u, 50005693u, 50006464u, 50000199u, 50000207u, 50009682u, 51019395u})
         QTest::addRow("%u", seed) << seed;
 }
 

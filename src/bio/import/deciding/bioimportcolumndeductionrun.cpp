@@ -587,6 +587,8 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
         field = sireFree && !SexedRivalOf(c, *role, 1)  ? sireField
                 : damFree && !SexedRivalOf(c, *role, 2) ? damField
                                                         : 0;
+        if (field != 0 && SharesNoWordBesideRival(c))
+            return false;
         most = QStringLiteral(", of no known sex: taken by its place");
         byPlace = true;
     }
@@ -618,6 +620,32 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
                      .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most,
                           role->m_RestsOnNoParentWords ? NoParentWordsWeighed(*role) : QString()));
     return true;
+}
+
+QList<qsizetype> CBioImportColumnDeductionRun::OpenColumns() const
+{
+    QList<qsizetype> open;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
+            open.append(c);
+    }
+    return open;
+}
+
+bool CBioImportColumnDeductionRun::SharesNoWordBesideRival(qsizetype c) const
+{
+    const qint32 sire = std::max(IndexOf(BioImportFieldSireId), IndexOf(BioImportFieldSireName));
+    const qint32 dam = std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName));
+    if ((sire >= 0) == (dam >= 0))
+        return false;
+    const qint32 taken = std::max(sire, dam);
+    QList<qsizetype> partners;
+    const auto shared = SharedNoParentWords(OpenColumns() + QList<qsizetype>{taken});
+    for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+        if (it.key().first == taken || it.key().second == taken)
+            partners.append(it.key().first == taken ? it.key().second : it.key().first);
+    }
+    return partners.size() == 1 && partners.front() != c && LinkedRole(partners.front());
 }
 
 QList<qsizetype> CBioImportColumnDeductionRun::RivalsOfParentByPlace(qsizetype taken) const
@@ -807,11 +835,7 @@ void CBioImportColumnDeductionRun::TakeParentsByTheirWord()
     const qint32 dam = std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName));
     if (sire >= 0 && dam >= 0)
         return;
-    QList<qsizetype> open;
-    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
-            open.append(c);
-    }
+    const QList<qsizetype> open = OpenColumns();
     const auto quoted = [](const QStringList &words) {
         QStringList list;
         for (const QString &word : words)
@@ -954,8 +978,13 @@ bool CBioImportColumnDeductionRun::TakeParentsByFewLinks()
             && !(role->m_Sex == 0 && HeadingSex(c) == 0 && BirthsDeny(c, role->m_Key)))
             named.append({c, *role});
     }
-    // More such columns than roles left: the file tells none of them from the others.
-    if (named.isEmpty() || named.size() > (taken >= 0 ? 1 : 2))
+    // More such columns than roles left: the file tells none of them from the
+    // others, so none is taken, and the breeder is told first.
+    if (named.size() > (taken >= 0 ? 1 : 2)) {
+        DoubtParentsOfFewLinks(named, taken, sire >= 0);
+        return false;
+    }
+    if (named.isEmpty())
         return false;
     // 1 for the sires, 2 for the dams, 0 for none: the sex of the animals a
     // column names where they have one, else its heading's word for it.
@@ -1018,6 +1047,24 @@ bool CBioImportColumnDeductionRun::TakeParentsByFewLinks()
     return true;
 }
 
+void CBioImportColumnDeductionRun::DoubtParentsOfFewLinks(const QList<std::pair<qsizetype, SLinkedRole>> &named,
+                                                          qint32 taken, bool sireTaken)
+{
+    QList<qsizetype> columns;
+    for (const auto &[c, role] : named)
+        columns.append(c);
+    const QString parents = taken < 0
+                                ? QStringLiteral("%1 and %2")
+                                      .arg(GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                                           GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase))
+                                : GetBioTerm(sireTaken ? kBioTermDam : kBioTermSire, BioTermPlural | BioTermLowerCase);
+    Unproven(taken < 0 || !sireTaken ? BioImportFieldSireId : BioImportFieldDamId, -1, [this, columns, parents] {
+        return QStringLiteral("the %1 may hold the %2: each names %3 of the file, too few to prove it, and more of "
+                              "them do so than roles are left: kept as written in fields of their own")
+            .arg(Listed(columns), parents, GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase));
+    });
+}
+
 void CBioImportColumnDeductionRun::TakeUnlinkedParent()
 {
     const qint32 key = IndexOf(BioImportFieldId);
@@ -1032,18 +1079,23 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     const qint32 taken = std::max(sire, dam);
     const qint32 takenField = Col(taken).m_Field;
     const bool byName = takenField == BioImportFieldSireName || takenField == BioImportFieldDamName;
-    QList<qsizetype> open;
-    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
-            open.append(c);
-    }
+    const QList<qsizetype> open = OpenColumns();
     const CBioImportUnlinkedParent unlinked(*m_Evidence, m_Rows);
     QList<qsizetype> shaped;
     QList<qsizetype> tagged;
     QList<qsizetype> bare;
     QList<qsizetype> unlike;
+    // Written as the animals are, or as another herd's registry writes its
+    // own, some value on several rows, but recurring less than a parent of
+    // several offspring does in a larger file: a few rows' parents may each
+    // have one offspring or two, so such a column is named beside the one
+    // taken.
+    QList<qsizetype> shapedOnce;
     for (const CBioImportUnlinkedParent::SCandidate &candidate :
          unlinked.Candidates(open, {key, IndexOf(BioImportFieldName)}, taken)) {
+        if (!candidate.m_Recurs && (candidate.m_Shaped || candidate.m_Tagged) && !candidate.m_SexesKind
+            && candidate.m_Values < candidate.m_Cells)
+            shapedOnce.append(candidate.m_Column);
         // Values in more than half the rows, each in one, are as a
         // registry's numbers are, not parents of several offspring or
         // founders' gaps.
@@ -1088,7 +1140,7 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     if (shaped.isEmpty())
         shaped = tagged;
     if (shaped.isEmpty()) {
-        DoubtOtherParent(taken, field, open, unlike);
+        DoubtOtherParent(taken, field, open, unlike, shapedOnce);
         return;
     }
     if (shaped.size() > 1) {
@@ -1101,16 +1153,25 @@ void CBioImportColumnDeductionRun::TakeUnlinkedParent()
     }
     const qsizetype c = shaped.front();
     Set(c, field);
+    const QString others =
+        shapedOnce.isEmpty()
+            ? QStringLiteral("no other column's are so")
+            : QStringLiteral("the %1, kept as %2, write%3 %4 values so too, but they recur less, as the %5 of so "
+                             "few rows may")
+                  .arg(Listed(shapedOnce),
+                       shapedOnce.size() == 1 ? QStringLiteral("a field") : QStringLiteral("fields"),
+                       shapedOnce.size() == 1 ? QStringLiteral("s") : QString(),
+                       shapedOnce.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"), parents);
     Unproven(field, c,
              QStringLiteral("as the %1's beside the \"%2\" column, though no value of it names an %3 of the file, "
-                            "all %4 without a line of their own: its values are %5, and no other column's are so")
-                 .arg(parent, Heading(taken), DeductionTerm(kBioTermAnimal), parents, written));
+                            "all %4 without a line of their own: its values are %5, and %6")
+                 .arg(parent, Heading(taken), DeductionTerm(kBioTermAnimal), parents, written, others));
     NoteGuessed(c, QStringLiteral("its values name no %1 of the file, and the report says why first")
                        .arg(DeductionTerm(kBioTermAnimal)));
 }
 
 void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, const QList<qsizetype> &open,
-                                                    const QList<qsizetype> &unlike)
+                                                    const QList<qsizetype> &unlike, const QList<qsizetype> &alike)
 {
     // Beside a parent's column the file proves, a column that names none of
     // its animals and is not written as they are is a field like any other.
@@ -1126,13 +1187,21 @@ void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, 
         if (!Label(c).isEmpty() && m_Facts.at(c).m_Values == 0)
             empty.append(c);
     }
-    if (unlike.isEmpty() && empty.isEmpty())
+    if (unlike.isEmpty() && empty.isEmpty() && alike.isEmpty())
         return;
     const QString parents = GetBioTerm(field == BioImportFieldSireId || field == BioImportFieldSireName ? kBioTermSire
                                                                                                         : kBioTermDam,
                                        BioTermPlural | BioTermLowerCase);
-    Unproven(field, -1, [this, taken, unlike, empty, parents] {
+    Unproven(field, -1, [this, taken, unlike, empty, alike, parents] {
         QStringList may;
+        if (!alike.isEmpty())
+            may.append(
+                QStringLiteral("the %1 may hold the %2 from outside the file: %3 written as its %4 or another "
+                               "herd's are, some of them in several rows, but no more often than a file this "
+                               "small shows of any words")
+                    .arg(Listed(alike), parents,
+                         alike.size() == 1 ? QStringLiteral("its values are") : QStringLiteral("their values are"),
+                         GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
         if (!unlike.isEmpty())
             may.append(
                 QStringLiteral("the %1 may hold the %2 from outside the file: %3 no %4 of the file, and are "
@@ -1146,7 +1215,7 @@ void CBioImportColumnDeductionRun::DoubtOtherParent(qint32 taken, qint32 field, 
         return QStringLiteral("%1; and the \"%2\" column beside, the other parent's, is not proven either: kept as "
                               "written in a field of %3 own")
             .arg(may.join(QStringLiteral("; ")), Heading(taken),
-                 unlike.size() + empty.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+                 unlike.size() + empty.size() + alike.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
     });
 }
 
@@ -1157,11 +1226,7 @@ void CBioImportColumnDeductionRun::DoubtUnlinkedParents(qint32 key)
             return doubt.m_Column < 0 && doubt.m_Field == BioImportFieldSireId;
         }))
         return;
-    QList<qsizetype> open;
-    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-        if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && !IsRowNumbers(c))
-            open.append(c);
-    }
+    const QList<qsizetype> open = OpenColumns();
     // The file writes its animals as the key does, or as any column it tells
     // the key no better from: the breeder may take that one.
     const QList<qsizetype> animals = QList<qsizetype>{key, IndexOf(BioImportFieldName)} + m_Key.Tie();
@@ -1395,12 +1460,15 @@ void CBioImportColumnDeductionRun::ByValues()
     SNamedKey named = KeyTheParentsName(idColumn);
     if (named.m_Key >= 0)
         idColumn = named.m_Key;
-    // Where no parent names any, numbers or tags that tell the animals apart
-    // but on lines written again whole, which are one animal each.
-    for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
-        if (RepeatsInEveryRow(c) && m_Facts.at(c).AllHoldDigits() && !IsRowNumbers(c)
-            && m_Key.RepeatsOnlyWholeLines(c))
-            idColumn = c;
+    // Where no parent names any, values that tell the animals apart but on
+    // lines written again whole, which are one animal each: numbers or tags
+    // before names.
+    for (const bool digits : {true, false}) {
+        for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
+            if (RepeatsInEveryRow(c) && (!digits || m_Facts.at(c).AllHoldDigits()) && !IsRowNumbers(c)
+                && m_Key.RepeatsOnlyWholeLines(c))
+                idColumn = c;
+        }
     }
     if (idColumn < 0) {
         qint32 userCounter = 1;

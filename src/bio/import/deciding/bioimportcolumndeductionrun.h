@@ -200,6 +200,13 @@ private:
     // column taken by its place: a parent's column taken by its place is no
     // better proven than they, and they are asked beside it.
     QList<qsizetype> RivalsOfParentByPlace(qsizetype taken) const;
+    // The columns neither decided nor claimed by a heading, row numbers left out.
+    QList<qsizetype> OpenColumns() const;
+    // Whether, beside the one parent's column taken, another open column that
+    // names animals of the file, not this one, shares the file's word for no
+    // parent with it as both parents of a row: that one is the other parent,
+    // before this one by its place.
+    bool SharesNoWordBesideRival(qsizetype c) const;
 
     // The values that stand in both columns in one row and name no animal of
     // the file, the file's own words rather than numbers or listed words: no
@@ -232,6 +239,10 @@ private:
     // tell from chance: the values are kept as written too, and the report
     // says so first. Whether any was taken.
     bool TakeParentsByFewLinks();
+    // Where more open columns name animals of the file so than roles are left
+    // (an owner's or a breeder's among the parents'), the file proves none:
+    // each stays a field, and the report names them all first.
+    void DoubtParentsOfFewLinks(const QList<std::pair<qsizetype, SLinkedRole>> &named, qint32 taken, bool sireTaken);
     // Beside a parent's column taken, the other parent's column where no
     // open column names an animal of the file: the one open column whose
     // values are written as the animals' are, recur as a parent's do, and
@@ -247,10 +258,12 @@ private:
     // Beside a parent's column that the file does not prove, the open
     // columns that may hold the other parent all the same: those that name
     // no animal of the file, are written unlike its animals and fill no more
-    // than half the rows (unlike), and those with a heading and no value.
-    // None is taken; the report says first that they may be, and their values
-    // stay as written.
-    void DoubtOtherParent(qint32 taken, qint32 field, const QList<qsizetype> &open, const QList<qsizetype> &unlike);
+    // than half the rows (unlike), those written as its animals are whose
+    // values recur less than a parent's in a larger file (alike), and those
+    // with a heading and no value. None is taken; the report says first that
+    // they may be, and their values stay as written.
+    void DoubtOtherParent(qint32 taken, qint32 field, const QList<qsizetype> &open, const QList<qsizetype> &unlike,
+                          const QList<qsizetype> &alike);
     // With no parent's column taken, columns of numbers written as the key's
     // are, naming none of its animals, may be the parents' from another
     // herd, or anything numbered: said first, and kept as written.

@@ -165,6 +165,22 @@ CBioImportKeyElection::TParentColumns CBioImportKeyElection::ColumnsPointingAt(c
     return pointing;
 }
 
+qsizetype CBioImportKeyElection::OwnRowCells(qsizetype column, qsizetype key) const
+{
+    if (m_Rows.size() < m_Evidence.RowCount())
+        return 0;
+    const CBioNoParentWords noParent;
+    qsizetype own = 0;
+    for (const QStringList &row : m_Rows) {
+        const QString value = row.value(column).trimmed();
+        // The evidence compares values trimmed and in upper case.
+        if (!value.isEmpty() && !noParent.IsNoParent(value)
+            && value.compare(row.value(key).trimmed(), Qt::CaseInsensitive) == 0)
+            ++own;
+    }
+    return own;
+}
+
 // The parent cells that name one of the candidate's values written otherwise
 // than it ("100049.0" for 100049, "918" for "0918", "Jörg (SZ 2140334)" for SZ
 // 2140334), as the import will link them. The evidence keeps the values' hashes,
@@ -549,13 +565,19 @@ CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QLi
     for (const qsizetype c : columns) {
         if (c == key)
             continue;
-        const CBioImportEvidence::SLinks links = m_Evidence.Links(c, key);
+        CBioImportEvidence::SLinks links = m_Evidence.Links(c, key);
         // Values that name the row they stand in copy the key; a count's
-        // values name males and females alike, where sexes are read.
+        // values name males and females alike, where sexes are read. A word
+        // that stands in both columns of most rows it names (the file's word
+        // for no parent, in the key's column too) names no animal: no animal
+        // is its own parent.
         const qsizetype sexed = links.m_Males + links.m_Females;
+        const qsizetype ownCells = OwnRowCells(c, key);
         if (links.m_Hits == 0 || (links.m_Hits == 1 && links.m_Missing > 0) || links.m_OwnRows * 2 > links.m_Distinct
-            || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9 || LinksOnlyByMark(c, key, links))
+            || ownCells * 2 > links.m_Hits || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9
+            || LinksOnlyByMark(c, key, links))
             continue;
+        links.m_OwnRows = std::max(links.m_OwnRows, ownCells);
         linking.append({c, links});
     }
     QList<qsizetype> linkingColumns;

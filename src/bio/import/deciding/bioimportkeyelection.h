@@ -177,6 +177,9 @@ private:
     QString MarkAmongDigits(qsizetype column) const;
     // Whether the column's links to the key are made only by such a mark of any column.
     bool LinksOnlyByMark(qsizetype column, qsizetype key, const CBioImportEvidence::SLinks &links) const;
+    // The column's cells, words for no parent left out, that hold their own
+    // row's value of the key. Known only where the rows are the whole file.
+    qsizetype OwnRowCells(qsizetype column, qsizetype key) const;
     qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;
     bool ParentsAllHoldDigits(const TParentColumns &parents) const;
     // Whether the parents name more of the key's values than chance would.
