@@ -361,14 +361,16 @@ void TestImportProperty::seedsFarOutArriveOrAreNamed_data()
     // Litters and pens the chips put in order all the same, though they made
     // two animals one or an animal its own dam; an R print with row names
     // whose parents' columns were weighed before the sexes were read; a short
-    // table below a long preamble whose commas the second reading took.
+    // table below a long preamble whose commas the second reading took. A
+    // Spanish file in Windows-1252 that a Baltic code page read as well once
+    // its letters no listed language writes weighed as any Latin letter.
     for (const quint32 seed :
          {150013295u,  150015868u,  150024636u,  150073849u,  150073979u,  150097976u,  150098258u,
           140028310u,  150051862u,  150052562u,  150072153u,  150074830u,  150093244u,  150093319u,
           150099257u,  170039650u,  170076780u,  912381398u,  912416856u,  371067683u,  957341435u,
           957369194u,  975037148u,  653063514u,  980002606u,  985079251u,  986000208u,  987043234u,
           991074824u,  993045218u,  992019738u,  989004704u,  1000011317u, 1001087505u, 1002039788u,
-          1003000846u, 1006061992u, 1006073044u, 1006079430u, 1006127562u, 1007009507u})
+          1003000846u, 1006061992u, 1006073044u, 1006079430u, 1006127562u, 1007009507u, 1008044794u})
         QTest::addRow("%u", seed) << seed;
 }
 
