@@ -50,6 +50,7 @@ void CBioImportKeyAnswerWork::Start(qsizetype column, const CBioImportCols &dedu
             progress.NextPhase(QStringLiteral("Reading the parents against the key chosen..."));
             CBioImportColumnDeduction deduction(headings);
             deduction.ChooseKey(column);
+            deduction.StopWhenCancelled(&progress);
             QStringList notes;
             deduction.Deduce(again.get(), evidence->Headers(), rows, again->m_DateFormat, evidence, &notes);
             return progress.WasCanceled() ? CCmnOutcome::Cancelled() : CCmnOutcome();
