@@ -53,7 +53,9 @@
 // of the other column: the longest the events waited and the most CPU the
 // window's thread spent between two ticks (largest_gap_ms, largest_cpu_gap_ms)
 // from the answer until the page shows the parents read against it
-// (answer_ms).
+// (answer_ms). Before, the breeder takes the answer back while it is read, at
+// several moments of its reading: the longest the window's thread waited for
+// the reading it dropped (replace_wait_ms).
 //
 // BM_CoefficientsLargestGap computes the coefficients of inbreeding (limit 8) of a
 // generated herd of a million animals as a table export asks for them, its step
@@ -65,6 +67,7 @@
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioimportcolumnquestions.h"
 #include "bioimportcols.h"
+#include "bioimportkeyanswerwork.h"
 #include "bioinbreedingcalculator.h"
 #include "bioinbreedingpass.h"
 #include "bioreg.h"
@@ -558,6 +561,7 @@ QByteArray KeyInDoubtHerd(int animals, bool more)
 void BM_ColumnsPageKeyAnswer(benchmark::State &state)
 {
     const int animals = int(state.range(0));
+    constexpr int kLfd = 0;
     constexpr int kStall = 1;
     const CProgramScope program;
     QTemporaryDir folder;
@@ -573,6 +577,7 @@ void BM_ColumnsPageKeyAnswer(benchmark::State &state)
     qint64 largestGap = 0;
     qint64 largestCpuGap = 0;
     double answerMs = 0;
+    double replaceWaitMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString path = folder.filePath(QStringLiteral("herd-%1.csv").arg(++copy));
@@ -592,18 +597,37 @@ void BM_ColumnsPageKeyAnswer(benchmark::State &state)
             asked = !panel->Questions()->TieQuestionLabel()->isHidden();
             panel->CheckBox()->click();
             SettleWindow(300);
-            auto *combo = qobject_cast<QComboBox *>(
-                panel->Table()->cellWidget(CBioAutomaticOrCustomImportColsPanel::FieldRow, kStall));
-            if (!combo)
-                return int(QDialog::Rejected);
-            const int chosen = combo->findData(BioImportFieldId);
+            const auto choose = [panel](int column, qint32 field) {
+                auto *combo = qobject_cast<QComboBox *>(
+                    panel->Table()->cellWidget(CBioAutomaticOrCustomImportColsPanel::FieldRow, column));
+                if (!combo)
+                    return false;
+                const int chosen = combo->findData(field);
+                combo->setCurrentIndex(chosen);
+                emit combo->activated(chosen);
+                return true;
+            };
+            for (const int delayMs : {0, 30, 60, 90, 120, 150, 180}) {
+                if (!choose(kStall, BioImportFieldId))
+                    return int(QDialog::Rejected);
+                QElapsedTimer delay;
+                delay.start();
+                while (panel->KeyAnswer()->IsWorking() && delay.elapsed() < delayMs)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QElapsedTimer replace;
+                replace.start();
+                if (!choose(kLfd, BioImportFieldId))
+                    return int(QDialog::Rejected);
+                replaceWaitMs = std::max(replaceWaitMs, double(replace.nsecsElapsed()) / 1e6);
+                SettleWindow(100);
+            }
             QElapsedTimer answer;
             {
                 const CTestEventGapRecorder gaps;
                 answer.start();
-                combo->setCurrentIndex(chosen);
-                emit combo->activated(chosen);
-                while (panel->IsAnsweringKey())
+                if (!choose(kStall, BioImportFieldId))
+                    return int(QDialog::Rejected);
+                while (panel->KeyAnswer()->IsWorking())
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                 answerMs = std::max(answerMs, double(answer.nsecsElapsed()) / 1e6);
                 SettleWindow(200);
@@ -627,6 +651,7 @@ void BM_ColumnsPageKeyAnswer(benchmark::State &state)
     state.counters["largest_gap_ms"] = double(largestGap);
     state.counters["largest_cpu_gap_ms"] = double(largestCpuGap);
     state.counters["answer_ms"] = answerMs;
+    state.counters["replace_wait_ms"] = replaceWaitMs;
     state.counters["idle_gap_ms"] = double(OrvBench::IdleWindowGapMs(5000));
 }
 

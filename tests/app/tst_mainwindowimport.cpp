@@ -3,6 +3,7 @@
 #include "bioautomaticorcustomimportcolspanel.h"
 #include "bioimportautomaticsteps.h"
 #include "bioimportcols.h"
+#include "bioimportkeyanswerwork.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -184,7 +185,7 @@ bool ChooseField(const CBioAutomaticOrCustomImportColsPanel *panel, int column, 
 int FinishOnceAnswered(QWizard &wizard, const CBioAutomaticOrCustomImportColsPanel *panel)
 {
     wizard.button(QWizard::FinishButton)->click();
-    (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+    (void)QTest::qWaitFor([panel] { return !panel->KeyAnswer()->IsWorking(); });
     return wizard.result();
 }
 
@@ -2401,7 +2402,7 @@ void TestMainWindowImport::keyAnswerReadApartReachesTheRegister()
         if (!ChooseField(panel, kLond, BioImportFieldId))
             return int(QDialog::Rejected);
         // No event has passed: the parents are still being read.
-        answering = panel->IsAnsweringKey();
+        answering = panel->KeyAnswer()->IsWorking();
         readingsStarted = int(readings.size());
         if (then == QLatin1String("cancel")) {
             wizard.reject();
@@ -2424,11 +2425,11 @@ void TestMainWindowImport::keyAnswerReadApartReachesTheRegister()
         }
         if (then == QLatin1String("clear")) {
             panel->CheckBox()->click();
-            (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+            (void)QTest::qWaitFor([panel] { return !panel->KeyAnswer()->IsWorking(); });
             panel->CheckBox()->click();
         }
         if (then == QLatin1String("wait"))
-            (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+            (void)QTest::qWaitFor([panel] { return !panel->KeyAnswer()->IsWorking(); });
         return FinishOnceAnswered(wizard, panel);
     });
     CTestMessageBoxScope boxes;
@@ -2465,7 +2466,7 @@ void TestMainWindowImport::keyAnswerKeepsTheLabelsTheBreederGave()
         labelItem->setText(label);
         if (!ChooseField(panel, kLond, BioImportFieldId))
             return int(QDialog::Rejected);
-        (void)QTest::qWaitFor([panel] { return !panel->IsAnsweringKey(); });
+        (void)QTest::qWaitFor([panel] { return !panel->KeyAnswer()->IsWorking(); });
         if (!ChooseField(panel, kPesk, BioImportFieldId))
             return int(QDialog::Rejected);
         shown = panel->Table()->item(CBioAutomaticOrCustomImportColsPanel::LabelRow, kLond)->text();

@@ -1,5 +1,6 @@
 #include "bioautomaticorcustomimportcolspage.h"
 
+#include "bioimportkeyanswerwork.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnkeyeventeater.h"
 
@@ -17,13 +18,13 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAut
     installEventFilter(ChoicePanel()->ReturnEater());
     connect(ChoicePanel(), &CBioAutomaticOrCustomImportColsPanel::SignalReadingChanged, this,
             &QWizardPage::completeChanged);
-    connect(ChoicePanel(), &CBioAutomaticOrCustomImportColsPanel::SignalKeyAnswered, this, [this] {
+    connect(ChoicePanel()->KeyAnswer(), &CBioImportKeyAnswerWork::SignalAnswered, this, [this] {
         if (std::exchange(m_FinishWhenAnswered, false) && wizard())
             wizard()->accept();
     });
     // An answer cancelled or dropped leaves the wizard to the breeder; a newer one is waited for.
     connect(ChoicePanel(), &CBioAutomaticOrCustomImportColsPanel::SignalReadingChanged, this, [this] {
-        if (!ChoicePanel()->IsAnsweringKey())
+        if (!ChoicePanel()->KeyAnswer()->IsWorking())
             m_FinishWhenAnswered = false;
     });
     ChoicePanel()->SetReadingNote([this] {
@@ -39,7 +40,7 @@ bool CBioAutomaticOrCustomImportColsPage::isComplete() const
 
 bool CBioAutomaticOrCustomImportColsPage::validatePage()
 {
-    if (ChoicePanel()->IsAnsweringKey()) {
+    if (ChoicePanel()->KeyAnswer()->IsWorking()) {
         m_FinishWhenAnswered = true;
         return false;
     }

@@ -149,18 +149,49 @@ QWidget *CBioAutomaticOrCustomImportColsPanelItemDelegate::createEditor(QWidget 
                                                                         const QStyleOptionViewItem &,
                                                                         const QModelIndex &index) const
 {
-    return m_Panel->CreateEditor(parent, index);
+    using Panel = CBioAutomaticOrCustomImportColsPanel;
+    if (index.row() == Panel::FieldRow || index.row() == Panel::TypeRow) {
+        const QList<qint32> allowed = BioImportAllowedTypes(m_Panel->FieldAt(index.column()));
+        CCmnComboBox *combo = index.row() == Panel::FieldRow ? BioCreateImportFieldComboBox(nullptr, parent)
+                                                             : BioCreateImportTypeComboBox(&allowed, parent);
+        connect(combo, &QComboBox::activated, this,
+                &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
+        return combo;
+    }
+    auto *edit = new CCmnLineEdit(parent);
+    connect(edit, &QLineEdit::editingFinished, this,
+            &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitDataAndCloseEditor);
+    CCmnKeyEventEater *eater = m_Panel->ReturnEater();
+    eater->SetEnabled(true);
+    connect(edit, &QObject::destroyed, eater, [eater] { eater->SetEnabled(false); });
+    return edit;
 }
 
 void CBioAutomaticOrCustomImportColsPanelItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    m_Panel->SetEditorData(editor, index);
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        combo->setCurrentIndex(combo->findData(index.data(Qt::UserRole)));
+        return;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->setText(index.data(Qt::EditRole).toString());
 }
 
 void CBioAutomaticOrCustomImportColsPanelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                                                     const QModelIndex &index) const
 {
-    m_Panel->SetModelData(editor, model, index);
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        if (combo->currentIndex() < 0)
+            return;
+        const qint32 value = combo->currentData().toInt();
+        // Together, so that the table tells one change: a key chosen is read once.
+        const bool field = index.row() == CBioAutomaticOrCustomImportColsPanel::FieldRow;
+        model->setItemData(index, {{Qt::UserRole, value},
+                                   {Qt::EditRole, field ? BioImportFieldCaption(value) : BioImportTypeName(value)}});
+        return;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        model->setData(index, edit->text(), Qt::EditRole);
 }
 
 void CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData()
@@ -197,8 +228,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_EditorSlicer->setSingleShot(true);
     m_EditorSlicer->setInterval(0);
     connect(m_EditorSlicer, &QTimer::timeout, this, &CBioAutomaticOrCustomImportColsPanel::OpenNextEditors);
-    m_Delegate = new CBioAutomaticOrCustomImportColsPanelItemDelegate(this);
-    m_Table->setItemDelegate(m_Delegate);
+    m_Table->setItemDelegate(new CBioAutomaticOrCustomImportColsPanelItemDelegate(this));
     m_Table->setSelectionBehavior(QAbstractItemView::SelectColumns);
     m_Table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_Table->setRowCount(PreviewRow);
@@ -219,10 +249,15 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
                             + m_Table->horizontalScrollBar()->sizeHint().height() + 2 * m_Table->frameWidth();
     SetWidgetHelpName(this, m_Table, QStringLiteral("TableWidget"));
 
-    m_AddButton = new CCmnPushButton(QStringLiteral("Add Column"));
-    m_DeleteButton = new CCmnPushButton(QStringLiteral("Delete Column"));
-    m_LeftButton = new CCmnPushButton(QStringLiteral("Move Column Left"));
-    m_RightButton = new CCmnPushButton(QStringLiteral("Move Column Right"));
+    const std::array<std::pair<QString, QString>, ColumnButtons> buttonTexts{
+        {{QStringLiteral("Add Column"), QStringLiteral("AddCol")},
+         {QStringLiteral("Delete Column"), QStringLiteral("DeleteCol")},
+         {QStringLiteral("Move Column Left"), QStringLiteral("LeftCol")},
+         {QStringLiteral("Move Column Right"), QStringLiteral("RightCol")}}};
+    for (int button = 0; button < ColumnButtons; ++button) {
+        m_ColumnButtons[button] = new CCmnPushButton(buttonTexts[button].first);
+        SetWidgetHelpName(this, m_ColumnButtons[button], buttonTexts[button].second);
+    }
     m_CaseSensitiveCheckBox = new CCmnCheckBox(QStringLiteral("Case Sensitive IDs"));
     m_NullIdEdit = new CCmnLineEdit;
     m_IdFieldCheckBox = new CCmnCheckBox(QStringLiteral("Create ID field"));
@@ -238,10 +273,6 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     // while the page shows) find their fewest lines kept in the table's room.
     m_Questions->TakeRoomFrom(m_Table, tableHeight);
     m_LineNumberCheckBox = new CCmnCheckBox(QStringLiteral("Create line number field"));
-    SetWidgetHelpName(this, m_AddButton, QStringLiteral("AddCol"));
-    SetWidgetHelpName(this, m_DeleteButton, QStringLiteral("DeleteCol"));
-    SetWidgetHelpName(this, m_LeftButton, QStringLiteral("LeftCol"));
-    SetWidgetHelpName(this, m_RightButton, QStringLiteral("RightCol"));
     SetWidgetHelpName(this, m_CaseSensitiveCheckBox, QStringLiteral("CaseSensitiveIDs"));
     SetWidgetHelpName(this, m_NullIdEdit, QStringLiteral("NullID"));
     SetWidgetHelpName(this, m_IdFieldCheckBox, QStringLiteral("AddIDField"));
@@ -255,9 +286,8 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     grid->setRowStretch(0, 1);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *widget : {static_cast<QWidget *>(m_AddButton), static_cast<QWidget *>(m_DeleteButton),
-                            static_cast<QWidget *>(m_LeftButton), static_cast<QWidget *>(m_RightButton)})
-        buttons->addWidget(widget);
+    for (CCmnPushButton *button : m_ColumnButtons)
+        buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(m_CaseSensitiveCheckBox);
     buttons->addWidget(BuddyLabel(QStringLiteral("Null ID:"), m_NullIdEdit));
@@ -282,9 +312,12 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_InlineProgress = new CCmnInlineProgress;
     m_InlineProgress->RegisterWhatsThis(this, QStringLiteral("Progress"));
     mainLayout->addWidget(m_InlineProgress);
-    m_KeyAnswer = new CBioImportKeyAnswerWork(m_InlineProgress, this);
-    connect(m_KeyAnswer, &CBioImportKeyAnswerWork::SignalAnswered, this,
-            &CBioAutomaticOrCustomImportColsPanel::TakeKeyAnswer);
+    m_KeyAnswer = new CBioImportKeyAnswerWork(
+        m_InlineProgress,
+        [this](qsizetype column, const CBioImportCols &deduced, const CBioImportCols &again) {
+            TakeKeyAnswer(column, deduced, again);
+        },
+        this);
     connect(m_KeyAnswer, &CBioImportKeyAnswerWork::SignalWorkingChanged, this, [this] {
         if (IsCustom())
             UpdateButtons();
@@ -297,12 +330,12 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
 
     connect(m_Table, &QTableWidget::itemChanged, this, &CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged);
     connect(m_Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
-    connect(m_AddButton, &QPushButton::clicked, this, &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn);
-    connect(m_DeleteButton, &QPushButton::clicked, this,
+    connect(m_ColumnButtons[AddColumn], &QPushButton::clicked, this,
+            &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn);
+    connect(m_ColumnButtons[DeleteColumn], &QPushButton::clicked, this,
             &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_DeleteColumn);
-    connect(m_LeftButton, &QPushButton::clicked, this, &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_LeftColumn);
-    connect(m_RightButton, &QPushButton::clicked, this,
-            &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_RightColumn);
+    connect(m_ColumnButtons[MoveColumnLeft], &QPushButton::clicked, this, [this] { MoveCurrentColumn(-1); });
+    connect(m_ColumnButtons[MoveColumnRight], &QPushButton::clicked, this, [this] { MoveCurrentColumn(1); });
     for (CCmnLineEdit *words : {m_MaleWordsEdit, m_FemaleWordsEdit})
         connect(words, &QLineEdit::editingFinished, this,
                 &CBioAutomaticOrCustomImportColsPanel::Slot_editingFinished_SexWords);
@@ -327,31 +360,15 @@ void CBioAutomaticOrCustomImportColsPanel::OnCustomChanged(bool custom)
     if (!custom) {
         CCmnDataExchange save(true);
         save.m_OwnerWidget = m_Table;
-        (void)ExchangeCols(&save, true);
+        (void)ExchangeChoice(&save, true);
     }
     CCmnDataExchange load(false);
-    (void)ExchangeCols(&load, custom);
-}
-
-bool CBioAutomaticOrCustomImportColsPanel::ExchangeChoice(CCmnDataExchange *context, bool showCustom)
-{
-    return ExchangeCols(context, showCustom);
+    (void)ExchangeChoice(&load, custom);
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::IsReadingFile() const
 {
-    return m_InlineProgress->IsWatching() && !IsAnsweringKey();
-}
-
-bool CBioAutomaticOrCustomImportColsPanel::IsAnsweringKey() const
-{
-    return m_KeyAnswer->IsWorking();
-}
-
-void CBioAutomaticOrCustomImportColsPanel::DropKeyAnswer()
-{
-    m_KeyAnswer->Drop();
-    m_UnansweredKey = -1;
+    return m_InlineProgress->IsWatching() && !m_KeyAnswer->IsWorking();
 }
 
 void CBioAutomaticOrCustomImportColsPanel::RefreshAfterReading()
@@ -360,7 +377,7 @@ void CBioAutomaticOrCustomImportColsPanel::RefreshAfterReading()
     // A table the user is editing stays as it is.
     if (m_Choice->m_Automatic) {
         CCmnDataExchange load(false);
-        (void)ExchangeCols(&load, false);
+        (void)ExchangeChoice(&load, false);
     }
     emit SignalReadingChanged();
 }
@@ -383,8 +400,7 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 {
     // An answer of the key under way reads the evidence that may be replaced
     // here, against the deduction made before: it is read again after.
-    if (const qsizetype dropped = m_KeyAnswer->Drop(); dropped >= 0)
-        m_UnansweredKey = dropped;
+    m_KeyAnswer->Postpone();
     // The deduction keeps the set's options: the sex words it reads the file with among them.
     CBioImportCols deduced = m_Choice->m_Deduced;
     // A set that differs from the last deduction is the user's own: the page
@@ -417,9 +433,9 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     m_DeducedFrom = evidence;
     UpdateDateWarning();
     UpdateTieQuestions();
-    if (m_DeducedFrom && m_UnansweredKey >= 0) {
-        const int key = int(std::exchange(m_UnansweredKey, -1));
-        if (IsCustom() && FieldAt(key) == BioImportFieldId)
+    if (m_DeducedFrom) {
+        const qsizetype key = m_KeyAnswer->TakeWaiting();
+        if (key >= 0 && IsCustom() && FieldAt(int(key)) == BioImportFieldId)
             ReadParentsByTheKeyChosen(key);
     }
 }
@@ -453,7 +469,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_editingFinished_SexWords()
     m_Choice->m_Custom.m_FemaleWords = female;
 }
 
-bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *context, bool custom)
+bool CBioAutomaticOrCustomImportColsPanel::ExchangeChoice(CCmnDataExchange *context, bool custom)
 {
     // The deduced set stores no control (they are disabled), but is checked as
     // the custom one: here, the earlier pages can still change how the file is read.
@@ -477,8 +493,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
             m_DeferEditors = false;
             OpenNextEditors();
             m_Questions->ShowUnshownColumns(shown + m_UnshownCols.size(), shown, IsCustom());
-            UpdateColumnHeaders();
-            UpdateRowHeaders();
+            UpdateHeaders();
         }
         if (m_Table->columnCount() > 0)
             SelectColumn(0);
@@ -588,24 +603,20 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
     const int c = CurrentColumn();
     // Columns added, deleted or moved while the parents are read against a key
     // chosen would move the columns the answer is for.
-    const bool still = !IsAnsweringKey();
-    m_AddButton->setEnabled(still);
-    m_DeleteButton->setEnabled(still && n > 0 && c >= 0);
-    m_LeftButton->setEnabled(still && n > 0 && c > 0);
-    m_RightButton->setEnabled(still && n > 0 && c >= 0 && c < n - 1);
+    const bool still = !m_KeyAnswer->IsWorking();
+    m_ColumnButtons[AddColumn]->setEnabled(still);
+    m_ColumnButtons[DeleteColumn]->setEnabled(still && n > 0 && c >= 0);
+    m_ColumnButtons[MoveColumnLeft]->setEnabled(still && n > 0 && c > 0);
+    m_ColumnButtons[MoveColumnRight]->setEnabled(still && n > 0 && c >= 0 && c < n - 1);
 }
 
-void CBioAutomaticOrCustomImportColsPanel::UpdateColumnHeaders()
-{
-    QStringList labels;
-    for (int column = 0; column < m_Table->columnCount(); ++column)
-        labels.append(BioImportColumnPlace(column));
-    m_Table->setHorizontalHeaderLabels(labels);
-}
-
-void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
+void CBioAutomaticOrCustomImportColsPanel::UpdateHeaders()
 {
     const CCmnSlotBlocker blocker(this);
+    QStringList places;
+    for (int column = 0; column < m_Table->columnCount(); ++column)
+        places.append(BioImportColumnPlace(column));
+    m_Table->setHorizontalHeaderLabels(places);
     const QList<QStringList> &rows = RowsOfFields(m_Table->columnCount());
     const qsizetype shown = std::min<qsizetype>(rows.size(), kPreviewRows);
     const bool more = rows.size() > kPreviewRows;
@@ -736,56 +747,6 @@ int CBioAutomaticOrCustomImportColsPanel::CurrentColumn() const
     return selected.isEmpty() ? -1 : selected.first().column();
 }
 
-QWidget *CBioAutomaticOrCustomImportColsPanel::CreateEditor(QWidget *parent, const QModelIndex &index)
-{
-    if (index.row() == FieldRow) {
-        CCmnComboBox *combo = BioCreateImportFieldComboBox(nullptr, parent);
-        connect(combo, &QComboBox::activated, m_Delegate,
-                &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
-        return combo;
-    }
-    if (index.row() == TypeRow) {
-        const QList<qint32> allowed = BioImportAllowedTypes(FieldAt(index.column()));
-        CCmnComboBox *combo = BioCreateImportTypeComboBox(&allowed, parent);
-        connect(combo, &QComboBox::activated, m_Delegate,
-                &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
-        return combo;
-    }
-    auto *edit = new CCmnLineEdit(parent);
-    connect(edit, &QLineEdit::editingFinished, m_Delegate,
-            &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitDataAndCloseEditor);
-    m_ReturnEater->SetEnabled(true);
-    connect(edit, &QObject::destroyed, m_ReturnEater, [eater = m_ReturnEater] { eater->SetEnabled(false); });
-    return edit;
-}
-
-void CBioAutomaticOrCustomImportColsPanel::SetEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        combo->setCurrentIndex(combo->findData(index.data(Qt::UserRole)));
-        return;
-    }
-    if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        edit->setText(index.data(Qt::EditRole).toString());
-}
-
-void CBioAutomaticOrCustomImportColsPanel::SetModelData(QWidget *editor, QAbstractItemModel *model,
-                                                        const QModelIndex &index) const
-{
-    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        if (combo->currentIndex() < 0)
-            return;
-        const qint32 value = combo->currentData().toInt();
-        // Together, so that the table tells one change: a key chosen is read once.
-        model->setItemData(
-            index, {{Qt::UserRole, value},
-                    {Qt::EditRole, index.row() == FieldRow ? BioImportFieldCaption(value) : BioImportTypeName(value)}});
-        return;
-    }
-    if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        model->setData(index, edit->text(), Qt::EditRole);
-}
-
 void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem *item)
 {
     if (SlotsBlocked() || (item->row() != FieldRow && item->row() != TypeRow))
@@ -829,25 +790,10 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem *it
     UpdateTieQuestions();
 }
 
-void CBioAutomaticOrCustomImportColsPanel::ReadParentsByTheKeyChosen(int column)
+void CBioAutomaticOrCustomImportColsPanel::ReadParentsByTheKeyChosen(qsizetype column)
 {
-    const QList<CBioImportColumnTie> &ties = m_DeductionFacts.m_Ties;
-    const bool answers = std::any_of(ties.cbegin(), ties.cend(), [column](const CBioImportColumnTie &tie) {
-        return tie.m_Field == BioImportFieldId && tie.m_Others.contains(column);
-    });
-    // A key chosen anew supersedes the answer under way.
-    m_UnansweredKey = -1;
-    if (!answers || !m_DeducedFrom) {
-        m_KeyAnswer->Drop();
-        return;
-    }
-    // The bar is reading the file for the page: the key is read against what it finds.
-    if (IsReadingFile()) {
-        m_UnansweredKey = column;
-        return;
-    }
-    m_KeyAnswer->Start(column, m_Choice->m_Deduced, m_Headings ? *m_Headings : CBioImportHeadings(), *m_DeducedFrom,
-                       *m_Rows);
+    m_KeyAnswer->Answer(column, m_DeductionFacts, m_Choice->m_Deduced, m_Headings ? *m_Headings : CBioImportHeadings(),
+                        m_DeducedFrom, *m_Rows);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::TakeKeyAnswer(qsizetype column, const CBioImportCols &deduced,
@@ -859,10 +805,8 @@ void CBioAutomaticOrCustomImportColsPanel::TakeKeyAnswer(qsizetype column, const
     if (inTable)
         edited.m_Cols = TableColumns();
     // Another key chosen since, or the column given another field, outdates the answer.
-    if (edited.IndexOfField(BioImportFieldId) != column) {
-        emit SignalKeyAnswered();
+    if (edited.IndexOfField(BioImportFieldId) != column)
         return;
-    }
     const QList<qsizetype> changed = CBioImportKeyAnswer(deduced, again).TakeInto(&edited);
     if (inTable) {
         for (const qsizetype c : changed) {
@@ -877,7 +821,6 @@ void CBioAutomaticOrCustomImportColsPanel::TakeKeyAnswer(qsizetype column, const
     m_Choice->m_Custom.m_NoParentWords = edited.m_NoParentWords;
     UpdateDateWarning();
     UpdateTieQuestions();
-    emit SignalKeyAnswered();
 }
 
 int CBioAutomaticOrCustomImportColsPanel::FirstColumnOf(qint32 field, int except) const
@@ -907,8 +850,7 @@ void CBioAutomaticOrCustomImportColsPanel::SelectColumn(int column)
 void CBioAutomaticOrCustomImportColsPanel::AfterColumnsChanged()
 {
     UpdateButtons();
-    UpdateColumnHeaders();
-    UpdateRowHeaders();
+    UpdateHeaders();
     UpdateDateWarning();
 }
 
@@ -934,32 +876,18 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_DeleteColumn()
     SelectColumn(std::min(c, m_Table->columnCount() - 1));
 }
 
-void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_LeftColumn()
+void CBioAutomaticOrCustomImportColsPanel::MoveCurrentColumn(int by)
 {
     const int c = CurrentColumn();
-    if (c <= 0)
+    const int to = c + by;
+    if (c < 0 || to < 0 || to >= m_Table->columnCount())
         return;
     const CBioImportCol col = ReadColumn(c);
     {
         const CCmnSlotBlocker blocker(this);
         m_Table->removeColumn(c);
     }
-    InsertColumn(c - 1, col);
+    InsertColumn(to, col);
     AfterColumnsChanged();
-    SelectColumn(c - 1);
-}
-
-void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_RightColumn()
-{
-    const int c = CurrentColumn();
-    if (c < 0 || c >= m_Table->columnCount() - 1)
-        return;
-    const CBioImportCol col = ReadColumn(c);
-    {
-        const CCmnSlotBlocker blocker(this);
-        m_Table->removeColumn(c);
-    }
-    InsertColumn(c + 1, col);
-    AfterColumnsChanged();
-    SelectColumn(c + 1);
+    SelectColumn(to);
 }

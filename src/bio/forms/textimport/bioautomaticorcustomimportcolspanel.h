@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -31,7 +32,8 @@ class CCmnTableWidget;
 class QTableWidgetItem;
 class QTimer;
 
-// The editors of the column table come from the panel, which knows the codes.
+// The editors of the column table: a box of the fields, a box of the types the
+// column's field allows, and a line for its label.
 class CBioAutomaticOrCustomImportColsPanelItemDelegate : public CCmnStyledItemDelegate
 {
     Q_OBJECT
@@ -43,7 +45,7 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
-public Q_SLOTS:
+private Q_SLOTS:
     void SlotEmitCommitData();
     void SlotEmitCommitDataAndCloseEditor();
 
@@ -62,6 +64,7 @@ class CBioAutomaticOrCustomImportColsPanel : public CCmnImportExportChoicePanel
     Q_OBJECT
 public:
     enum ERow { FieldRow = 0, TypeRow = 1, LabelRow = 2, PreviewRow = 3 };
+    enum EColumnButton { AddColumn, DeleteColumn, MoveColumnLeft, MoveColumnRight, ColumnButtons };
     static constexpr int kPreviewRows = 10;
     // The rows of the preview (the header line's among them) that the table shows
     // at its smallest.
@@ -88,7 +91,6 @@ public:
     // The deduction made afresh from the wizard's current texts; the custom set
     // follows it while it follows.
     void DeduceColumns();
-    bool ExchangeCols(CCmnDataExchange *context, bool custom);
     // What the file was read with, added to the message when a set lacks an ID
     // column (plain text; empty for none).
     void SetReadingNote(std::function<QString()> note) { m_ReadingNote = std::move(note); }
@@ -122,10 +124,9 @@ public:
     // finishes after the answer.
     CCmnInlineProgress *InlineProgress() const { return m_InlineProgress; }
     bool IsReadingFile() const;
-    bool IsAnsweringKey() const;
-    // Stops the reading of the parents against a key chosen, which reads the
-    // file's evidence: before the evidence goes.
-    void DropKeyAnswer();
+    // The parents read against a key chosen; its Drop stops the reading,
+    // which reads the file's evidence, before the evidence goes.
+    CBioImportKeyAnswerWork *KeyAnswer() const { return m_KeyAnswer; }
     // The reading of the whole file has ended: the columns are deduced again, and
     // shown while the deduced set is.
     void RefreshAfterReading();
@@ -137,8 +138,6 @@ public:
 
     void UpdateButtons();
     const QStringList &FileHeaders() const;
-    void UpdateColumnHeaders();
-    void UpdateRowHeaders();
     void SetColumn(int column, const CBioImportCol &col);
     void SetTypeAndLabel(int column, const CBioImportCol &col);
     CBioImportCol ReadColumn(int column) const;
@@ -154,15 +153,8 @@ public:
     // The column of the first selected cell; -1 for none.
     int CurrentColumn() const;
 
-    QWidget *CreateEditor(QWidget *parent, const QModelIndex &index);
-    void SetEditorData(QWidget *editor, const QModelIndex &index) const;
-    void SetModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const;
-
     CCmnTableWidget *Table() const { return m_Table; }
-    CCmnPushButton *AddButton() const { return m_AddButton; }
-    CCmnPushButton *DeleteButton() const { return m_DeleteButton; }
-    CCmnPushButton *LeftButton() const { return m_LeftButton; }
-    CCmnPushButton *RightButton() const { return m_RightButton; }
+    CCmnPushButton *ColumnButton(EColumnButton button) const { return m_ColumnButtons.at(button); }
     CCmnCheckBox *CaseSensitiveCheckBox() const { return m_CaseSensitiveCheckBox; }
     CCmnCheckBox *IdFieldCheckBox() const { return m_IdFieldCheckBox; }
     CCmnCheckBox *LineNumberCheckBox() const { return m_LineNumberCheckBox; }
@@ -177,8 +169,6 @@ public:
 Q_SIGNALS:
     // The file, or the parents against a key chosen, began or ended being read.
     void SignalReadingChanged();
-    // The parents were read against a key chosen, and taken where it is still the key.
-    void SignalKeyAnswered();
 
 protected:
     bool ExchangeChoice(CCmnDataExchange *context, bool showCustom) override;
@@ -188,12 +178,12 @@ private Q_SLOTS:
     void Slot_itemChanged(QTableWidgetItem *item);
     void Slot_clicked_AddColumn();
     void Slot_clicked_DeleteColumn();
-    void Slot_clicked_LeftColumn();
-    void Slot_clicked_RightColumn();
     void Slot_editingFinished_SexWords();
 
 private:
     void InsertColumn(int column, const CBioImportCol &col);
+    // The selected column moved by one place to the left (-1) or the right (1).
+    void MoveCurrentColumn(int by);
     // Opens the box of the column's field and, where it has a choice, of its type.
     void OpenEditors(int column);
     // Opens the boxes of the next columns that have none yet, and again later
@@ -201,13 +191,16 @@ private:
     void OpenNextEditors();
     void SelectColumn(int column);
     void AfterColumnsChanged();
+    // The table's headers, each column's place and each row's part, and the
+    // file's first rows under them.
+    void UpdateHeaders();
     // The questions made again from the columns as the page now shows them.
     void UpdateDateWarning();
     void UpdateTieQuestions();
     // The column the breeder made the key, where it answers the page's
     // question of the key: the parents are read again against it, off the
     // window's thread, unless the breeder set them by hand.
-    void ReadParentsByTheKeyChosen(int column);
+    void ReadParentsByTheKeyChosen(qsizetype column);
     // The parents read against the key chosen, taken where that column is
     // still the key of the set the breeder edits.
     void TakeKeyAnswer(qsizetype column, const CBioImportCols &deduced, const CBioImportCols &again);
@@ -222,11 +215,7 @@ private:
     qsizetype m_KeptFields = std::numeric_limits<qsizetype>::max();
     TWholeRows m_WholeRows;
     CCmnTableWidget *m_Table;
-    CBioAutomaticOrCustomImportColsPanelItemDelegate *m_Delegate;
-    CCmnPushButton *m_AddButton;
-    CCmnPushButton *m_DeleteButton;
-    CCmnPushButton *m_LeftButton;
-    CCmnPushButton *m_RightButton;
+    std::array<CCmnPushButton *, ColumnButtons> m_ColumnButtons;
     CCmnCheckBox *m_CaseSensitiveCheckBox;
     CCmnLineEdit *m_NullIdEdit;
     CCmnCheckBox *m_IdFieldCheckBox;
@@ -252,8 +241,5 @@ private:
     // While the table is filled, its columns' boxes are left to OpenNextEditors.
     bool m_DeferEditors = false;
     CBioImportKeyAnswerWork *m_KeyAnswer = nullptr;
-    // A key chosen whose parents are still to be read: its reading was dropped
-    // as the deduction changed, or waits for the file's.
-    qsizetype m_UnansweredKey = -1;
     QTimer *m_EditorSlicer;
 };

@@ -5,14 +5,38 @@
 #include "cmnbackgroundjob.h"
 #include "cmninlineprogress.h"
 
+#include <algorithm>
 #include <utility>
 
-CBioImportKeyAnswerWork::CBioImportKeyAnswerWork(CCmnInlineProgress *progress, QObject *parent)
+CBioImportKeyAnswerWork::CBioImportKeyAnswerWork(CCmnInlineProgress *progress, TTake take, QObject *parent)
     : QObject(parent)
     , m_Progress(progress)
+    , m_Take(std::move(take))
 {
     connect(m_Progress, &CCmnInlineProgress::SignalFinished, this,
             &CBioImportKeyAnswerWork::Slot_SignalFinished_Progress);
+}
+
+void CBioImportKeyAnswerWork::Answer(qsizetype column, const CBioImportDeductionFacts &facts,
+                                     const CBioImportCols &deduced, const CBioImportHeadings &headings,
+                                     const CBioImportEvidence *evidence, const QList<QStringList> &rows)
+{
+    const QList<CBioImportColumnTie> &ties = facts.m_Ties;
+    const bool answers = std::any_of(ties.cbegin(), ties.cend(), [column](const CBioImportColumnTie &tie) {
+        return tie.m_Field == BioImportFieldId && tie.m_Others.contains(column);
+    });
+    // A key chosen anew supersedes the answer under way.
+    if (!answers || !evidence) {
+        Drop();
+        return;
+    }
+    m_Waiting = -1;
+    // The bar is reading the file for the page: the key is read against what it finds.
+    if (m_Progress->IsWatching() && !IsWorking()) {
+        m_Waiting = column;
+        return;
+    }
+    Start(column, deduced, headings, *evidence, rows);
 }
 
 void CBioImportKeyAnswerWork::Start(qsizetype column, const CBioImportCols &deduced, const CBioImportHeadings &headings,
@@ -26,6 +50,7 @@ void CBioImportKeyAnswerWork::Start(qsizetype column, const CBioImportCols &dedu
             progress.NextPhase(QStringLiteral("Reading the parents against the key chosen..."));
             CBioImportColumnDeduction deduction(headings);
             deduction.ChooseKey(column);
+            deduction.StopWhenCancelled(&progress);
             QStringList notes;
             deduction.Deduce(again.get(), evidence->Headers(), rows, again->m_DateFormat, evidence, &notes);
             return progress.WasCanceled() ? CCmnOutcome::Cancelled() : CCmnOutcome();
@@ -37,7 +62,24 @@ void CBioImportKeyAnswerWork::Start(qsizetype column, const CBioImportCols &dedu
     emit SignalWorkingChanged();
 }
 
-qsizetype CBioImportKeyAnswerWork::Drop()
+void CBioImportKeyAnswerWork::Postpone()
+{
+    if (const qsizetype column = Stop(); column >= 0)
+        m_Waiting = column;
+}
+
+qsizetype CBioImportKeyAnswerWork::TakeWaiting()
+{
+    return std::exchange(m_Waiting, -1);
+}
+
+void CBioImportKeyAnswerWork::Drop()
+{
+    m_Waiting = -1;
+    (void)Stop();
+}
+
+qsizetype CBioImportKeyAnswerWork::Stop()
 {
     const qsizetype column = std::exchange(m_Column, -1);
     if (column < 0)
@@ -55,7 +97,9 @@ void CBioImportKeyAnswerWork::Slot_SignalFinished_Progress(const CCmnOutcome &re
     if (column < 0)
         return;
     const std::shared_ptr<CBioImportCols> again = std::move(m_Again);
-    if (result.IsDone())
-        emit SignalAnswered(column, m_Deduced, *again);
+    if (result.IsDone()) {
+        m_Take(column, m_Deduced, *again);
+        emit SignalAnswered();
+    }
     emit SignalWorkingChanged();
 }

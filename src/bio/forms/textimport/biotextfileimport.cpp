@@ -9,6 +9,7 @@
 #include "bioimportevidence.h"
 #include "bioimportevidencesource.h"
 #include "bioimportheadings.h"
+#include "bioimportkeyanswerwork.h"
 #include "bioreg.h"
 #include "cmncsvformatdeduction.h"
 #include "cmncsvsamplelines.h"
@@ -175,7 +176,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     const bool accepted = !wizard.ShowWizard() || wizard.Exec() == QDialog::Accepted;
     // The page may still be reading the parents against a key chosen as the
     // wizard was cancelled, from the evidence that goes below.
-    panel->DropKeyAnswer();
+    panel->KeyAnswer()->Drop();
     if (!accepted)
         return CCmnOutcome::Cancelled();
     // Without the wizard's pages the columns are still read from the whole file.

@@ -58,12 +58,15 @@ void TryParentAlternatives(const CBioImportColumnDeductionRun &run, const CBioIm
     QStringList tieNotes;
     QList<CBioImportColumnTie> ties;
     for (const SAlternative &alternative : std::as_const(alternatives)) {
+        if (run.Cancelled())
+            return;
         CBioImportCols other = given;
         QStringList otherNotes = notesGiven;
         CBioImportDeductionFacts otherFacts;
         CBioImportColumnDeductionRun otherRun(run.Headings(), &other, headers, rows, evidence, true, &otherNotes,
                                               facts ? &otherFacts : nullptr);
         otherRun.ChooseKey(run.KeyChoice());
+        otherRun.StopWhenCancelled(run.CancelledBy());
         if (alternative.m_Linked)
             otherRun.ChooseLinkedParent(alternative.m_Field, alternative.m_Column);
         else
@@ -180,11 +183,14 @@ void TryKeyAlternatives(const CBioImportColumnDeductionRun &run, const CBioImpor
     QList<SReading> readings;
     QList<CBioImportContradictions> registers;
     for (const qsizetype key : QList<qsizetype>{taken} + run.KeyTie()) {
+        if (run.Cancelled())
+            return;
         SReading reading{key, given, notesGiven, {}};
         CBioImportDeductionFacts *readingFacts = facts ? &reading.m_Facts : nullptr;
         CBioImportColumnDeductionRun keyRun(run.Headings(), &reading.m_Cols, headers, rows, evidence, true,
                                             &reading.m_Notes, readingFacts);
         keyRun.ChooseKey(key);
+        keyRun.StopWhenCancelled(run.CancelledBy());
         keyRun.Run();
         TryParentAlternatives(keyRun, given, notesGiven, headers, rows, evidence, &reading.m_Cols, &reading.m_Notes,
                               readingFacts);
@@ -281,7 +287,11 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     CBioImportColumnDeductionRun run(m_Headings, cols, headers, rows, evidence ? *evidence : sample,
                                      evidence != nullptr, notes, facts);
     run.ChooseKey(m_KeyChoice);
+    run.StopWhenCancelled(m_Cancel);
     run.Run();
+    // A cancelled run decided nothing worth weighing against others.
+    if (run.Cancelled())
+        return;
     if (evidence) {
         TryParentAlternatives(run, given, notesGiven, headers, rows, *evidence, cols, notes, facts);
         TryKeyAlternatives(run, given, notesGiven, headers, rows, *evidence, cols, notes, facts);

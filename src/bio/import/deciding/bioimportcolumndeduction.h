@@ -8,6 +8,7 @@
 
 class CBioImportCols;
 class CBioImportEvidence;
+class CCmnProgress;
 struct CBioImportDeductionFacts;
 
 // The automatic reading of what every input column of a delimited text file holds,
@@ -41,6 +42,10 @@ public:
     // the one it would elect: the breeder's answer. The parents are decided
     // against it.
     void ChooseKey(qsizetype column) { m_KeyChoice = column; }
+    // Stops the deduction early once the progress is cancelled, asked in its
+    // passes over the file's values, so that work the window drops ends at
+    // once: the columns it leaves are then unfit to take.
+    void StopWhenCancelled(const CCmnProgress *progress) { m_Cancel = progress; }
 
     // Replaces the set's columns and date format; its other options (sex words,
     // null ID, flags) stay as given and are used. Without evidence the sample rows
@@ -54,4 +59,5 @@ public:
 private:
     const CBioImportHeadings &m_Headings;
     qsizetype m_KeyChoice = -1;
+    const CCmnProgress *m_Cancel = nullptr;
 };

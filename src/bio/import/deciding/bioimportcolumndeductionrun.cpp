@@ -6,6 +6,7 @@
 #include "biosexwords.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
+#include "cmnprogress.h"
 
 #include <QRegularExpression>
 
@@ -108,6 +109,11 @@ void CBioImportColumnDeductionRun::Run()
                 doubt.m_Field, doubt.m_Column, doubt.m_Column < 0 ? QString() : Heading(doubt.m_Column),
                 doubt.m_Why()));
     }
+}
+
+bool CBioImportColumnDeductionRun::Cancelled() const
+{
+    return m_Cancel && m_Cancel->WasCanceled();
 }
 
 QList<CBioImportColumnDeductionRun::SParentAlternative> CBioImportColumnDeductionRun::ParentAlternatives() const
@@ -1314,7 +1320,7 @@ void CBioImportColumnDeductionRun::ProveSexByRoles()
 {
     const qint32 sexColumn = IndexOf(BioImportFieldSex);
     const CBioImportSexByRoles::SProof proof =
-        CBioImportSexByRoles(*m_Evidence, m_Facts, m_Decided).Prove(*m_Cols, m_RolesByPlace);
+        CBioImportSexByRoles(*m_Evidence, m_Facts, m_Decided, m_Cancel).Prove(*m_Cols, m_RolesByPlace);
     if (!proof.m_Unproven.isEmpty()) {
         const CBioSexWords listed(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
         const bool male = listed.Sex(proof.m_Unproven.front().mid(1).chopped(1), true) == 1;
@@ -1381,6 +1387,8 @@ CBioImportColumnDeductionRun::SVotes CBioImportColumnDeductionRun::Votes(qsizety
     if (!values || !ids || !names)
         return votes;
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        if (Cancelled())
+            break;
         if (it->m_NoParent)
             continue;
         const auto id = ids->m_Distinct.constFind(it.key());

@@ -18,6 +18,7 @@
 #include <utility>
 
 class CBioImportEvidence;
+class CCmnProgress;
 
 // One deduction: the columns as they are decided, and what decided them.
 // The column deduction makes one run for the file, then one more for each
@@ -44,6 +45,15 @@ public:
     // least), and decides the parents against it; the tie is settled.
     void ChooseKey(qsizetype column) { m_KeyChoice = column; }
     qsizetype KeyChoice() const { return m_KeyChoice; }
+    // Cuts the passes over the file's values short once the progress is
+    // cancelled: the columns are then unfit to take.
+    void StopWhenCancelled(const CCmnProgress *progress)
+    {
+        m_Cancel = progress;
+        m_Key.StopWhenCancelled(progress);
+    }
+    const CCmnProgress *CancelledBy() const { return m_Cancel; }
+    bool Cancelled() const;
     // The other columns the file tells no better from the key taken.
     const QList<qsizetype> &KeyTie() const { return m_Key.Tie(); }
     // Whether the key was taken by links no more than chance would make.
@@ -382,6 +392,7 @@ private:
         std::function<QString()> m_Why;
     };
     QList<SPendingDoubt> m_Unproven;
+    const CCmnProgress *m_Cancel = nullptr;
     // The key's election, which keeps why the key is the key for its note.
     CBioImportKeyElection m_Key;
     // Each column weighed as a parent's, with the file's words for no parent

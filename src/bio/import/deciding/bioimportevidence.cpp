@@ -689,7 +689,8 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
 }
 
 CBioImportEvidence::TFewCounts CBioImportEvidence::NamedRowsValues(qsizetype column, qsizetype keyColumn,
-                                                                  qsizetype fewColumn) const
+                                                                   qsizetype fewColumn,
+                                                                   const CCmnProgress *cancel) const
 {
     TFewCounts counts{};
     const SColumn *values = Column(column);
@@ -698,6 +699,8 @@ CBioImportEvidence::TFewCounts CBioImportEvidence::NamedRowsValues(qsizetype col
     if (!values || !keys || !few || !few->m_Few.IsFew())
         return counts;
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        if (cancel && cancel->WasCanceled())
+            break;
         if (it->m_NoParent)
             continue;
         const auto key = keys->m_Distinct.constFind(it.key());

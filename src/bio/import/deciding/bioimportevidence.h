@@ -215,8 +215,10 @@ public:
     // What the rows that the column's values name (by the key column; each such
     // row once, words for no parent left out) hold in a column of few values:
     // what a sire column's animals hold where the file writes their sex. All
-    // zero when the few-valued column holds more.
-    TFewCounts NamedRowsValues(qsizetype column, qsizetype keyColumn, qsizetype fewColumn) const;
+    // zero when the few-valued column holds more. Short once `cancel` is
+    // cancelled, which it asks at every value.
+    TFewCounts NamedRowsValues(qsizetype column, qsizetype keyColumn, qsizetype fewColumn,
+                               const CCmnProgress *cancel = nullptr) const;
 
     // The kind of a trimmed value, sex words aside: a whole number is never a
     // date (a year alone would make every column of IDs from 1000 a date column),

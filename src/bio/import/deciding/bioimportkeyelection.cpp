@@ -9,6 +9,7 @@
 #include "bionoparentwords.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
+#include "cmnprogress.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -95,6 +96,8 @@ qsizetype CBioImportKeyElection::NamedCells(const TParentColumns &parents, const
         if (!values)
             continue;
         for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+            if (m_Cancel && m_Cancel->WasCanceled())
+                break;
             if (it->m_NoParent)
                 continue;
             const bool found = std::any_of(candidates.cbegin(), candidates.cend(), [&](qsizetype key) {
@@ -113,6 +116,11 @@ qsizetype CBioImportKeyElection::NamedCells(const TParentColumns &parents, const
 // Whether the parent columns name some parent and every parent they name
 // holds a digit. The words for no parent are left out: "0" holds a digit, the
 // others none.
+bool CBioImportKeyElection::Cancelled() const
+{
+    return m_Cancel && m_Cancel->WasCanceled();
+}
+
 bool CBioImportKeyElection::ParentsAllHoldDigits(const TParentColumns &parents) const
 {
     qsizetype named = 0;
@@ -190,6 +198,8 @@ qsizetype CBioImportKeyElection::OwnRowCells(qsizetype column, qsizetype key) co
 CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TParentColumns &parents, qsizetype c,
                                                                        bool names) const
 {
+    if (Cancelled())
+        return {};
     const CBioNoParentWords noParent;
     const auto cell = [this](qsizetype row, qsizetype column) { return m_Rows.at(row).value(column).trimmed(); };
     CBioImportKeyVariants keys(names, [&cell, c](int row) { return cell(row, c); });
@@ -212,6 +222,8 @@ CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TPa
         wholeAsWritten += links.m_Hits;
         wholeCells += links.m_Cells;
         for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+            if (Cancelled())
+                return {};
             const QString value = cell(row, column);
             if (value.isEmpty() || noParent.IsNoParent(value))
                 continue;
@@ -457,6 +469,8 @@ bool CBioImportKeyElection::LinksBeyondChance(const TParentColumns &parents, qsi
 
 qsizetype CBioImportKeyElection::ConflictingDuplicates(const TParentColumns &parents, qsizetype key) const
 {
+    if (Cancelled())
+        return 0;
     return ConflictingDuplicates(m_Rows, parents, key);
 }
 
@@ -833,7 +847,7 @@ double CBioImportKeyElection::SexSplitByChance(const QList<qsizetype> &columns, 
             filled += few.Count(i);
         double logChance = 0;
         for (const qsizetype c : columns) {
-            const CBioImportEvidence::TFewCounts counts = m_Evidence.NamedRowsValues(c, key, f);
+            const CBioImportEvidence::TFewCounts counts = m_Evidence.NamedRowsValues(c, key, f, m_Cancel);
             qsizetype named = 0;
             qsizetype most = 0;
             qsizetype value = -1;
@@ -876,7 +890,7 @@ qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const S
             own += m_Evidence.Links(column, key).m_OwnRows;
             parentColumns.append(column);
         }
-        return std::max(own, roles.Loops(parentColumns, key, true));
+        return Cancelled() ? own : std::max(own, roles.Loops(parentColumns, key, true));
     };
     QList<qsizetype> tied{best};
     for (const qsizetype c : std::as_const(m_Candidates)) {

@@ -16,6 +16,7 @@
 class CBioImportCols;
 
 class CBioImportEvidence;
+class CCmnProgress;
 
 // Elects the animal's key among the columns that may be it: the column whose
 // values the parents' values name, where the whole file shows them, else the
@@ -50,6 +51,9 @@ public:
                           const QList<CBioImportColumnFacts> &facts, bool wholeFile,
                           std::function<QString(qsizetype)> heading);
 
+    // Cuts the passes over the parents' values short once the progress is
+    // cancelled: the election is then unfit to take.
+    void StopWhenCancelled(const CCmnProgress *progress) { m_Cancel = progress; }
     // The key's column; -1 for none.
     qsizetype Elect(const SCandidates &candidates);
     // Where no heading is known, the first column of IDs was taken by its values alone;
@@ -203,12 +207,16 @@ private:
     qsizetype BreakTie(const TParentColumns &parents, const SCandidates &given, qsizetype best,
                        const SVotes &bestVotes);
     QString TakenText(qsizetype key, const QString &reason) const;
+    // The passes over the rows looked at are each short, but many: a
+    // cancelled election makes none.
+    bool Cancelled() const;
 
     const CBioImportEvidence &m_Evidence;
     const QList<QStringList> &m_Rows;
     const QList<CBioImportColumnFacts> &m_Facts;
     const bool m_WholeFile;
     std::function<QString(qsizetype)> m_Heading;
+    const CCmnProgress *m_Cancel = nullptr;
     enum EReason { KeyNone, KeyByHeading, KeyByParentHeadings, KeyByNames, KeyByValues };
     EReason m_Reason = KeyNone;
     // By candidate, the parent cells that name its values written otherwise.

@@ -52,10 +52,12 @@ void SexByRolesRemoveWords(QString *list, const QStringList &words)
 } // namespace
 
 CBioImportSexByRoles::CBioImportSexByRoles(const CBioImportEvidence &evidence,
-                                           const QList<CBioImportColumnFacts> &facts, const QList<bool> &decided)
+                                           const QList<CBioImportColumnFacts> &facts, const QList<bool> &decided,
+                                           const CCmnProgress *cancel)
     : m_Evidence(evidence)
     , m_Facts(facts)
     , m_Decided(decided)
+    , m_Cancel(cancel)
 {
 }
 
@@ -87,7 +89,7 @@ CBioImportEvidence::TFewCounts CBioImportSexByRoles::CountRoles(qint32 parent, q
                                                                 qsizetype c) const
 {
     const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
-    const CBioImportEvidence::TFewCounts exact = m_Evidence.NamedRowsValues(parent, key, c);
+    const CBioImportEvidence::TFewCounts exact = m_Evidence.NamedRowsValues(parent, key, c, m_Cancel);
     const CBioImportFewValues &few = column->m_Few;
     const QList<QStringList> &rows = m_Evidence.SpreadRows();
     if (!few.IsFew() || rows.isEmpty())

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class CBioImportCols;
+class CCmnProgress;
 
 // The sexes where the file writes them in words no list knows ("hane" and
 // "hona", "オス" and "メス"), alone or beside listed ones ("M" and "hane"), or
@@ -45,8 +46,10 @@ public:
     };
 
     // decided: by column, whether the deduction decided it; one left open is of a heading the table does not know.
+    // cancel: cuts the passes over the parents' values short once cancelled,
+    // the proof then unfit to take.
     CBioImportSexByRoles(const CBioImportEvidence &evidence, const QList<CBioImportColumnFacts> &facts,
-                         const QList<bool> &decided);
+                         const QList<bool> &decided, const CCmnProgress *cancel = nullptr);
 
     // Proves the words of the set's sex column, or of an open column where the
     // set has none or where the open column leaves fewer sires and dams of the
@@ -84,6 +87,7 @@ private:
     const CBioImportEvidence &m_Evidence;
     const QList<CBioImportColumnFacts> &m_Facts;
     const QList<bool> &m_Decided;
+    const CCmnProgress *m_Cancel;
     // The counts by parent column, key column and column counted: a column's
     // proof and what it leaves ask for the same counts, each a pass over the rows.
     struct SRoleCounts

@@ -31,6 +31,8 @@
 
 namespace {
 
+using Panel = CBioAutomaticOrCustomImportColsPanel;
+
 // A page over a choice, header texts and sample rows of its own, as the wizard drives it.
 struct CColumnsPage
 {
@@ -180,7 +182,7 @@ void TestBioAutomaticOrCustomImportColsPage::showsTheDeductionReadOnly()
     QCOMPARE(page.Text(2, 4), QStringLiteral("Smith & Jones <UK>"));
     QCOMPARE(page.Table()->horizontalHeaderItem(4)->text(), QStringLiteral("Col 5"));
     QVERIFY(!page.Table()->isEnabled());
-    QVERIFY(!page.Panel()->AddButton()->isEnabled());
+    QVERIFY(!page.Panel()->ColumnButton(Panel::AddColumn)->isEnabled());
     QVERIFY(!page.Panel()->NullIdEdit()->isEnabled());
     const CBioImportCols custom = page.m_Choice.m_Custom;
     QVERIFY(page.Exchange(true));
@@ -190,7 +192,7 @@ void TestBioAutomaticOrCustomImportColsPage::showsTheDeductionReadOnly()
     page.Customize();
     QCOMPARE(page.Fields().size(), 5);
     QVERIFY(page.Table()->isEnabled());
-    QVERIFY(page.Panel()->AddButton()->isEnabled());
+    QVERIFY(page.Panel()->ColumnButton(Panel::AddColumn)->isEnabled());
 }
 
 void TestBioAutomaticOrCustomImportColsPage::previewRows_data()
@@ -325,36 +327,36 @@ void TestBioAutomaticOrCustomImportColsPage::buttonsAddDeleteAndMove()
     const int n = page.Table()->columnCount();
     QVERIFY(n > 1);
     QCOMPARE(panel->CurrentColumn(), 0);
-    QVERIFY(!panel->LeftButton()->isEnabled());
-    QVERIFY(panel->RightButton()->isEnabled());
+    QVERIFY(!panel->ColumnButton(Panel::MoveColumnLeft)->isEnabled());
+    QVERIFY(panel->ColumnButton(Panel::MoveColumnRight)->isEnabled());
     page.Table()->selectColumn(n - 1);
-    QVERIFY(!panel->RightButton()->isEnabled());
+    QVERIFY(!panel->ColumnButton(Panel::MoveColumnRight)->isEnabled());
 
-    panel->AddButton()->click();
+    panel->ColumnButton(Panel::AddColumn)->click();
     QCOMPARE(page.Table()->columnCount(), n + 1);
     QCOMPARE(panel->CurrentColumn(), n);
     QCOMPARE(panel->ReadColumn(n), (CBioImportCol{BioImportFieldUser, BioImportTypeText, "New Column"}));
     QCOMPARE(page.Table()->horizontalHeaderItem(n)->text(), QStringLiteral("Col %1").arg(n + 1));
-    QVERIFY(!panel->RightButton()->isEnabled());
+    QVERIFY(!panel->ColumnButton(Panel::MoveColumnRight)->isEnabled());
 
-    panel->LeftButton()->click();
+    panel->ColumnButton(Panel::MoveColumnLeft)->click();
     QCOMPARE(panel->CurrentColumn(), n - 1);
     QCOMPARE(panel->ReadColumn(n - 1).m_Label, QStringLiteral("New Column"));
     // The preview stays with the file's columns.
     QCOMPARE(page.Text(3, 1), QStringLiteral("Rex"));
-    panel->RightButton()->click();
+    panel->ColumnButton(Panel::MoveColumnRight)->click();
     QCOMPARE(panel->CurrentColumn(), n);
     QCOMPARE(panel->ReadColumn(n).m_Label, QStringLiteral("New Column"));
 
-    panel->DeleteButton()->click();
+    panel->ColumnButton(Panel::DeleteColumn)->click();
     QCOMPARE(panel->CurrentColumn(), n - 1);
     while (page.Table()->columnCount() > 0)
-        panel->DeleteButton()->click();
+        panel->ColumnButton(Panel::DeleteColumn)->click();
     QCOMPARE(panel->CurrentColumn(), -1);
-    QVERIFY(!panel->DeleteButton()->isEnabled());
-    QVERIFY(!panel->LeftButton()->isEnabled());
-    QVERIFY(!panel->RightButton()->isEnabled());
-    panel->AddButton()->click();
+    QVERIFY(!panel->ColumnButton(Panel::DeleteColumn)->isEnabled());
+    QVERIFY(!panel->ColumnButton(Panel::MoveColumnLeft)->isEnabled());
+    QVERIFY(!panel->ColumnButton(Panel::MoveColumnRight)->isEnabled());
+    panel->ColumnButton(Panel::AddColumn)->click();
     QCOMPARE(page.Table()->columnCount(), 1);
     QCOMPARE(panel->CurrentColumn(), 0);
 }
@@ -976,11 +978,12 @@ void TestBioAutomaticOrCustomImportColsPage::controlsHaveHelp()
     CColumnsPage page(kHeaders, Rows(3));
     CmnSetWhatsThisTexts(previous);
     CBioAutomaticOrCustomImportColsPanel *panel = page.Panel();
-    for (const QWidget *widget : QList<const QWidget *>{
-             panel->CheckBox(), panel->Table(), panel->AddButton(), panel->DeleteButton(), panel->LeftButton(),
-             panel->RightButton(), panel->CaseSensitiveCheckBox(), panel->NullIdEdit(), panel->IdFieldCheckBox(),
-             panel->MaleWordsEdit(), panel->FemaleWordsEdit(), panel->DateFormatComboBox(),
-             panel->LineNumberCheckBox()})
+    for (const QWidget *widget :
+         QList<const QWidget *>{panel->CheckBox(), panel->Table(), panel->ColumnButton(Panel::AddColumn),
+                                panel->ColumnButton(Panel::DeleteColumn), panel->ColumnButton(Panel::MoveColumnLeft),
+                                panel->ColumnButton(Panel::MoveColumnRight), panel->CaseSensitiveCheckBox(),
+                                panel->NullIdEdit(), panel->IdFieldCheckBox(), panel->MaleWordsEdit(),
+                                panel->FemaleWordsEdit(), panel->DateFormatComboBox(), panel->LineNumberCheckBox()})
         QVERIFY2(!widget->whatsThis().isEmpty(), qPrintable(widget->objectName()));
     QVERIFY(page.m_Page.HasHelp());
     QCOMPARE(panel->ExplanationLabel()->text(),

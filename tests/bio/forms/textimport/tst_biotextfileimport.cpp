@@ -513,7 +513,8 @@ void TestBioTextFileImport::statementsLeaveTheTableItsRoom()
         QVERIFY2(previewTop >= 0 && previewTop + 3 * table->rowHeight(0) <= table->viewport()->height(),
                  qPrintable(QStringLiteral("preview at %1 of %2").arg(previewTop).arg(table->viewport()->height())));
         // From the top down, each below the one before.
-        const QList<const QWidget *> order{table, panel->AddButton(), questions, panel->DateFormatComboBox(),
+        const QList<const QWidget *> order{table, panel->ColumnButton(CBioAutomaticOrCustomImportColsPanel::AddColumn),
+                                           questions, panel->DateFormatComboBox(),
                                            wizard.button(QWizard::FinishButton)};
         for (qsizetype i = 1; i < order.size(); ++i)
             QVERIFY2(place(order.at(i - 1)).bottom() < place(order.at(i)).top(),

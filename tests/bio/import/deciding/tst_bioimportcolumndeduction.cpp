@@ -8,6 +8,7 @@
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 
+#include "cmnprogress.h"
 #include "cmndate.h"
 
 #include <QHash>
@@ -17,6 +18,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+
+#include <time.h>
 
 namespace {
 
@@ -225,11 +229,83 @@ QByteArray HerdOfUnnamedParents(quint32 seed, bool rowNames, bool sexCodes, QStr
     return lines.join(u'\n').toUtf8() + '\n';
 }
 
+// A herd whose key the file leaves in doubt, as the Columns page asks about
+// it: two columns under made-up headings number the rows, the second with each
+// pair swapped, and the sires and dams (odd and even rows, after the first
+// tenth bought in) name rows before theirs by number, as soundly by either.
+QByteArray KeyInDoubtHerd(quint32 seed, int animals)
+{
+    CSheetRandom random(seed);
+    CSheetMadeUpWords words{CSheetRandom(seed + 1)};
+    QStringList lines{QStringList{words.Capitalised() + QStringLiteral("1"), words.Capitalised() + QStringLiteral("2"),
+                                  words.Capitalised(), QStringLiteral("Sire"), QStringLiteral("Dam")}
+                          .join(u',')};
+    for (int n = 1; n <= animals; ++n) {
+        const int other = n % 2 ? std::min(n + 1, animals) : n - 1;
+        const int pairs = (n - 2) / 2;
+        const bool bought = n <= animals / 10 || pairs < 1;
+        const QString sire = bought ? QString() : QString::number(2 * random.Roll(pairs) + 1);
+        const QString dam = bought ? QString() : QString::number(2 * random.Roll(pairs) + 2);
+        lines.append(QStringList{QString::number(n), QString::number(other), words.Name(), sire, dam}.join(u','));
+    }
+    return lines.join(u'\n').toUtf8() + '\n';
+}
+
+// The process's CPU time: the deduction's own length, whatever else the machine runs.
+qint64 ProcessCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// A Cancel that comes once the process has spent the CPU time given, as the
+// breeder's comes at any moment of the work, whether the work asks then or not.
+class CCancelAtCpu : public CCmnProgress
+{
+public:
+    explicit CCancelAtCpu(qint64 atUs)
+        : m_AtUs(atUs)
+    {
+    }
+
+    void NextPhase(const QString &) override {}
+    void SetMaximum(int) override {}
+    void SetProgress(int) override {}
+    bool WasCanceled() const override
+    {
+        m_Cancelled = m_Cancelled || ProcessCpuUs() >= m_AtUs;
+        return m_Cancelled;
+    }
+
+private:
+    const qint64 m_AtUs;
+    mutable bool m_Cancelled = false;
+};
+
+// The parents read again against the second numbering column of such a herd,
+// as the page's answer of the key reads them; the CPU time it took.
+qint64 AnswerKeyCpuUs(const CBioImportEvidence &evidence, const CCmnProgress *cancel, CBioImportCols *cols)
+{
+    cols->SetDefaults();
+    const qint64 start = ProcessCpuUs();
+    const CBioImportHeadings headings;
+    CBioImportColumnDeduction deduction(headings);
+    deduction.ChooseKey(1);
+    deduction.StopWhenCancelled(cancel);
+    deduction.Deduce(cols, evidence.Headers(), {}, kDayFirst, &evidence, nullptr);
+    return ProcessCpuUs() - start;
+}
+
 } // namespace
 
 class TestBioImportColumnDeduction : public QObject
 {
     Q_OBJECT
+private:
+    // A large herd's evidence, gathered for the first test that needs it.
+    std::optional<CBioImportEvidence> m_KeyInDoubt;
+
 private slots:
     void init();
     void cleanup();
@@ -260,6 +336,8 @@ private slots:
     void takesDatesBesideYearsAmongWords();
     void evidenceStaysBounded_data();
     void evidenceStaysBounded();
+    void stopsSoonOnceCancelled_data();
+    void stopsSoonOnceCancelled();
 };
 
 void TestBioImportColumnDeduction::init()
@@ -1839,6 +1917,37 @@ void TestBioImportColumnDeduction::evidenceStaysBounded()
         widestKept = qMax(widestKept, row.size());
     QVERIFY(widestKept <= CBioImportEvidence::kMaxColumns);
     QVERIFY(!evidence.Column(CBioImportEvidence::kMaxColumns));
+}
+
+void TestBioImportColumnDeduction::stopsSoonOnceCancelled_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : {0, 15, 30, 45, 60, 75})
+        QTest::addRow("cancelled at %d%% of the deduction", percent) << percent;
+}
+
+// The window waits for the answer of a key it drops as the breeder chooses
+// again or leaves the page: wherever the deduction stands when cancelled, it
+// ends within a small share of its own length, in CPU time, as the machine's
+// load stretches the wall clock.
+void TestBioImportColumnDeduction::stopsSoonOnceCancelled()
+{
+    QFETCH(int, percent);
+    if (!m_KeyInDoubt)
+        m_KeyInDoubt.emplace(OrvGatheredEvidence(KeyInDoubtHerd(20261217, 80000)));
+    CBioImportCols whole;
+    const qint64 wholeUs = AnswerKeyCpuUs(*m_KeyInDoubt, nullptr, &whole);
+    QCOMPARE(whole.IndexOfField(BioImportFieldId), 1);
+
+    CBioImportCols cut;
+    const qint64 cancelUs = wholeUs * percent / 100;
+    const CCancelAtCpu cancel(ProcessCpuUs() + cancelUs);
+    const qint64 cutUs = AnswerKeyCpuUs(*m_KeyInDoubt, &cancel, &cut);
+    QVERIFY(cutUs >= cancelUs);
+    const qint64 afterUs = cutUs - cancelUs;
+    QVERIFY2(afterUs * 5 <= wholeUs, qPrintable(QStringLiteral("%1 ms of CPU after the cancel of a deduction of %2 ms")
+                                                    .arg(double(afterUs) / 1000, 0, 'f', 1)
+                                                    .arg(double(wholeUs) / 1000, 0, 'f', 1)));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportColumnDeduction)
