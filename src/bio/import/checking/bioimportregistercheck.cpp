@@ -628,7 +628,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     rowNumbers.Check(reading, m_Named, parentsLinkRows, report);
     parentsInField.Check(m_Named, report);
     sexAgainstList.Check(m_Named, report);
-    CheckLeftOutColumns(report);
+    CheckLeftOutColumns(reading, report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
     if (CBioImportKeyInCellCheck keyInCell(m_Reg, m_Writer, m_KeyColumn); !keyInCell.Check(m_LineOf, m_Ticker, report))
@@ -870,6 +870,8 @@ void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView>
         const qsizetype ordinal = tally.m_LeftOutValues++ + m_LeftOutRowsSplitOtherwise;
         bool number = false;
         const qint64 n = value.toLongLong(&number);
+        tally.m_Rises = tally.m_Rises && number && (tally.m_LeftOutValues == 1 || n > tally.m_LastNumber);
+        tally.m_LastNumber = n;
         if (!number) {
             tally.m_CountsRows = false;
             tally.m_NumbersLines = false;
@@ -890,31 +892,36 @@ void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView>
 // A column under a heading that reaches no field, though the user did not
 // leave it out, must be one whose values the file shows are row numbers: any
 // other the program left out for want of a meaning, and its values are lost.
-// A column without a heading is left to the reading's shapes (R's row labels,
-// a row's notes beyond the table), which the report names.
-void CBioImportRegisterCheck::CheckLeftOutColumns(CBioImportReport &report)
+// Without a heading, the row labels R and pandas write are the reading's
+// shapes too, which the report names: numbers that rise row by row, or any
+// first column under a heading line one field short of the rows.
+void CBioImportRegisterCheck::CheckLeftOutColumns(const CBioImportCheckReading &reading, CBioImportReport &report)
 {
     // Where this reading splits most rows otherwise than the import, it has not
     // read the import's columns: the rule keeps silent rather than cry wolf.
     if (m_LeftOutRowsSplitOtherwise * 2 > m_LeftOutRowsSplitAlike)
         return;
+    const bool rowLabels = reading.HeadingLine() > 0 && reading.Heading().size() + 1 == reading.Width();
     for (const qsizetype c : m_LeftOut) {
         const SColumnTally &tally = m_Tallies[size_t(c)];
         const QString heading = m_Cols.m_Cols.at(c).m_Label.trimmed();
-        if (heading.isEmpty() || tally.m_LeftOutValues == 0 || tally.m_CountsRows || tally.m_NumbersLines)
+        if (tally.m_LeftOutValues == 0 || tally.m_CountsRows || tally.m_NumbersLines)
+            continue;
+        if (heading.isEmpty() && (tally.m_Rises || (c == 0 && rowLabels)))
             continue;
         m_Named[size_t(c)] = true;
-        report.Notice(CBioImportReport::NoticeMisreading,
-                      kPossibleMisreading
-                          + QStringLiteral("%1 is not imported, though its %2 %3 neither row numbers nor the file's "
-                                           "line numbers (such as \"%4\" on line %5): the import may have left it "
-                                           "out for want of a meaning. Choose its meaning on the \"Columns\" page "
-                                           "of the import")
-                                .arg(QStringLiteral("the \"%1\" column").arg(heading),
-                                     CmnInt64WithThousands(tally.m_LeftOutValues),
-                                     tally.m_LeftOutValues == 1 ? QStringLiteral("value is")
-                                                                : QStringLiteral("values are"),
-                                     tally.m_NoRowNumber.m_Cell, QString::number(tally.m_NoRowNumber.m_Line)));
+        report.Notice(
+            CBioImportReport::NoticeMisreading,
+            kPossibleMisreading
+                + QStringLiteral("%1 is not imported, though its %2 %3 neither row numbers nor the file's "
+                                 "line numbers (such as \"%4\" on line %5): the import may have left it "
+                                 "out for want of a meaning. Choose its meaning on the \"Columns\" page "
+                                 "of the import")
+                      .arg(heading.isEmpty() ? QStringLiteral("column %1").arg(c + 1)
+                                             : QStringLiteral("the \"%1\" column").arg(heading),
+                           CmnInt64WithThousands(tally.m_LeftOutValues),
+                           tally.m_LeftOutValues == 1 ? QStringLiteral("value is") : QStringLiteral("values are"),
+                           tally.m_NoRowNumber.m_Cell, QString::number(tally.m_NoRowNumber.m_Line)));
     }
 }
 
