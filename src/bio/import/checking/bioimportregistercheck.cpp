@@ -723,6 +723,11 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &va
             if (kind == CBioImportCellWriter::KindDate && !held && (!isNamed || (said && !said->isEmpty()))
                 && RegisterCheckIsCalendarDay(value) && tally.m_DatesUnsaid++ == 0)
                 tally.m_DateUnsaid = SExample{QString::fromUtf8(value), line};
+            // A date with its time is a value of its own, which a date field would cut.
+            const bool timed = value.contains(' ') || value.contains('T');
+            if (kind == CBioImportCellWriter::KindText && held && !timed && RegisterCheckIsCalendarDay(value)
+                && tally.m_DaysAsText++ == 0)
+                tally.m_DayAsText = SExample{QString::fromUtf8(value), line};
             if (kind == CBioImportCellWriter::KindDate && held) {
                 TallyDateOrder(value, written, line, tally);
                 const CCmnDate date = m_Writer.Date(animal, c);
@@ -1174,6 +1179,17 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                      "line %4)")
                           .arg(CmnInt64WithThousands(tally.m_Dates), CmnInt64WithThousands(tally.m_Values),
                                tally.m_First.m_Cell, QString::number(tally.m_First.m_Line)));
+            continue;
+        }
+        // A reading that refuses some of a column's dates may keep the whole
+        // column as text: the register then holds every cell as written. A
+        // column the user set as text is the user's choice.
+        if (m_Deduction.m_Deduced && m_Writer.Kind(c) == CBioImportCellWriter::KindText
+            && tally.m_DaysAsText >= kFewestCells && tally.m_DaysAsText * 2 > tally.m_Values) {
+            notice(c, QStringLiteral("is kept as text, but %1 of its %2 values are days of the calendar (such as "
+                                     "\"%3\" on line %4): they may be dates read in another format")
+                          .arg(CmnInt64WithThousands(tally.m_DaysAsText), CmnInt64WithThousands(tally.m_Values),
+                               tally.m_DayAsText.m_Cell, QString::number(tally.m_DayAsText.m_Line)));
             continue;
         }
         const bool fewRecurring = !tally.m_ManyWords && !tally.m_Words.isEmpty()

@@ -111,6 +111,9 @@ private:
         // Dates of the calendar the register lacks and no message names.
         qsizetype m_DatesUnsaid = 0;
         SExample m_DateUnsaid;
+        // Days of the calendar the register keeps as text.
+        qsizetype m_DaysAsText = 0;
+        SExample m_DayAsText;
         // Dates whose day and month could each be the month, held with the
         // cell's numbers in the cell's order, and with the two traded.
         qsizetype m_DatesInOrder = 0;
