@@ -628,7 +628,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     rowNumbers.Check(reading, m_Named, parentsLinkRows, report);
     parentsInField.Check(m_Named, report);
     sexAgainstList.Check(m_Named, report);
-    CheckLeftOutColumns(report);
+    CheckLeftOutColumns(reading, report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
     if (CBioImportKeyInCellCheck keyInCell(m_Reg, m_Writer, m_KeyColumn); !keyInCell.Check(m_LineOf, m_Ticker, report))
@@ -723,6 +723,11 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &va
             if (kind == CBioImportCellWriter::KindDate && !held && (!isNamed || (said && !said->isEmpty()))
                 && RegisterCheckIsCalendarDay(value) && tally.m_DatesUnsaid++ == 0)
                 tally.m_DateUnsaid = SExample{QString::fromUtf8(value), line};
+            // A date with its time is a value of its own, which a date field would cut.
+            const bool timed = value.contains(' ') || value.contains('T');
+            if (kind == CBioImportCellWriter::KindText && held && !timed && RegisterCheckIsCalendarDay(value)
+                && tally.m_DaysAsText++ == 0)
+                tally.m_DayAsText = SExample{QString::fromUtf8(value), line};
             if (kind == CBioImportCellWriter::KindDate && held) {
                 TallyDateOrder(value, written, line, tally);
                 const CCmnDate date = m_Writer.Date(animal, c);
@@ -870,6 +875,8 @@ void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView>
         const qsizetype ordinal = tally.m_LeftOutValues++ + m_LeftOutRowsSplitOtherwise;
         bool number = false;
         const qint64 n = value.toLongLong(&number);
+        tally.m_Rises = tally.m_Rises && number && (tally.m_LeftOutValues == 1 || n > tally.m_LastNumber);
+        tally.m_LastNumber = n;
         if (!number) {
             tally.m_CountsRows = false;
             tally.m_NumbersLines = false;
@@ -890,31 +897,36 @@ void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView>
 // A column under a heading that reaches no field, though the user did not
 // leave it out, must be one whose values the file shows are row numbers: any
 // other the program left out for want of a meaning, and its values are lost.
-// A column without a heading is left to the reading's shapes (R's row labels,
-// a row's notes beyond the table), which the report names.
-void CBioImportRegisterCheck::CheckLeftOutColumns(CBioImportReport &report)
+// Without a heading, the row labels R and pandas write are the reading's
+// shapes too, which the report names: numbers that rise row by row, or any
+// first column under a heading line one field short of the rows.
+void CBioImportRegisterCheck::CheckLeftOutColumns(const CBioImportCheckReading &reading, CBioImportReport &report)
 {
     // Where this reading splits most rows otherwise than the import, it has not
     // read the import's columns: the rule keeps silent rather than cry wolf.
     if (m_LeftOutRowsSplitOtherwise * 2 > m_LeftOutRowsSplitAlike)
         return;
+    const bool rowLabels = reading.HeadingLine() > 0 && reading.Heading().size() + 1 == reading.Width();
     for (const qsizetype c : m_LeftOut) {
         const SColumnTally &tally = m_Tallies[size_t(c)];
         const QString heading = m_Cols.m_Cols.at(c).m_Label.trimmed();
-        if (heading.isEmpty() || tally.m_LeftOutValues == 0 || tally.m_CountsRows || tally.m_NumbersLines)
+        if (tally.m_LeftOutValues == 0 || tally.m_CountsRows || tally.m_NumbersLines)
+            continue;
+        if (heading.isEmpty() && (tally.m_Rises || (c == 0 && rowLabels)))
             continue;
         m_Named[size_t(c)] = true;
-        report.Notice(CBioImportReport::NoticeMisreading,
-                      kPossibleMisreading
-                          + QStringLiteral("%1 is not imported, though its %2 %3 neither row numbers nor the file's "
-                                           "line numbers (such as \"%4\" on line %5): the import may have left it "
-                                           "out for want of a meaning. Choose its meaning on the \"Columns\" page "
-                                           "of the import")
-                                .arg(QStringLiteral("the \"%1\" column").arg(heading),
-                                     CmnInt64WithThousands(tally.m_LeftOutValues),
-                                     tally.m_LeftOutValues == 1 ? QStringLiteral("value is")
-                                                                : QStringLiteral("values are"),
-                                     tally.m_NoRowNumber.m_Cell, QString::number(tally.m_NoRowNumber.m_Line)));
+        report.Notice(
+            CBioImportReport::NoticeMisreading,
+            kPossibleMisreading
+                + QStringLiteral("%1 is not imported, though its %2 %3 neither row numbers nor the file's "
+                                 "line numbers (such as \"%4\" on line %5): the import may have left it "
+                                 "out for want of a meaning. Choose its meaning on the \"Columns\" page "
+                                 "of the import")
+                      .arg(heading.isEmpty() ? QStringLiteral("column %1").arg(c + 1)
+                                             : QStringLiteral("the \"%1\" column").arg(heading),
+                           CmnInt64WithThousands(tally.m_LeftOutValues),
+                           tally.m_LeftOutValues == 1 ? QStringLiteral("value is") : QStringLiteral("values are"),
+                           tally.m_NoRowNumber.m_Cell, QString::number(tally.m_NoRowNumber.m_Line)));
     }
 }
 
@@ -1167,6 +1179,17 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                      "line %4)")
                           .arg(CmnInt64WithThousands(tally.m_Dates), CmnInt64WithThousands(tally.m_Values),
                                tally.m_First.m_Cell, QString::number(tally.m_First.m_Line)));
+            continue;
+        }
+        // A reading that refuses some of a column's dates may keep the whole
+        // column as text: the register then holds every cell as written. A
+        // column the user set as text is the user's choice.
+        if (m_Deduction.m_Deduced && m_Writer.Kind(c) == CBioImportCellWriter::KindText
+            && tally.m_DaysAsText >= kFewestCells && tally.m_DaysAsText * 2 > tally.m_Values) {
+            notice(c, QStringLiteral("is kept as text, but %1 of its %2 values are days of the calendar (such as "
+                                     "\"%3\" on line %4): they may be dates read in another format")
+                          .arg(CmnInt64WithThousands(tally.m_DaysAsText), CmnInt64WithThousands(tally.m_Values),
+                               tally.m_DayAsText.m_Cell, QString::number(tally.m_DayAsText.m_Line)));
             continue;
         }
         const bool fewRecurring = !tally.m_ManyWords && !tally.m_Words.isEmpty()

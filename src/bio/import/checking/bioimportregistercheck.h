@@ -111,6 +111,9 @@ private:
         // Dates of the calendar the register lacks and no message names.
         qsizetype m_DatesUnsaid = 0;
         SExample m_DateUnsaid;
+        // Days of the calendar the register keeps as text.
+        qsizetype m_DaysAsText = 0;
+        SExample m_DayAsText;
         // Dates whose day and month could each be the month, held with the
         // cell's numbers in the cell's order, and with the two traded.
         qsizetype m_DatesInOrder = 0;
@@ -133,20 +136,22 @@ private:
         int m_StatedSex = 0;
         int m_HeldSex = 0;
         // A column the program left out: its values, whether they still count
-        // the rows from 0 or 1 in line order or are the file's line numbers,
-        // and the first value that is neither.
+        // the rows from 0 or 1 in line order, are the file's line numbers or
+        // rise row by row, and the first value that does none of these.
         qsizetype m_LeftOutValues = 0;
         qint64 m_FirstNumber = 0;
         qint64 m_LineOffset = 0;
+        qint64 m_LastNumber = 0;
         bool m_CountsRows = true;
         bool m_NumbersLines = true;
+        bool m_Rises = true;
         SExample m_NoRowNumber;
     };
     // values: the row's cells trimmed.
     void TallyLeftOut(int line, const QList<QByteArrayView> &values);
     // The sexes the report states of cells on rows the check's own reading did not weigh.
     void TallyStatedSexes(const CBioImportNamedCells &named);
-    void CheckLeftOutColumns(CBioImportReport &report);
+    void CheckLeftOutColumns(const CBioImportCheckReading &reading, CBioImportReport &report);
     // values: the row's cells trimmed.
     void TallyRow(int line, const QList<QByteArrayView> &values, const CBioRegRecord &animal,
                   const CBioImportNamedCells &named);

@@ -635,7 +635,11 @@ private slots:
     void namesASexWordHeldAsBothSexes();
     void namesAColumnLeftOut_data();
     void namesAColumnLeftOut();
+    void namesAColumnOfMadeUpWordsLeftOut_data();
     void namesAColumnOfMadeUpWordsLeftOut();
+    void namesDaysKeptAsText_data();
+    void namesDaysKeptAsText();
+    void namesDaysOfMadeUpHerdsKeptAsText();
     void namesParentsByNameLeftUnlinked();
     void namesParentsKeptApartFromRowsOfTheirKey();
     void namesDatesWithDayAndMonthTraded_data();
@@ -1346,6 +1350,17 @@ void TestBioImportRegisterCheck::namesAColumnLeftOut_data()
     QTest::newRow("row labels under no heading")
         << QByteArray("ID,Name\n541,A1,Rex\n542,A2,Bella\n600,A3,Max\n") << QStringLiteral("0;1:13,1,;2:1,1,ID;3:6,1,Name")
         << true << QString();
+    QTest::newRow("names as row labels under no heading")
+        << QByteArray("ID,Name\nfirst,A1,Rex\nsecond,A2,Bella\nthird,A3,Max\n")
+        << QStringLiteral("0;1:13,1,;2:1,1,ID;3:6,1,Name") << true << QString();
+    QTest::newRow("numbers that rise under an empty heading")
+        << QByteArray(",ID,Name\n541,A1,Rex\n542,A2,Bella\n600,A3,Max\n")
+        << QStringLiteral("0;1:13,1,;2:1,1,ID;3:6,1,Name") << true << QString();
+    QTest::newRow("numbers that fall under an empty heading")
+        << QByteArray(",ID,Name\n600,A1,Rex\n542,A2,Bella\n541,A3,Max\n")
+        << QStringLiteral("0;1:13,1,;2:1,1,ID;3:6,1,Name") << true
+        << QStringLiteral("column 1 is not imported, though its 3 values are neither row numbers nor the file's line "
+                          "numbers (such as \"600\" on line 2)");
     QTest::newRow("a column beyond those the user set up")
         << QByteArray("ID,Name,X\nA1,Rex,brown\nA2,Bella,black\nA3,Max,brown\n") << QStringLiteral("0;1:1,1,ID;2:6,1,Name")
         << false << QString();
@@ -1363,16 +1378,73 @@ void TestBioImportRegisterCheck::namesAColumnLeftOut()
     QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
 }
 
+void TestBioImportRegisterCheck::namesAColumnOfMadeUpWordsLeftOut_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("under its heading") << QStringLiteral("Colour") << QStringLiteral("the \"Colour\" column");
+    QTest::newRow("without a heading") << QString() << QStringLiteral("column 7");
+}
+
 // Generated herds whose column of made-up words, in any script, the program
-// left out: each is named, whatever its words.
+// left out: each is named, whatever its words, with a heading or none.
 void TestBioImportRegisterCheck::namesAColumnOfMadeUpWordsLeftOut()
 {
-    const QString columns = QString(kHerdColumns).replace(QStringLiteral("7:12,1,Colour"), QStringLiteral("7:13,1,Colour"));
+    QFETCH(QString, heading);
+    QFETCH(QString, named);
+    const QString columns =
+        QString(kHerdColumns).replace(QStringLiteral("7:12,1,Colour"), QStringLiteral("7:13,1,") + heading);
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QByteArray file = MadeUpHerd(seed, kScripts[seed % std::size(kScripts)], u',', true)
+                                    .replace(",Colour\n", QByteArray(",") + heading.toUtf8() + '\n');
+        const QStringList said = Misreadings(file, columns, u',', QStringLiteral("UTF-8"), {}, true, true);
+        QVERIFY2(
+            said.size() == 1 && said.first().contains(named + QStringLiteral(" is not imported")),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRegisterCheck::namesDaysKeptAsText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // Whether the program deduced the columns, rather than the user setting them.
+    QTest::addColumn<bool>("deduced");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    const QByteArray days("ID,Name,Born\nA1,Rex,31/01/2007\nA2,Bella,30/04/08\nA3,Max,spring 2006\n");
+    QTest::newRow("most values days") << days << true
+                                      << QStringLiteral("the \"Born\" column is kept as text, but 2 of its 3 values "
+                                                        "are days of the calendar (such as \"31/01/2007\" on line 2)");
+    QTest::newRow("most values days, kept as text by the user") << days << false << QString();
+    QTest::newRow("half the values days")
+        << QByteArray("ID,Name,Born\nA1,Rex,31/01/2007\nA2,Bella,30/04/2008\nA3,Max,spring 2006\nA4,Ida,late\n") << true
+        << QString();
+    QTest::newRow("numbers in a date's shape that name no day")
+        << QByteArray("ID,Name,Born\nA1,Rex,31/02/2007\nA2,Bella,30/13/2008\nA3,Max,12/05/2009\n") << true << QString();
+}
+
+void TestBioImportRegisterCheck::namesDaysKeptAsText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, deduced);
+    QFETCH(QString, named);
+    const QStringList said = Misreadings(file, QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:12,1,Born"), u',',
+                                         QStringLiteral("UTF-8"), {}, true, deduced);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+}
+
+// Generated herds whose dates of birth the program kept as text, as a reading
+// that refuses some of a column's dates leaves them: each is named.
+void TestBioImportRegisterCheck::namesDaysOfMadeUpHerdsKeptAsText()
+{
+    const QString columns = QString(kHerdColumns).replace(QStringLiteral("4:5,2,Born"), QStringLiteral("4:12,1,Born"));
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
         const QByteArray file = MadeUpHerd(seed, kScripts[seed % std::size(kScripts)], u',', true);
         const QStringList said = Misreadings(file, columns, u',', QStringLiteral("UTF-8"), {}, true, true);
-        QVERIFY2(said.size() == 1 && said.first().contains(QStringLiteral("the \"Colour\" column is not imported")),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(
+            said.size() == 1 && said.first().contains(QStringLiteral("the \"Born\" column is kept as text")),
+            qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
 }
 
