@@ -113,14 +113,14 @@ qsizetype CBioImportKeyElection::NamedCells(const TParentColumns &parents, const
     return named;
 }
 
-// Whether the parent columns name some parent and every parent they name
-// holds a digit. The words for no parent are left out: "0" holds a digit, the
-// others none.
 bool CBioImportKeyElection::Cancelled() const
 {
     return m_Cancel && m_Cancel->WasCanceled();
 }
 
+// Whether the parent columns name some parent and every parent they name
+// holds a digit. The words for no parent are left out: "0" holds a digit, the
+// others none.
 bool CBioImportKeyElection::ParentsAllHoldDigits(const TParentColumns &parents) const
 {
     qsizetype named = 0;
